@@ -1,0 +1,41 @@
+#include "app/file_estimate.h"
+
+#include "common/size_format.h"
+
+#include <QMap>
+
+int nominal_ratio(const QString &preset_key)
+{
+    static const QMap<QString, int> compression_ratios{
+        {QStringLiteral("extreme"), 17},
+        {QStringLiteral("ultra_fast"), 12},
+        {QStringLiteral("fast"), 10},
+        {QStringLiteral("balanced"), 8},
+    };
+    return compression_ratios.value(preset_key, 10);
+}
+
+FileEstimate estimate_file(qint64 bytes, const QString &preset_key)
+{
+    FileEstimate e;
+    e.size_mb = to_megabytes(bytes);
+    e.ratio = nominal_ratio(preset_key);
+    e.estimated_mb = e.size_mb / e.ratio;
+    return e;
+}
+
+QString file_label_text(const QString &name, const FileEstimate &e)
+{
+    return QStringLiteral("Selected: %1\nSize: %2 MB → Estimated: ~%3 MB (%4x compression)")
+        .arg(name, fixed(e.size_mb, 2), fixed(e.estimated_mb, 2), QString::number(e.ratio));
+}
+
+QString loaded_log_text(const QString &name, const FileEstimate &e)
+{
+    return QStringLiteral("📁 Loaded: %1 (%2 MB)").arg(name, fixed(e.size_mb, 2));
+}
+
+QString target_log_text(const FileEstimate &e)
+{
+    return QStringLiteral("📊 Target: ~%1 MB (%2x compression)").arg(fixed(e.estimated_mb, 2), QString::number(e.ratio));
+}

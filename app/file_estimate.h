@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The nominal ratio of a preset key, used only for the estimate; 10 for unknown keys.
+int nominal_ratio(const QString &preset_key);
+
+struct FileEstimate {
+    double size_mb = 0.0;
+    double estimated_mb = 0.0;
+    int ratio = 10;
+};
+
+FileEstimate estimate_file(qint64 bytes, const QString &preset_key);
+
+// "Selected: {name}\nSize: ... → Estimated: ~... MB ({ratio}x compression)"
+QString file_label_text(const QString &name, const FileEstimate &estimate);
+QString loaded_log_text(const QString &name, const FileEstimate &estimate);
+QString target_log_text(const FileEstimate &estimate);

@@ -1,0 +1,507 @@
+#include "app/video_compressor_app.h"
+
+#include "app/file_estimate.h"
+#include "app/message_boxes.h"
+#include "common/preset_names.h"
+#include "compression/compression_report.h"
+#include "compression/compression_worker.h"
+#include "compression/ffmpeg_locator.h"
+#include "settings/settings_dialog.h"
+#include "settings/settings_json.h"
+#include "settings/token_store.h"
+#include "upload/upload_texts.h"
+#include "upload/upload_worker.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTime>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+const QString preset_key_name = QStringLiteral("compression_preset");
+const QString url_key = QStringLiteral("server_url");
+const QString token_key = QStringLiteral("auth_token");
+
+QFont arial(int point_size, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"), point_size);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *plain_label(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+const char *const progress_style = "QProgressBar { border: 2px solid #ccc; border-radius: 5px; text-align: center; "
+                                   "height: 25px; } QProgressBar::chunk { background-color: %1; }";
+const char *const action_style =
+    "QPushButton { padding: 12px; font-size: 13px; font-weight: bold; background-color: %1; color: white; "
+    "border: none; border-radius: 5px; } QPushButton:hover { background-color: %2; } "
+    "QPushButton:disabled { background-color: #ccc; }";
+const char *const status_style = "QLabel { color: #666; font-size: 10px; }";
+} // namespace
+
+VideoCompressorApp::VideoCompressorApp(QWidget *parent) : QMainWindow(parent)
+{
+    settings = _load_settings();
+    if (!settings.contains(preset_key_name))
+        settings.insert(preset_key_name, QStringLiteral("fast"));
+    init_ui();
+}
+
+VideoCompressorApp::~VideoCompressorApp()
+{
+    _stop_workers();
+    delete compression_worker;
+    delete upload_worker;
+}
+
+QString VideoCompressorApp::_preset_key() const
+{
+    return settings.value(preset_key_name, QStringLiteral("fast"));
+}
+
+void VideoCompressorApp::init_ui()
+{
+    setWindowTitle(QStringLiteral("Vantor Video Compressor & Uploader"));
+    setMinimumSize(650, 550);
+
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    auto *layout = new QVBoxLayout(central);
+    layout->setSpacing(15);
+    layout->setContentsMargins(20, 20, 20, 20);
+
+    auto *heading = plain_label(QStringLiteral("Vantor Video Compressor"), central);
+    heading->setFont(arial(18, true));
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading);
+
+    auto *subtitle =
+        plain_label(QStringLiteral("Extreme compression: 10-20x smaller files (quality will be reduced)"), central);
+    subtitle->setFont(arial(10));
+    subtitle->setAlignment(Qt::AlignCenter);
+    subtitle->setStyleSheet(QStringLiteral("QLabel { color: #d32f2f; font-weight: bold; }"));
+    layout->addWidget(subtitle);
+
+    drop_zone = new QFrame(central);
+    drop_zone->setObjectName(QStringLiteral("drop_zone"));
+    drop_zone->setFrameStyle(QFrame::StyledPanel);
+    drop_zone->setAcceptDrops(true);
+    drop_zone->installEventFilter(this);
+    drop_zone->setStyleSheet(QStringLiteral(
+        "QFrame { border: 2px dashed #FF5722; border-radius: 10px; background-color: #fff3e0; min-height: 120px; } "
+        "QFrame:hover { background-color: #ffe0b2; border-color: #E64A19; }"));
+    auto *drop_layout = new QVBoxLayout(drop_zone);
+    auto *drop_label = plain_label(QStringLiteral("📹 Drag & Drop Video Here\nor"), drop_zone);
+    drop_label->setFont(arial(12));
+    drop_label->setAlignment(Qt::AlignCenter);
+    drop_layout->addWidget(drop_label);
+    select_btn = new QPushButton(QStringLiteral("Select Video File"), drop_zone);
+    select_btn->setObjectName(QStringLiteral("select_btn"));
+    select_btn->setStyleSheet(QStringLiteral(
+        "QPushButton { padding: 10px 20px; font-size: 12px; background-color: #FF5722; color: white; border: none; "
+        "border-radius: 5px; } QPushButton:hover { background-color: #E64A19; }"));
+    connect(select_btn, &QPushButton::clicked, this, &VideoCompressorApp::select_file);
+    drop_layout->addWidget(select_btn, 0, Qt::AlignCenter);
+    layout->addWidget(drop_zone);
+
+    file_label = plain_label(QStringLiteral("No file selected"), central);
+    file_label->setObjectName(QStringLiteral("file_label"));
+    file_label->setWordWrap(true);
+    file_label->setStyleSheet(QStringLiteral("QLabel { color: #555; font-weight: bold; }"));
+    layout->addWidget(file_label);
+
+    preset_label =
+        plain_label(QStringLiteral("⚙️ Compression Level: %1").arg(preset_display_name(_preset_key())), central);
+    preset_label->setObjectName(QStringLiteral("preset_label"));
+    preset_label->setStyleSheet(QStringLiteral("QLabel { color: #FF5722; font-size: 10px; font-weight: bold; }"));
+    layout->addWidget(preset_label);
+
+    const auto add_job_rows = [&](const QString &caption, const QString &name, const char *chunk_color,
+                                  QProgressBar *&bar, QLabel *&status) {
+        auto *caption_label = plain_label(caption, central);
+        caption_label->setFont(arial(10, true));
+        layout->addWidget(caption_label);
+        bar = new QProgressBar(central);
+        bar->setObjectName(name + QStringLiteral("_progress"));
+        bar->setRange(0, 100);
+        bar->setVisible(false);
+        bar->setStyleSheet(QString::fromLatin1(progress_style).arg(QLatin1String(chunk_color)));
+        layout->addWidget(bar);
+        status = plain_label(QString(), central);
+        status->setObjectName(name + QStringLiteral("_status"));
+        status->setStyleSheet(QString::fromLatin1(status_style));
+        layout->addWidget(status);
+    };
+    add_job_rows(QStringLiteral("Compression Progress:"), QStringLiteral("compress"), "#FF5722", compress_progress,
+                 compress_status);
+    add_job_rows(QStringLiteral("Upload Progress:"), QStringLiteral("upload"), "#2196F3", upload_progress,
+                 upload_status);
+
+    auto *buttons = new QHBoxLayout();
+    compress_btn = new QPushButton(QStringLiteral("🔥 COMPRESS (10x+)"), central);
+    compress_btn->setObjectName(QStringLiteral("compress_btn"));
+    compress_btn->setEnabled(false);
+    compress_btn->setStyleSheet(QString::fromLatin1(action_style).arg(QStringLiteral("#FF5722"), QStringLiteral("#E64A19")));
+    connect(compress_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_compression);
+    buttons->addWidget(compress_btn);
+    upload_btn = new QPushButton(QStringLiteral("☁️ Upload to Server"), central);
+    upload_btn->setObjectName(QStringLiteral("upload_btn"));
+    upload_btn->setEnabled(false);
+    upload_btn->setStyleSheet(QString::fromLatin1(action_style).arg(QStringLiteral("#2196F3"), QStringLiteral("#1976D2")));
+    connect(upload_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_upload);
+    buttons->addWidget(upload_btn);
+    layout->addLayout(buttons);
+
+    settings_btn = new QPushButton(QStringLiteral("⚙️ Settings (Change Compression Level)"), central);
+    settings_btn->setObjectName(QStringLiteral("settings_btn"));
+    settings_btn->setStyleSheet(QStringLiteral(
+        "QPushButton { padding: 8px; background-color: #607D8B; color: white; border: none; border-radius: 5px; } "
+        "QPushButton:hover { background-color: #455A64; }"));
+    connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
+    layout->addWidget(settings_btn);
+
+    auto *log_caption = plain_label(QStringLiteral("Activity Log:"), central);
+    log_caption->setFont(arial(10, true));
+    layout->addWidget(log_caption);
+    log_text = new QTextEdit(central);
+    log_text->setObjectName(QStringLiteral("log_text"));
+    log_text->setReadOnly(true);
+    log_text->setAcceptRichText(false);
+    log_text->setMaximumHeight(100);
+    log_text->setStyleSheet(QStringLiteral("QTextEdit { background-color: #263238; color: #FFD54F; font-family: "
+                                           "'Courier New'; font-size: 10px; padding: 5px; }"));
+    layout->addWidget(log_text);
+    layout->addStretch();
+
+    log(QStringLiteral("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
+    log(QStringLiteral("⚙️ Current level: %1").arg(preset_display_name(_preset_key())));
+    log(QStringLiteral("⚠️ WARNING: Quality will be significantly reduced for maximum compression"));
+}
+
+bool VideoCompressorApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == drop_zone) {
+        if (event->type() == QEvent::DragEnter) {
+            drag_enter_event(static_cast<QDragEnterEvent *>(event));
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            drop_event(static_cast<QDropEvent *>(event));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void VideoCompressorApp::drag_enter_event(QDragEnterEvent *event)
+{
+    if (event->mimeData() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void VideoCompressorApp::drop_event(QDropEvent *event)
+{
+    if (!event->mimeData())
+        return;
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls())
+        paths.append(url.toLocalFile()); // empty for a URL that is not a local file
+    event->acceptProposedAction();
+    if (!paths.isEmpty())
+        load_file(paths.first());
+}
+
+void VideoCompressorApp::select_file()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Select Video File"), QString(),
+        QStringLiteral("Video Files (*.mp4 *.avi *.mov *.mkv *.flv *.wmv *.webm *.m4v);;All Files (*.*)"));
+    if (!path.isEmpty())
+        load_file(path);
+}
+
+void VideoCompressorApp::load_file(const QString &file_path)
+{
+    const QFileInfo info(file_path);
+    if (file_path.isEmpty() || !info.exists()) {
+        log(QStringLiteral("❌ Error: File does not exist"));
+        return;
+    }
+    input_file = file_path;
+    const FileEstimate estimate = estimate_file(info.size(), _preset_key());
+    file_label->setText(file_label_text(info.fileName(), estimate));
+    compress_btn->setEnabled(true);
+    log(loaded_log_text(info.fileName(), estimate));
+    log(target_log_text(estimate));
+}
+
+void VideoCompressorApp::log(const QString &message)
+{
+    // Through a cursor, so the text is never taken for HTML.
+    QTextCursor cursor(log_text->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!log_text->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(QStringLiteral("[%1] %2").arg(_get_timestamp(), message));
+    log_text->verticalScrollBar()->setValue(log_text->verticalScrollBar()->maximum());
+}
+
+QString VideoCompressorApp::_get_timestamp()
+{
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString VideoCompressorApp::_find_ffmpeg()
+{
+    return find_ffmpeg();
+}
+
+bool VideoCompressorApp::job_running() const
+{
+    return compression_active_ || upload_active_ || (compression_worker && compression_worker->isRunning()) ||
+           (upload_worker && upload_worker->isRunning());
+}
+
+void VideoCompressorApp::start_compression()
+{
+    if (input_file.isEmpty())
+        return;
+    // A second encode would replace the running worker and could write the same file.
+    if (compression_active_) {
+        show_message_box(this, QMessageBox::Warning, QStringLiteral("Compression Running"),
+                         QStringLiteral("A compression is already running. Please wait until it has finished."));
+        return;
+    }
+    const QString output = compressed_output_path(input_file);
+    if (upload_active_ && upload_worker && QFileInfo(upload_worker->file_path) == QFileInfo(output)) {
+        show_message_box(this, QMessageBox::Warning, QStringLiteral("Upload Running"),
+                         QStringLiteral("This video's compressed file is being uploaded. Please wait until the "
+                                        "upload has finished."));
+        return;
+    }
+
+    const QString ffmpeg = _find_ffmpeg();
+    if (ffmpeg.isEmpty()) {
+        show_message_box(this, QMessageBox::Critical, QStringLiteral("FFmpeg Not Found"),
+                         QStringLiteral("FFmpeg binary not found. Please ensure ffmpeg is in the same directory as "
+                                        "this app or in your system PATH.\n\nDownload FFmpeg from: "
+                                        "https://ffmpeg.org/download.html"));
+        return;
+    }
+
+    compressed_file = output;
+    compressed_file_complete_ = false;
+    compress_btn->setEnabled(false);
+    select_btn->setEnabled(false);
+    compress_progress->setValue(0);
+    compress_progress->setVisible(true);
+
+    if (compression_worker) {
+        compression_worker->wait(); // its outcome has been shown, so only the thread's exit remains
+        delete compression_worker;
+    }
+    compression_worker = new CompressionWorker(input_file, compressed_file, _preset_key(), ffmpeg);
+    connect(&compression_worker->signals, &WorkerSignals::progress, this,
+            &VideoCompressorApp::update_compression_progress);
+    connect(&compression_worker->signals, &WorkerSignals::status, compress_status, &QLabel::setText);
+    connect(&compression_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::compression_finished);
+    connect(&compression_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::compression_error);
+    compression_active_ = true;
+    compression_worker->start();
+
+    log(QStringLiteral("🔥 Starting EXTREME compression - %1 mode...").arg(_preset_key()));
+    log(QStringLiteral("⚠️ This will significantly reduce quality for maximum compression!"));
+}
+
+void VideoCompressorApp::update_compression_progress(int value)
+{
+    compress_progress->setValue(value);
+}
+
+void VideoCompressorApp::compression_finished(const QString &output_path)
+{
+    compression_active_ = false;
+    compressed_file_complete_ = (output_path == compressed_file);
+    // Measure the file that was encoded, even if another one has been loaded since.
+    const QString source = compression_worker ? compression_worker->input_path : input_file;
+    const CompressionSummary summary = summarize_compression(QFileInfo(source).size(), QFileInfo(output_path).size());
+
+    compress_status->setText(compression_status_text(summary));
+    log(compression_log_text(summary));
+    compress_btn->setEnabled(true);
+    select_btn->setEnabled(true);
+    upload_btn->setEnabled(true);
+    show_message_box(this, QMessageBox::Information, QStringLiteral("Compression Complete!"),
+                     compression_dialog_text(summary, QFileInfo(output_path).fileName()));
+}
+
+void VideoCompressorApp::compression_error(const QString &error_msg)
+{
+    compression_active_ = false;
+    compressed_file_complete_ = false;
+    compress_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
+    log(QStringLiteral("❌ Compression error: %1").arg(error_msg));
+    compress_btn->setEnabled(true);
+    select_btn->setEnabled(true);
+    compress_progress->setVisible(false);
+    show_message_box(this, QMessageBox::Critical, QStringLiteral("Compression Error"), error_msg);
+}
+
+void VideoCompressorApp::start_upload()
+{
+    // Never send a file that an encode is still writing or that a failed encode left behind.
+    if (compressed_file.isEmpty() || !compressed_file_complete_ || !QFileInfo::exists(compressed_file)) {
+        show_message_box(this, QMessageBox::Warning, QStringLiteral("No File"),
+                         QStringLiteral("Please compress a video first."));
+        return;
+    }
+    if (upload_active_) {
+        show_message_box(this, QMessageBox::Warning, QStringLiteral("Upload Running"),
+                         QStringLiteral("An upload is already running. Please wait until it has finished."));
+        return;
+    }
+    const QString server_url = settings.value(url_key);
+    if (server_url.isEmpty()) {
+        show_message_box(this, QMessageBox::Warning, QStringLiteral("No Server URL"),
+                         QStringLiteral("Please configure the server URL in Settings before uploading."));
+        open_settings();
+        return;
+    }
+
+    upload_btn->setEnabled(false);
+    compress_btn->setEnabled(false);
+    upload_progress->setValue(0);
+    upload_progress->setVisible(true);
+
+    if (upload_worker) {
+        upload_worker->wait();
+        delete upload_worker;
+    }
+    upload_worker = new UploadWorker(compressed_file, server_url, settings.value(token_key));
+    connect(&upload_worker->signals, &WorkerSignals::progress, this, &VideoCompressorApp::update_upload_progress);
+    connect(&upload_worker->signals, &WorkerSignals::status, upload_status, &QLabel::setText);
+    connect(&upload_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::upload_finished);
+    connect(&upload_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::upload_error);
+    upload_active_ = true;
+    upload_worker->start();
+
+    log(QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+}
+
+void VideoCompressorApp::update_upload_progress(int value)
+{
+    upload_progress->setValue(value);
+}
+
+void VideoCompressorApp::upload_finished(const QString &message)
+{
+    upload_active_ = false;
+    upload_status->setText(QStringLiteral("✅ %1").arg(message));
+    log(QStringLiteral("✅ %1").arg(message));
+    upload_btn->setEnabled(true);
+    compress_btn->setEnabled(true);
+    show_message_box(this, QMessageBox::Information, QStringLiteral("Upload Complete! 🎉"), message);
+}
+
+void VideoCompressorApp::upload_error(const QString &error_msg)
+{
+    upload_active_ = false;
+    upload_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
+    log(QStringLiteral("❌ Upload error: %1").arg(error_msg));
+    upload_btn->setEnabled(true);
+    compress_btn->setEnabled(true);
+    upload_progress->setVisible(false);
+    show_message_box(this, QMessageBox::Critical, QStringLiteral("Upload Error"), error_msg);
+}
+
+void VideoCompressorApp::open_settings()
+{
+    SettingsDialog dialog(this, settings.value(url_key), settings.value(token_key), _preset_key());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    settings = dialog.get_settings();
+    _save_settings();
+    const QString display = preset_display_name(_preset_key());
+    preset_label->setText(QStringLiteral("⚙️ Compression Level: %1").arg(display));
+    log(QStringLiteral("⚙️ Settings updated - Level: %1").arg(display));
+    if (!input_file.isEmpty())
+        load_file(input_file);
+}
+
+SettingsRecord VideoCompressorApp::_load_settings()
+{
+    SettingsRecord record = read_settings_file(settings_file_path());
+    // A token in the store wins; one left in the file by earlier versions serves otherwise.
+    const token_store::ReadResult stored = token_store::read_token();
+    if (stored.found)
+        record.insert(token_key, stored.token);
+    return record;
+}
+
+void VideoCompressorApp::_save_settings()
+{
+    SettingsRecord file_record = settings;
+    file_record.remove(token_key);
+    const QString file_error = write_settings_file(settings_file_path(), file_record);
+    if (!file_error.isEmpty())
+        log(QStringLiteral("❌ Error saving settings: %1").arg(file_error));
+    const QString token_error = token_store::write_token(settings.value(token_key));
+    if (!token_error.isEmpty())
+        log(QStringLiteral("❌ Error saving settings: %1").arg(token_error));
+}
+
+void VideoCompressorApp::closeEvent(QCloseEvent *event)
+{
+    if (job_running()) {
+        const QString job = compression_active_ ? QStringLiteral("A compression") : QStringLiteral("An upload");
+        if (!ask_question(this, QStringLiteral("Job Running"),
+                          QStringLiteral("%1 is still running. Stop it and quit?").arg(job),
+                          QStringLiteral("Stop and Quit"), QStringLiteral("Keep Working"))) {
+            event->ignore();
+            return;
+        }
+        _stop_workers();
+    }
+    event->accept();
+}
+
+void VideoCompressorApp::_stop_workers()
+{
+    // Both are told first, so they wind down together.
+    if (compression_worker) {
+        QObject::disconnect(&compression_worker->signals, nullptr, nullptr, nullptr);
+        compression_worker->cancel();
+    }
+    if (upload_worker) {
+        QObject::disconnect(&upload_worker->signals, nullptr, nullptr, nullptr);
+        upload_worker->cancel();
+    }
+    if (compression_worker)
+        compression_worker->wait();
+    if (upload_worker)
+        upload_worker->wait();
+    compression_active_ = false;
+    upload_active_ = false;
+}

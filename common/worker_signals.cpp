@@ -1,0 +1,3 @@
+#include "common/worker_signals.h"
+
+WorkerSignals::WorkerSignals(QObject *parent) : QObject(parent) {}

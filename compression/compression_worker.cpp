@@ -1,0 +1,148 @@
+#include "compression/compression_worker.h"
+
+#include "common/child_process.h"
+#include "common/size_format.h"
+#include "compression/ffmpeg_output.h"
+#include "compression/line_splitter.h"
+#include "compression/presets.h"
+
+#include <QProcess>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+// How often a wait on a child wakes up to look at the cancel flag.
+constexpr int poll_ms = 100;
+
+void kill_and_reap(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    process.waitForFinished(-1);
+}
+} // namespace
+
+CompressionWorker::CompressionWorker(const QString &input_path, const QString &output_path,
+                                     const QString &compression_preset, const QString &ffmpeg_path, QObject *parent)
+    : QThread(parent), input_path(input_path), output_path(output_path), compression_preset(compression_preset),
+      ffmpeg_path(ffmpeg_path)
+{
+}
+
+void CompressionWorker::cancel()
+{
+    is_cancelled = true;
+}
+
+void CompressionWorker::run()
+{
+    try {
+        const double duration = _get_video_duration();
+        if (is_cancelled) {
+            Q_EMIT signals.error(QStringLiteral("Compression cancelled"));
+            return;
+        }
+        if (duration == 0.0) {
+            Q_EMIT signals.error(QStringLiteral("Could not determine video duration"));
+            return;
+        }
+        _encode(duration);
+    } catch (const std::exception &e) {
+        Q_EMIT signals.error(QStringLiteral("Compression error: ") + QString::fromStdString(e.what()));
+    } catch (...) {
+        Q_EMIT signals.error(QStringLiteral("Compression error: unknown failure"));
+    }
+}
+
+double CompressionWorker::_get_video_duration()
+{
+    QProcess probe;
+    start_child_process(probe, ffprobe_path_for(ffmpeg_path),
+                        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                         QStringLiteral("format=duration"), QStringLiteral("-of"),
+                         QStringLiteral("default=noprint_wrappers=1:nokey=1"), input_path});
+    if (!probe.waitForStarted(-1))
+        return 0.0;
+    while (!probe.waitForFinished(poll_ms)) {
+        if (probe.state() == QProcess::NotRunning)
+            break;
+        if (is_cancelled) {
+            kill_and_reap(probe);
+            return 0.0;
+        }
+    }
+    return parse_duration(QString::fromUtf8(probe.readAllStandardOutput()));
+}
+
+double CompressionWorker::_time_to_seconds(const QString &time_str)
+{
+    return time_to_seconds(time_str);
+}
+
+void CompressionWorker::_encode(double duration)
+{
+    const QStringList command = build_compression_command(ffmpeg_path, input_path, output_path, compression_preset);
+    Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
+
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.setStandardInputFile(QProcess::nullDevice()); // FFmpeg reads key commands from stdin
+    start_child_process(ffmpeg, command.first(), command.mid(1));
+    if (!ffmpeg.waitForStarted(-1)) {
+        Q_EMIT signals.error(QStringLiteral("Compression error: ") + ffmpeg.errorString());
+        return;
+    }
+
+    const auto cancelled = [&] {
+        if (!is_cancelled)
+            return false;
+        kill_and_reap(ffmpeg);
+        Q_EMIT signals.error(QStringLiteral("Compression cancelled"));
+        return true;
+    };
+
+    LineSplitter splitter;
+    // waitForReadyRead() is false both on a quiet spell and at exit, so the state decides.
+    while (ffmpeg.state() != QProcess::NotRunning) {
+        if (cancelled())
+            return;
+        if (!ffmpeg.waitForReadyRead(poll_ms))
+            continue;
+        for (const QString &line : splitter.feed(ffmpeg.readAll())) {
+            if (cancelled())
+                return;
+            _handle_line(line, duration);
+        }
+    }
+    QStringList tail = splitter.feed(ffmpeg.readAll());
+    tail += splitter.finish();
+    for (const QString &line : tail) {
+        if (cancelled())
+            return;
+        _handle_line(line, duration);
+    }
+    ffmpeg.waitForFinished(-1);
+
+    if (ffmpeg.exitStatus() == QProcess::CrashExit) {
+        Q_EMIT signals.error(QStringLiteral("Compression error: FFmpeg crashed (%1)").arg(ffmpeg.errorString()));
+        return;
+    }
+    if (ffmpeg.exitCode() != 0) {
+        Q_EMIT signals.error(QStringLiteral("FFmpeg error (code %1)").arg(ffmpeg.exitCode()));
+        return;
+    }
+    Q_EMIT signals.progress(100);
+    Q_EMIT signals.finished(output_path);
+}
+
+void CompressionWorker::_handle_line(const QString &line, double duration)
+{
+    const std::optional<QString> time_text = progress_time_text(line);
+    if (!time_text)
+        return;
+    const int percent = truncated_percent(_time_to_seconds(*time_text), duration);
+    Q_EMIT signals.progress(std::min(percent, 99));
+    Q_EMIT signals.status(QStringLiteral("Compressing... %1%").arg(percent));
+}

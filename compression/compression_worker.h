@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/worker_signals.h"
+
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+// One encode on a thread of its own: probes the duration with ffprobe, runs FFmpeg
+// with the preset's command line and turns its output into progress. Every run
+// ends with exactly one finished(output_path) or error(message) on `signals`.
+class CompressionWorker : public QThread
+{
+    Q_OBJECT
+public:
+    CompressionWorker(const QString &input_path, const QString &output_path, const QString &compression_preset,
+                      const QString &ffmpeg_path = QStringLiteral("ffmpeg"), QObject *parent = nullptr);
+
+    // Safe from any thread; FFmpeg is killed within a poll interval.
+    void cancel();
+
+    const QString input_path;
+    const QString output_path;
+    const QString compression_preset;
+    const QString ffmpeg_path;
+    WorkerSignals signals;
+    std::atomic<bool> is_cancelled{false};
+
+protected:
+    void run() override;
+
+private:
+    double _get_video_duration();
+    static double _time_to_seconds(const QString &time_str);
+    void _encode(double duration);
+    void _handle_line(const QString &line, double duration);
+};

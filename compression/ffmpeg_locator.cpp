@@ -1,0 +1,37 @@
+#include "compression/ffmpeg_locator.h"
+
+#include "common/child_process.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+// A lookup that hangs must not freeze the window for good.
+constexpr int version_timeout_ms = 15000;
+}
+
+QString find_ffmpeg()
+{
+    if (QFileInfo::exists(QStringLiteral("ffmpeg.exe")) || QFileInfo::exists(QStringLiteral("ffmpeg"))) {
+#ifdef Q_OS_WIN
+        return QStringLiteral("./ffmpeg.exe");
+#else
+        return QStringLiteral("./ffmpeg");
+#endif
+    }
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    start_child_process(process, QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-version")});
+    if (!process.waitForStarted(version_timeout_ms))
+        return QString();
+    if (!process.waitForFinished(version_timeout_ms) && process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(-1);
+        return QString();
+    }
+    process.readAll();
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return QStringLiteral("ffmpeg");
+    return QString();
+}

@@ -1,0 +1,52 @@
+#include "compression/ffmpeg_output.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+double time_to_seconds(const QString &time_str)
+{
+    const QStringList fields = time_str.split(QLatin1Char(':'));
+    if (fields.size() < 3)
+        return 0.0;
+    double parts[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        parts[i] = fields.at(i).toDouble(&ok);
+        if (!ok)
+            return 0.0;
+    }
+    const double seconds = parts[0] * 3600.0 + parts[1] * 60.0 + parts[2];
+    return std::isfinite(seconds) ? seconds : 0.0;
+}
+
+double parse_duration(const QString &probe_output)
+{
+    bool ok = false;
+    const double seconds = probe_output.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0.0)
+        return 0.0;
+    return seconds;
+}
+
+std::optional<QString> progress_time_text(const QString &line)
+{
+    static const QString marker = QStringLiteral("time=");
+    const int at = line.indexOf(marker);
+    if (at < 0)
+        return std::nullopt;
+    int begin = at + marker.size();
+    while (begin < line.size() && line.at(begin).isSpace())
+        ++begin;
+    int end = begin;
+    while (end < line.size() && !line.at(end).isSpace())
+        ++end;
+    if (end == begin)
+        return std::nullopt;
+    return line.mid(begin, end - begin);
+}
+
+QString ffprobe_path_for(const QString &ffmpeg_path)
+{
+    return QString(ffmpeg_path).replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
+}

@@ -1,0 +1,58 @@
+#include "compression/presets.h"
+
+const QMap<QString, Preset> &presets()
+{
+    static const QMap<QString, Preset> table{
+        {QStringLiteral("ultra_fast"), {"480:270", "40", "ultrafast", "200k", "32k", "20"}},
+        {QStringLiteral("fast"), {"640:360", "38", "veryfast", "300k", "48k", "24"}},
+        {QStringLiteral("balanced"), {"854:480", "36", "fast", "400k", "64k", "25"}},
+        {QStringLiteral("extreme"), {"426:240", "42", "ultrafast", "150k", "24k", "15"}},
+    };
+    return table;
+}
+
+UnknownPresetError::UnknownPresetError(const QString &key)
+    : std::runtime_error(QStringLiteral("'%1'").arg(key).toStdString())
+{
+}
+
+QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path,
+                                      const QString &output_path, const QString &compression_preset)
+{
+    const auto found = presets().constFind(compression_preset);
+    if (found == presets().constEnd())
+        throw UnknownPresetError(compression_preset);
+    const Preset &p = *found;
+
+    QString rate = p.video_bitrate;
+    const QString bufsize = QString::number(rate.remove(QLatin1Char('k')).toLongLong() * 2) + QLatin1Char('k');
+    const QString filter = QStringLiteral("scale=%1:force_original_aspect_ratio=decrease,pad=%1:(ow-iw)/2:(oh-ih)/2,"
+                                          "fps=%2,hqdn3d=1.5:1.5:6:6")
+                               .arg(p.resolution, p.fps);
+
+    return {ffmpeg_path,
+            QStringLiteral("-i"), input_path,
+            QStringLiteral("-vf"), filter,
+            QStringLiteral("-c:v"), QStringLiteral("libx264"),
+            QStringLiteral("-crf"), p.crf,
+            QStringLiteral("-preset"), p.preset,
+            QStringLiteral("-tune"), QStringLiteral("grain"),
+            QStringLiteral("-profile:v"), QStringLiteral("baseline"),
+            QStringLiteral("-level"), QStringLiteral("3.0"),
+            QStringLiteral("-b:v"), p.video_bitrate,
+            QStringLiteral("-maxrate"), p.video_bitrate,
+            QStringLiteral("-bufsize"), bufsize,
+            QStringLiteral("-c:a"), QStringLiteral("aac"),
+            QStringLiteral("-b:a"), p.audio_bitrate,
+            QStringLiteral("-ar"), QStringLiteral("22050"),
+            QStringLiteral("-ac"), QStringLiteral("1"),
+            QStringLiteral("-movflags"), QStringLiteral("+faststart"),
+            QStringLiteral("-max_muxing_queue_size"), QStringLiteral("1024"),
+            QStringLiteral("-map_metadata"), QStringLiteral("-1"),
+            QStringLiteral("-fflags"), QStringLiteral("+bitexact"),
+            QStringLiteral("-flags:v"), QStringLiteral("+cgop"),
+            QStringLiteral("-g"), QStringLiteral("250"),
+            QStringLiteral("-sc_threshold"), QStringLiteral("0"),
+            QStringLiteral("-y"),
+            output_path};
+}

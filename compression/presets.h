@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+struct Preset {
+    QString resolution;
+    QString crf;
+    QString preset;
+    QString video_bitrate;
+    QString audio_bitrate;
+    QString fps;
+};
+
+// The fixed table of the four compression levels, keyed by preset key.
+const QMap<QString, Preset> &presets();
+
+// Thrown for a key outside the table; what() is the key in single quotes.
+class UnknownPresetError : public std::runtime_error
+{
+public:
+    explicit UnknownPresetError(const QString &key);
+};
+
+// The whole argument list of one encode, the program first (47 entries). Handed to
+// the launcher as a list, so paths need no quoting. Throws UnknownPresetError.
+QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path,
+                                      const QString &output_path, const QString &compression_preset);

@@ -1,0 +1,69 @@
+#include "settings/settings_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+SettingsDialog::SettingsDialog(QWidget *parent, const QString &current_url, const QString &current_token,
+                               const QString &current_preset)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Settings"));
+    setMinimumWidth(500);
+    auto *layout = new QFormLayout(this);
+
+    preset_combo = new QComboBox(this);
+    preset_combo->setObjectName(QStringLiteral("preset_combo"));
+    preset_combo->setEditable(false);
+    preset_combo->addItems({QStringLiteral("extreme"), QStringLiteral("ultra_fast"), QStringLiteral("fast"),
+                            QStringLiteral("balanced")});
+    // An unknown key matches nothing, so the first item stays selected.
+    preset_combo->setCurrentText(current_preset);
+    layout->addRow(QStringLiteral("Compression Level:"), preset_combo);
+
+    auto *info_label = new QLabel(QStringLiteral("🔥 EXTREME: 240p, 15fps, mono audio - Maximum compression (15-20x)\n"
+                                                 "⚡ Ultra Fast: 270p, 20fps - Very high compression (10-15x)\n"
+                                                 "🚀 Fast: 360p, 24fps - High compression (8-12x)\n"
+                                                 "⚖️ Balanced: 480p, 25fps - Good compression (6-10x)\n"
+                                                 "\n"
+                                                 "Note: Lower quality = smaller file size"),
+                                  this);
+    info_label->setObjectName(QStringLiteral("info_label"));
+    info_label->setTextFormat(Qt::PlainText);
+    info_label->setWordWrap(true);
+    info_label->setStyleSheet(QStringLiteral(
+        "QLabel { color: #666; font-size: 9px; padding: 5px; background-color: #fff3cd; border-radius: 3px; }"));
+    layout->addRow(QString(), info_label);
+
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addRow(line);
+
+    url_input = new QLineEdit(current_url, this);
+    url_input->setObjectName(QStringLiteral("url_input"));
+    url_input->setPlaceholderText(QStringLiteral("https://media.example.com/api/upload"));
+    layout->addRow(QStringLiteral("Server URL:"), url_input);
+
+    token_input = new QLineEdit(current_token, this);
+    token_input->setObjectName(QStringLiteral("token_input"));
+    token_input->setEchoMode(QLineEdit::Password);
+    token_input->setPlaceholderText(QStringLiteral("Optional bearer token"));
+    layout->addRow(QStringLiteral("Auth Token:"), token_input);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("button_box"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addRow(buttons);
+}
+
+SettingsRecord SettingsDialog::get_settings() const
+{
+    return SettingsRecord{{QStringLiteral("server_url"), url_input->text()},
+                          {QStringLiteral("auth_token"), token_input->text()},
+                          {QStringLiteral("compression_preset"), preset_combo->currentText()}};
+}

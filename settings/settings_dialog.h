@@ -1,0 +1,25 @@
+#pragma once
+
+#include "settings/settings_record.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+
+// Level, server address and token, shown by raw preset key.
+class SettingsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit SettingsDialog(QWidget *parent = nullptr, const QString &current_url = QString(),
+                            const QString &current_token = QString(),
+                            const QString &current_preset = QStringLiteral("fast"));
+
+    // "server_url", "auth_token", "compression_preset", in this order, untrimmed.
+    SettingsRecord get_settings() const;
+
+    QComboBox *preset_combo = nullptr;
+    QLineEdit *url_input = nullptr;
+    QLineEdit *token_input = nullptr;
+};

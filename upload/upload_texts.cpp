@@ -1,0 +1,86 @@
+#include "upload/upload_texts.h"
+
+#include <QTextCodec>
+#include <QUrl>
+#include <QVector>
+
+namespace {
+const QString mask = QStringLiteral("****");
+
+// [begin, end) of the password inside `url`, or begin == end when there is none.
+QPair<int, int> password_span(const QString &url)
+{
+    const int scheme_end = url.indexOf(QStringLiteral("://"));
+    const int authority = scheme_end < 0 ? 0 : scheme_end + 3;
+    int authority_end = url.size();
+    for (const QChar stop : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+        const int at = url.indexOf(stop, authority);
+        if (at >= 0 && at < authority_end)
+            authority_end = at;
+    }
+    const int at_sign = url.lastIndexOf(QLatin1Char('@'), authority_end - 1);
+    if (at_sign < authority)
+        return {0, 0};
+    const int colon = url.indexOf(QLatin1Char(':'), authority);
+    if (colon < 0 || colon > at_sign)
+        return {0, 0};
+    return {colon + 1, at_sign};
+}
+} // namespace
+
+QString mask_url_password(const QString &server_url)
+{
+    const auto span = password_span(server_url);
+    if (span.first == span.second)
+        return server_url;
+    return server_url.left(span.first) + mask + server_url.mid(span.second);
+}
+
+QString mask_password_in(const QString &text, const QString &server_url)
+{
+    const auto span = password_span(server_url);
+    if (span.first == span.second)
+        return text;
+    const QString raw = server_url.mid(span.first, span.second - span.first);
+    QString result = text;
+    const QString decoded = QUrl::fromPercentEncoding(raw.toUtf8());
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(decoded));
+    for (const QString &form : {raw, decoded, encoded}) {
+        if (!form.isEmpty())
+            result.replace(form, mask);
+    }
+    return result;
+}
+
+QString response_excerpt(const QByteArray &body, const QByteArray &charset, int max_chars)
+{
+    QTextCodec *codec = charset.isEmpty() ? nullptr : QTextCodec::codecForName(charset);
+    if (!codec)
+        codec = QTextCodec::codecForName("UTF-8");
+    const QVector<uint> code_points = codec->toUnicode(body).toUcs4();
+    return QString::fromUcs4(code_points.constData(), qMin(max_chars, code_points.size()));
+}
+
+QByteArray charset_of(const QByteArray &content_type)
+{
+    for (const QByteArray &param : content_type.split(';')) {
+        const QByteArray trimmed = param.trimmed();
+        if (trimmed.toLower().startsWith("charset=")) {
+            QByteArray value = trimmed.mid(8).trimmed();
+            if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+                value = value.mid(1, value.size() - 2);
+            return value;
+        }
+    }
+    return QByteArray();
+}
+
+QByteArray quoted_filename(const QString &name)
+{
+    // The escapes browsers use, so a quote or line break cannot end the header early.
+    QByteArray out = name.toUtf8();
+    out.replace('"', "%22");
+    out.replace('\r', "%0D");
+    out.replace('\n', "%0A");
+    return out;
+}

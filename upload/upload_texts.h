@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The address with the password of its user-info part replaced by "****"; the rest
+// stays exactly as configured.
+QString mask_url_password(const QString &server_url);
+
+// `text` with every spelling of the address's password (as written, decoded) masked,
+// for error descriptions that may quote the address.
+QString mask_password_in(const QString &text, const QString &server_url);
+
+// The first `max_chars` characters (code points, so a surrogate pair stays whole) of
+// `body` decoded in `charset`; UTF-8 when the charset is empty or unknown.
+QString response_excerpt(const QByteArray &body, const QByteArray &charset, int max_chars = 200);
+
+// The charset parameter of a Content-Type header value, or empty.
+QByteArray charset_of(const QByteArray &content_type);
+
+// A file name as it may stand inside the quoted filename parameter of a part header.
+QByteArray quoted_filename(const QString &name);
