@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, when they are missing.
+# Usage: scripts/install_deps.sh run|test
+set -euo pipefail
+
+packages=(cmake make g++ qtbase5-dev qt5keychain-dev libsecret-1-0 ffmpeg fonts-dejavu-core)
+if [ "${1:-run}" = test ]; then
+    packages+=(dbus dbus-daemon gnome-keyring libsecret-tools openssl curl xvfb xauth x11-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test headless: once in
+# a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install_deps.sh test
+jobs=$(nproc)
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/release -j"$jobs"
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_BENCH=OFF
+cmake --build build/sanitize -j"$jobs"
+
+export QT_QPA_PLATFORM=offscreen
+echo "== tests (release build) =="
+(cd build/release && ../../scripts/with_keyring.sh ctest --output-on-failure -j"$jobs")
+echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build) =="
+# Leak reports stay off: system libraries (fontconfig, GLib) keep allocations for the process's life.
+(cd build/sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ../../scripts/with_keyring.sh ctest --output-on-failure -j"$jobs")

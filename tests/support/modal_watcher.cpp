@@ -1,0 +1,46 @@
+#include "support/modal_watcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+ModalWatcher::ModalWatcher(QObject *parent) : QObject(parent)
+{
+    connect(&timer_, &QTimer::timeout, this, &ModalWatcher::_poll);
+    timer_.start(20);
+}
+
+void ModalWatcher::_poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        boxes.append({box->icon(), box->windowTitle(), box->text(), box->textFormat()});
+        if (!answer_button.isEmpty()) {
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer_button) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        if (box->defaultButton())
+            box->defaultButton()->click();
+        else
+            box->done(0);
+        return;
+    }
+    if (on_dialog)
+        on_dialog(modal);
+}
+
+bool ModalWatcher::wait_for_boxes(int count, int timeout_ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (boxes.size() < count && clock.elapsed() < timeout_ms)
+        QTest::qWait(10);
+    return boxes.size() >= count;
+}

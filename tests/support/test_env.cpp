@@ -1,0 +1,60 @@
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+TemporaryHome::TemporaryHome() : old_home_(qgetenv("HOME"))
+{
+    qputenv("HOME", dir_.path().toUtf8());
+}
+
+TemporaryHome::~TemporaryHome()
+{
+    qputenv("HOME", old_home_);
+}
+
+QString TemporaryHome::settings_path() const
+{
+    return QDir(dir_.path()).filePath(QStringLiteral(".video_compressor_settings.json"));
+}
+
+bool write_file(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray read_file(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString make_clip(const QString &path, double seconds, const QString &size, int rate, bool with_audio)
+{
+    QStringList args{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                     QStringLiteral("-i"), QStringLiteral("testsrc2=size=%1:rate=%2").arg(size).arg(rate)};
+    if (with_audio)
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+             << QStringLiteral("sine=frequency=440:sample_rate=44100");
+    args << QStringLiteral("-t") << QString::number(seconds) << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p")
+         << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset") << QStringLiteral("ultrafast");
+    if (with_audio)
+        args << QStringLiteral("-c:a") << QStringLiteral("aac");
+    args << QStringLiteral("-y") << path;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"), args);
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
+        return QStringLiteral("ffmpeg failed: ") + QString::fromUtf8(ffmpeg.readAll()) + ffmpeg.errorString();
+    return QString();
+}
+
+QString run_ffprobe(const QStringList &arguments)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), arguments);
+    probe.waitForFinished(60000);
+    return QString::fromUtf8(probe.readAllStandardOutput());
+}

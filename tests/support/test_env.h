@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// Points HOME at a fresh directory for the fixture's lifetime, so no test reads or
+// writes the user's own settings file.
+class TemporaryHome
+{
+public:
+    TemporaryHome();
+    ~TemporaryHome();
+    QString path() const { return dir_.path(); }
+    QString settings_path() const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_home_;
+};
+
+// Writes `content` to `path`; false on failure.
+bool write_file(const QString &path, const QByteArray &content);
+QByteArray read_file(const QString &path);
+
+// A test clip from FFmpeg's lavfi sources: testsrc2 video, optionally a sine tone.
+// Returns an empty string on success, else FFmpeg's output.
+QString make_clip(const QString &path, double seconds, const QString &size = QStringLiteral("640x480"),
+                  int rate = 25, bool with_audio = true);
+
+// Runs ffprobe with `arguments` and returns its standard output.
+QString run_ffprobe(const QStringList &arguments);
