@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -68,6 +69,40 @@ QByteArray native_newline()
 #endif
 }
 
+namespace {
+// The top-level keys of a valid JSON object in document order; Qt's object sorts them.
+QStringList top_level_keys(const QByteArray &json)
+{
+    QStringList keys;
+    int depth = 0;
+    bool expect_key = false;
+    for (int i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (c == '"') {
+            const int start = i;
+            for (++i; i < json.size() && json.at(i) != '"'; ++i) {
+                if (json.at(i) == '\\')
+                    ++i;
+            }
+            if (depth == 1 && expect_key) {
+                // Let Qt decode the escapes of the key.
+                const QByteArray literal = '[' + json.mid(start, i - start + 1) + ']';
+                keys.append(QJsonDocument::fromJson(literal).array().at(0).toString());
+                expect_key = false;
+            }
+        } else if (c == '{' || c == '[') {
+            ++depth;
+            expect_key = (c == '{' && depth == 1);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            expect_key = true;
+        }
+    }
+    return keys;
+}
+} // namespace
+
 SettingsRecord parse_settings(const QByteArray &content)
 {
     QJsonParseError error{};
@@ -76,9 +111,10 @@ SettingsRecord parse_settings(const QByteArray &content)
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return record;
     const QJsonObject object = doc.object();
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (it.value().isString())
-            record.insert(it.key(), it.value().toString());
+    for (const QString &key : top_level_keys(content)) {
+        const QJsonValue value = object.value(key);
+        if (value.isString())
+            record.insert(key, value.toString());
     }
     return record;
 }
@@ -94,7 +130,9 @@ SettingsRecord read_settings_file(const QString &path)
 QString write_settings_file(const QString &path, const SettingsRecord &record)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered QFileDevice drops the rest of a short write (a full disk)
+    // without an error, and commit() would then put a truncated file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     const QByteArray content = serialize_settings(record, native_newline());
     if (file.write(content) != content.size()) {

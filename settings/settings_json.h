@@ -16,7 +16,7 @@ QByteArray serialize_settings(const SettingsRecord &record, const QByteArray &ne
 // The platform's text line ending.
 QByteArray native_newline();
 
-// Every string entry of a top-level JSON object. Anything else (invalid JSON or
+// Every string entry of a top-level JSON object, in document order. Anything else (invalid JSON or
 // UTF-8, an array, a number) gives an empty record; entries whose values are not
 // strings are left out.
 SettingsRecord parse_settings(const QByteArray &content);
