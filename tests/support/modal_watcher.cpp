@@ -1,6 +1,7 @@
 #include "support/modal_watcher.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>

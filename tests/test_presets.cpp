@@ -1,0 +1,131 @@
+#include "common/preset_names.h"
+#include "compression/presets.h"
+
+#include <QtTest>
+
+class TestPresets : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void command_line_data();
+    void command_line();
+    void paths_pass_unchanged_data();
+    void paths_pass_unchanged();
+    void unknown_key_fails_with_key_data();
+    void unknown_key_fails_with_key();
+    void display_name_data();
+    void display_name();
+};
+
+void TestPresets::command_line_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("crf");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("video_rate");
+    QTest::addColumn<QString>("bufsize");
+    QTest::addColumn<QString>("audio_rate");
+
+    QTest::newRow("extreme") << "extreme"
+                             << "scale=426:240:force_original_aspect_ratio=decrease,pad=426:240:(ow-iw)/2:(oh-ih)/2,"
+                                "fps=15,hqdn3d=1.5:1.5:6:6"
+                             << "42" << "ultrafast" << "150k" << "300k" << "24k";
+    QTest::newRow("ultra_fast") << "ultra_fast"
+                                << "scale=480:270:force_original_aspect_ratio=decrease,pad=480:270:(ow-iw)/2:(oh-ih)/2,"
+                                   "fps=20,hqdn3d=1.5:1.5:6:6"
+                                << "40" << "ultrafast" << "200k" << "400k" << "32k";
+    QTest::newRow("fast") << "fast"
+                          << "scale=640:360:force_original_aspect_ratio=decrease,pad=640:360:(ow-iw)/2:(oh-ih)/2,"
+                             "fps=24,hqdn3d=1.5:1.5:6:6"
+                          << "38" << "veryfast" << "300k" << "600k" << "48k";
+    QTest::newRow("balanced") << "balanced"
+                              << "scale=854:480:force_original_aspect_ratio=decrease,pad=854:480:(ow-iw)/2:(oh-ih)/2,"
+                                 "fps=25,hqdn3d=1.5:1.5:6:6"
+                              << "36" << "fast" << "400k" << "800k" << "64k";
+}
+
+void TestPresets::command_line()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, filter);
+    QFETCH(QString, crf);
+    QFETCH(QString, speed);
+    QFETCH(QString, video_rate);
+    QFETCH(QString, bufsize);
+    QFETCH(QString, audio_rate);
+
+    const QStringList expected{
+        "/opt/ff/ffmpeg", "-i", "/in/clip.mov", "-vf", filter, "-c:v", "libx264", "-crf", crf, "-preset", speed,
+        "-tune", "grain", "-profile:v", "baseline", "-level", "3.0", "-b:v", video_rate, "-maxrate", video_rate,
+        "-bufsize", bufsize, "-c:a", "aac", "-b:a", audio_rate, "-ar", "22050", "-ac", "1", "-movflags",
+        "+faststart", "-max_muxing_queue_size", "1024", "-map_metadata", "-1", "-fflags", "+bitexact", "-flags:v",
+        "+cgop", "-g", "250", "-sc_threshold", "0", "-y", "/out/clip_compressed_10x.mp4"};
+    const QStringList actual =
+        build_compression_command("/opt/ff/ffmpeg", "/in/clip.mov", "/out/clip_compressed_10x.mp4", key);
+    QCOMPARE(actual.size(), 47);
+    QCOMPARE(actual, expected);
+}
+
+void TestPresets::paths_pass_unchanged_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("spaces") << "/tmp/my holiday clip.mp4";
+    QTest::newRow("quotes") << "/tmp/it's a \"clip\".mp4";
+    QTest::newRow("leading dash") << "-y";
+    QTest::newRow("shell characters") << "/tmp/$(rm -rf x);|&.mp4";
+    QTest::newRow("non-ASCII") << "/tmp/видео 🎬.mkv";
+}
+
+void TestPresets::paths_pass_unchanged()
+{
+    QFETCH(QString, input);
+    const QString output = input + "_out.mp4";
+    const QStringList args = build_compression_command("ffmpeg", input, output, "fast");
+    QCOMPARE(args.size(), 47);
+    QCOMPARE(args.at(2), input);
+    QCOMPARE(args.last(), output);
+}
+
+void TestPresets::unknown_key_fails_with_key_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("other word") << "turbo";
+    QTest::newRow("wrong case") << "Fast";
+    QTest::newRow("display name") << "Ultra Fast";
+    QTest::newRow("empty") << "";
+}
+
+void TestPresets::unknown_key_fails_with_key()
+{
+    QFETCH(QString, key);
+    try {
+        build_compression_command("ffmpeg", "in.mp4", "out.mp4", key);
+        QFAIL("an unknown key was accepted");
+    } catch (const UnknownPresetError &e) {
+        QCOMPARE(QString::fromStdString(e.what()), "'" + key + "'");
+    }
+}
+
+void TestPresets::display_name_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("extreme") << "extreme" << "Extreme";
+    QTest::newRow("ultra_fast") << "ultra_fast" << "Ultra Fast";
+    QTest::newRow("balanced") << "balanced" << "Balanced";
+    QTest::newRow("mixed case") << "sUPER_fAST" << "Super Fast";
+    QTest::newRow("letter after digit") << "x264_2pass" << "X264 2Pass";
+    QTest::newRow("apostrophe") << "it's" << "It'S";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestPresets::display_name()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, display);
+    QCOMPARE(preset_display_name(key), display);
+}
+
+QTEST_APPLESS_MAIN(TestPresets)
+#include "test_presets.moc"
