@@ -192,6 +192,8 @@ void VideoCompressorApp::init_ui()
                                            "'Courier New'; font-size: 10px; padding: 5px; }"));
     layout->addWidget(log_text);
     layout->addStretch();
+    // The content needs more height than the minimum size; open at a size where nothing overlaps.
+    resize(sizeHint().expandedTo(minimumSize()));
 
     log(QStringLiteral("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
     log(QStringLiteral("⚙️ Current level: %1").arg(preset_display_name(_preset_key())));
