@@ -1,0 +1,88 @@
+#include "support/fake_ffmpeg.h"
+
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <signal.h>
+
+namespace
+{
+// A printf format that reproduces `bytes` exactly: everything but letters and digits
+// as an octal escape, so CRs, quotes and % survive the shell.
+QByteArray printf_format(const QByteArray &bytes)
+{
+    QByteArray out;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+            out.append(c);
+        else
+            out.append(QByteArray("\\") + QByteArray::number(u, 8).rightJustified(3, '0'));
+    }
+    return out;
+}
+
+QByteArray shell_quoted(const QString &text)
+{
+    return "'" + text.toUtf8().replace("'", "'\\''") + "'";
+}
+
+bool write_script(const QString &path, const QByteArray &body)
+{
+    if (!write_file(path, "#!/bin/sh\n" + body))
+        return false;
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+} // namespace
+
+QString fake_pid_path(const QString &dir)
+{
+    return QDir(dir).filePath(QStringLiteral("stand_in.pid"));
+}
+
+QString fake_args_path(const QString &dir)
+{
+    return QDir(dir).filePath(QStringLiteral("stand_in.args"));
+}
+
+QString write_fake_ffmpeg(const QString &dir, const FakeFfmpegScript &script)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("ffmpeg"));
+    const QByteArray pid_file = shell_quoted(fake_pid_path(dir));
+    QByteArray body;
+    body += "printf '%s\\n' \"$@\" > " + shell_quoted(fake_args_path(dir)) + "\n";
+    // Renamed into place, so a reader never sees a half-written PID.
+    body += "echo $$ > " + pid_file + ".tmp && mv " + pid_file + ".tmp " + pid_file + "\n";
+    body += "printf '" + printf_format(script.output) + "'\n";
+    if (!script.gate_path.isEmpty()) {
+        body += "while [ ! -e " + shell_quoted(script.gate_path) + " ]; do sleep 0.02; done\n";
+        body += "printf '" + printf_format(script.output_after_gate) + "'\n";
+    }
+    if (script.output_bytes >= 0) {
+        body += "for last; do :; done\n";
+        body += "head -c " + QByteArray::number(script.output_bytes) + " /dev/zero > \"$last\"\n";
+    }
+    body += "exit " + QByteArray::number(script.exit_code) + "\n";
+    return write_script(path, body) ? path : QString();
+}
+
+QString write_fake_ffprobe(const QString &dir, const QByteArray &duration_text)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("ffprobe"));
+    return write_script(path, "printf '" + printf_format(duration_text) + "'\n") ? path : QString();
+}
+
+qint64 fake_ffmpeg_pid(const QString &dir)
+{
+    return read_file(fake_pid_path(dir)).trimmed().toLongLong();
+}
+
+bool process_exists(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
