@@ -1,0 +1,19 @@
+// Prints how long the main window takes to construct (settings file, token read from
+// the credential store, widgets), as milliseconds on one line.
+#include "app/video_compressor_app.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QElapsedTimer clock;
+    clock.start();
+    VideoCompressorApp window;
+    window.show();
+    QApplication::processEvents();
+    QTextStream(stdout) << clock.nsecsElapsed() / 1e6 << '\n';
+    return 0;
+}
