@@ -13,9 +13,9 @@ cmake --build build/sanitize -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen
 echo "== tests (release build) =="
-(cd build/release && ../../scripts/with_keyring.sh ctest --output-on-failure -j"$jobs")
+(cd build/release && ctest --output-on-failure -j"$jobs")
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build) =="
 # Leak reports stay off: system libraries (fontconfig, GLib) keep allocations for the process's life.
 (cd build/sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ../../scripts/with_keyring.sh ctest --output-on-failure -j"$jobs")
+    ctest --output-on-failure -j"$jobs")
