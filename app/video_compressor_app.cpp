@@ -31,7 +31,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const QString preset_key_name = QStringLiteral("compression_preset");
 const QString url_key = QStringLiteral("server_url");
 const QString token_key = QStringLiteral("auth_token");
@@ -161,13 +162,15 @@ void VideoCompressorApp::init_ui()
     compress_btn = new QPushButton(QStringLiteral("🔥 COMPRESS (10x+)"), central);
     compress_btn->setObjectName(QStringLiteral("compress_btn"));
     compress_btn->setEnabled(false);
-    compress_btn->setStyleSheet(QString::fromLatin1(action_style).arg(QStringLiteral("#FF5722"), QStringLiteral("#E64A19")));
+    compress_btn->setStyleSheet(
+        QString::fromLatin1(action_style).arg(QStringLiteral("#FF5722"), QStringLiteral("#E64A19")));
     connect(compress_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_compression);
     buttons->addWidget(compress_btn);
     upload_btn = new QPushButton(QStringLiteral("☁️ Upload to Server"), central);
     upload_btn->setObjectName(QStringLiteral("upload_btn"));
     upload_btn->setEnabled(false);
-    upload_btn->setStyleSheet(QString::fromLatin1(action_style).arg(QStringLiteral("#2196F3"), QStringLiteral("#1976D2")));
+    upload_btn->setStyleSheet(
+        QString::fromLatin1(action_style).arg(QStringLiteral("#2196F3"), QStringLiteral("#1976D2")));
     connect(upload_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_upload);
     buttons->addWidget(upload_btn);
     layout->addLayout(buttons);

@@ -58,6 +58,6 @@ QString compression_dialog_text(const CompressionSummary &s, const QString &outp
 {
     return QStringLiteral("%1\n\nOriginal: %2 MB\nCompressed: %3 MB\nCompression: %4x smaller (%5% reduction)\n\n"
                           "Saved to: %6\n\nNote: Quality has been reduced for maximum compression.")
-        .arg(compression_result_line(s.ratio), fixed(s.original_mb, 2), fixed(s.compressed_mb, 2),
-             fixed(s.ratio, 1), fixed(s.reduction, 1), output_name);
+        .arg(compression_result_line(s.ratio), fixed(s.original_mb, 2), fixed(s.compressed_mb, 2), fixed(s.ratio, 1),
+             fixed(s.reduction, 1), output_name);
 }

@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <exception>
 
-namespace {
+namespace
+{
 // How often a wait on a child wakes up to look at the cancel flag.
 constexpr int poll_ms = 100;
 

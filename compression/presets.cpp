@@ -16,8 +16,8 @@ UnknownPresetError::UnknownPresetError(const QString &key)
 {
 }
 
-QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path,
-                                      const QString &output_path, const QString &compression_preset)
+QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,
+                                      const QString &compression_preset)
 {
     const auto found = presets().constFind(compression_preset);
     if (found == presets().constEnd())
@@ -30,6 +30,7 @@ QStringList build_compression_command(const QString &ffmpeg_path, const QString 
                                           "fps=%2,hqdn3d=1.5:1.5:6:6")
                                .arg(p.resolution, p.fps);
 
+    // clang-format off
     return {ffmpeg_path,
             QStringLiteral("-i"), input_path,
             QStringLiteral("-vf"), filter,
@@ -55,4 +56,5 @@ QStringList build_compression_command(const QString &ffmpeg_path, const QString 
             QStringLiteral("-sc_threshold"), QStringLiteral("0"),
             QStringLiteral("-y"),
             output_path};
+    // clang-format on
 }

@@ -27,5 +27,5 @@ public:
 
 // The whole argument list of one encode, the program first (47 entries). Handed to
 // the launcher as a list, so paths need no quoting. Throws UnknownPresetError.
-QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path,
-                                      const QString &output_path, const QString &compression_preset);
+QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,
+                                      const QString &compression_preset);

@@ -18,8 +18,8 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QString &current_url, cons
     preset_combo = new QComboBox(this);
     preset_combo->setObjectName(QStringLiteral("preset_combo"));
     preset_combo->setEditable(false);
-    preset_combo->addItems({QStringLiteral("extreme"), QStringLiteral("ultra_fast"), QStringLiteral("fast"),
-                            QStringLiteral("balanced")});
+    preset_combo->addItems(
+        {QStringLiteral("extreme"), QStringLiteral("ultra_fast"), QStringLiteral("fast"), QStringLiteral("balanced")});
     // An unknown key matches nothing, so the first item stays selected.
     preset_combo->setCurrentText(current_preset);
     layout->addRow(QStringLiteral("Compression Level:"), preset_combo);

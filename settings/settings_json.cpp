@@ -12,7 +12,8 @@ QString settings_file_path()
     return QDir(QDir::homePath()).filePath(QStringLiteral(".video_compressor_settings.json"));
 }
 
-namespace {
+namespace
+{
 void append_json_string(QByteArray &out, const QString &text)
 {
     static const char hex[] = "0123456789abcdef";
@@ -21,13 +22,27 @@ void append_json_string(QByteArray &out, const QString &text)
     for (const QChar c : text) {
         const ushort u = c.unicode();
         switch (u) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
+        case '"':
+            out.append("\\\"");
+            break;
+        case '\\':
+            out.append("\\\\");
+            break;
+        case '\n':
+            out.append("\\n");
+            break;
+        case '\r':
+            out.append("\\r");
+            break;
+        case '\t':
+            out.append("\\t");
+            break;
+        case '\b':
+            out.append("\\b");
+            break;
+        case '\f':
+            out.append("\\f");
+            break;
         default:
             if (u >= 0x20 && u < 0x7f) {
                 out.append(static_cast<char>(u));
@@ -69,7 +84,8 @@ QByteArray native_newline()
 #endif
 }
 
-namespace {
+namespace
+{
 // The top-level keys of a valid JSON object in document order; Qt's object sorts them.
 QStringList top_level_keys(const QByteArray &json)
 {

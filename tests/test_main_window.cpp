@@ -12,7 +12,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
-namespace {
+namespace
+{
 QStringList log_lines(const VideoCompressorApp &window)
 {
     return window.log_text->toPlainText().split('\n');
@@ -68,9 +69,9 @@ void TestMainWindow::window_as_built()
     QCOMPARE(window.windowTitle(), QString("Vantor Video Compressor & Uploader"));
     QCOMPARE(window.minimumSize(), QSize(650, 550));
 
-    for (const char *name : {"drop_zone", "select_btn", "file_label", "preset_label", "compress_progress",
-                             "upload_progress", "compress_status", "upload_status", "compress_btn", "upload_btn",
-                             "settings_btn", "log_text"})
+    for (const char *name :
+         {"drop_zone", "select_btn", "file_label", "preset_label", "compress_progress", "upload_progress",
+          "compress_status", "upload_status", "compress_btn", "upload_btn", "settings_btn", "log_text"})
         QVERIFY2(window.findChild<QWidget *>(name), name);
 
     const auto texts = [&] {
@@ -79,10 +80,10 @@ void TestMainWindow::window_as_built()
             all << label->text();
         return all;
     }();
-    for (const char *text : {"Vantor Video Compressor",
-                             "Extreme compression: 10-20x smaller files (quality will be reduced)",
-                             "📹 Drag & Drop Video Here\nor", "Compression Progress:", "Upload Progress:",
-                             "Activity Log:", "No file selected", "⚙️ Compression Level: Fast"})
+    for (const char *text :
+         {"Vantor Video Compressor", "Extreme compression: 10-20x smaller files (quality will be reduced)",
+          "📹 Drag & Drop Video Here\nor", "Compression Progress:", "Upload Progress:", "Activity Log:",
+          "No file selected", "⚙️ Compression Level: Fast"})
         QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
 
     QCOMPARE(window.select_btn->text(), QString("Select Video File"));
@@ -110,7 +111,8 @@ void TestMainWindow::window_as_built()
         QVERIFY2(stamp.match(line).hasMatch(), qPrintable(line));
     QCOMPARE(message_of(lines[0]), QString("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
     QCOMPARE(message_of(lines[1]), QString("⚙️ Current level: Fast"));
-    QCOMPARE(message_of(lines[2]), QString("⚠️ WARNING: Quality will be significantly reduced for maximum compression"));
+    QCOMPARE(message_of(lines[2]),
+             QString("⚠️ WARNING: Quality will be significantly reduced for maximum compression"));
 
     // The default level stays in memory; nothing is written at start-up.
     QCOMPARE(window.settings.value("compression_preset"), QString("fast"));
@@ -150,11 +152,16 @@ void TestMainWindow::load_file_data()
     QTest::addColumn<QString>("estimate_text");
     QTest::addColumn<int>("ratio");
 
-    QTest::newRow("100 MiB at fast") << "fast" << qint64(100) * 1048576 << "100.00" << "10.00" << 10;
-    QTest::newRow("100 MiB at extreme") << "extreme" << qint64(100) * 1048576 << "100.00" << "5.88" << 17;
-    QTest::newRow("rounding at balanced") << "balanced" << qint64(1048576) * 3 / 2 << "1.50" << "0.19" << 8;
-    QTest::newRow("zero bytes") << "ultra_fast" << qint64(0) << "0.00" << "0.00" << 12;
-    QTest::newRow("unknown level uses 10") << "turbo" << qint64(5) * 1048576 << "5.00" << "0.50" << 10;
+    QTest::newRow("100 MiB at fast") << "fast" << qint64(100) * 1048576 << "100.00"
+                                     << "10.00" << 10;
+    QTest::newRow("100 MiB at extreme") << "extreme" << qint64(100) * 1048576 << "100.00"
+                                        << "5.88" << 17;
+    QTest::newRow("rounding at balanced") << "balanced" << qint64(1048576) * 3 / 2 << "1.50"
+                                          << "0.19" << 8;
+    QTest::newRow("zero bytes") << "ultra_fast" << qint64(0) << "0.00"
+                                << "0.00" << 12;
+    QTest::newRow("unknown level uses 10") << "turbo" << qint64(5) * 1048576 << "5.00"
+                                           << "0.50" << 10;
     QTest::newRow("directory") << "fast" << qint64(-1) << QString() << QString() << 10;
 }
 

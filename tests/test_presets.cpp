@@ -30,19 +30,35 @@ void TestPresets::command_line_data()
     QTest::newRow("extreme") << "extreme"
                              << "scale=426:240:force_original_aspect_ratio=decrease,pad=426:240:(ow-iw)/2:(oh-ih)/2,"
                                 "fps=15,hqdn3d=1.5:1.5:6:6"
-                             << "42" << "ultrafast" << "150k" << "300k" << "24k";
+                             << "42"
+                             << "ultrafast"
+                             << "150k"
+                             << "300k"
+                             << "24k";
     QTest::newRow("ultra_fast") << "ultra_fast"
                                 << "scale=480:270:force_original_aspect_ratio=decrease,pad=480:270:(ow-iw)/2:(oh-ih)/2,"
                                    "fps=20,hqdn3d=1.5:1.5:6:6"
-                                << "40" << "ultrafast" << "200k" << "400k" << "32k";
+                                << "40"
+                                << "ultrafast"
+                                << "200k"
+                                << "400k"
+                                << "32k";
     QTest::newRow("fast") << "fast"
                           << "scale=640:360:force_original_aspect_ratio=decrease,pad=640:360:(ow-iw)/2:(oh-ih)/2,"
                              "fps=24,hqdn3d=1.5:1.5:6:6"
-                          << "38" << "veryfast" << "300k" << "600k" << "48k";
+                          << "38"
+                          << "veryfast"
+                          << "300k"
+                          << "600k"
+                          << "48k";
     QTest::newRow("balanced") << "balanced"
                               << "scale=854:480:force_original_aspect_ratio=decrease,pad=854:480:(ow-iw)/2:(oh-ih)/2,"
                                  "fps=25,hqdn3d=1.5:1.5:6:6"
-                              << "36" << "fast" << "400k" << "800k" << "64k";
+                              << "36"
+                              << "fast"
+                              << "400k"
+                              << "800k"
+                              << "64k";
 }
 
 void TestPresets::command_line()
@@ -55,12 +71,14 @@ void TestPresets::command_line()
     QFETCH(QString, bufsize);
     QFETCH(QString, audio_rate);
 
+    // clang-format off
     const QStringList expected{
         "/opt/ff/ffmpeg", "-i", "/in/clip.mov", "-vf", filter, "-c:v", "libx264", "-crf", crf, "-preset", speed,
         "-tune", "grain", "-profile:v", "baseline", "-level", "3.0", "-b:v", video_rate, "-maxrate", video_rate,
         "-bufsize", bufsize, "-c:a", "aac", "-b:a", audio_rate, "-ar", "22050", "-ac", "1", "-movflags",
         "+faststart", "-max_muxing_queue_size", "1024", "-map_metadata", "-1", "-fflags", "+bitexact", "-flags:v",
         "+cgop", "-g", "250", "-sc_threshold", "0", "-y", "/out/clip_compressed_10x.mp4"};
+    // clang-format on
     const QStringList actual =
         build_compression_command("/opt/ff/ffmpeg", "/in/clip.mov", "/out/clip_compressed_10x.mp4", key);
     QCOMPARE(actual.size(), 47);
@@ -111,13 +129,20 @@ void TestPresets::display_name_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("display");
-    QTest::newRow("extreme") << "extreme" << "Extreme";
-    QTest::newRow("ultra_fast") << "ultra_fast" << "Ultra Fast";
-    QTest::newRow("balanced") << "balanced" << "Balanced";
-    QTest::newRow("mixed case") << "sUPER_fAST" << "Super Fast";
-    QTest::newRow("letter after digit") << "x264_2pass" << "X264 2Pass";
-    QTest::newRow("apostrophe") << "it's" << "It'S";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("extreme") << "extreme"
+                             << "Extreme";
+    QTest::newRow("ultra_fast") << "ultra_fast"
+                                << "Ultra Fast";
+    QTest::newRow("balanced") << "balanced"
+                              << "Balanced";
+    QTest::newRow("mixed case") << "sUPER_fAST"
+                                << "Super Fast";
+    QTest::newRow("letter after digit") << "x264_2pass"
+                                        << "X264 2Pass";
+    QTest::newRow("apostrophe") << "it's"
+                                << "It'S";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPresets::display_name()

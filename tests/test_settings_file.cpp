@@ -36,9 +36,8 @@ void TestSettingsFile::layout_data()
                         << QByteArray("{\n  \"server_url\": \"\",\n  \"compression_preset\": \"fast\"\n}");
     QTest::newRow("CR LF") << defaults << QByteArray("\r\n")
                            << QByteArray("{\r\n  \"server_url\": \"\",\r\n  \"compression_preset\": \"fast\"\r\n}");
-    QTest::newRow("record order, not key order")
-        << SettingsRecord{{"zeta", "1"}, {"alpha", "2"}} << QByteArray("\n")
-        << QByteArray("{\n  \"zeta\": \"1\",\n  \"alpha\": \"2\"\n}");
+    QTest::newRow("record order, not key order") << SettingsRecord{{"zeta", "1"}, {"alpha", "2"}} << QByteArray("\n")
+                                                 << QByteArray("{\n  \"zeta\": \"1\",\n  \"alpha\": \"2\"\n}");
     QTest::newRow("non-ASCII as escapes")
         << SettingsRecord{{"server_url", "https://b\u00fccher.example/\u00e9"}} << QByteArray("\n")
         << QByteArray("{\n  \"server_url\": \"https://b\\u00fccher.example/\\u00e9\"\n}");
@@ -112,9 +111,9 @@ void TestSettingsFile::malformed_content()
 
 void TestSettingsFile::keeps_extra_keys_and_legacy_token()
 {
-    const SettingsRecord record = parse_settings(
-        "{\n  \"server_url\": \"https://h/api/upload\",\n  \"auth_token\": \"legacy\",\n"
-        "  \"compression_preset\": \"balanced\",\n  \"window\": \"wide\"\n}");
+    const SettingsRecord record =
+        parse_settings("{\n  \"server_url\": \"https://h/api/upload\",\n  \"auth_token\": \"legacy\",\n"
+                       "  \"compression_preset\": \"balanced\",\n  \"window\": \"wide\"\n}");
     QCOMPARE(record.size(), 4);
     QCOMPARE(record.value("server_url"), QString("https://h/api/upload"));
     QCOMPARE(record.value("auth_token"), QString("legacy"));

@@ -10,7 +10,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
-namespace {
+namespace
+{
 // What the Secret Service itself holds, asked outside the program.
 QString secret_tool_lookup()
 {

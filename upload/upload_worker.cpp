@@ -16,7 +16,8 @@
 #include <exception>
 #include <memory>
 
-namespace {
+namespace
+{
 // 200 characters need at most 800 bytes in any charset; an endless error page is
 // never read further than this.
 constexpr qint64 error_body_limit = 4096;

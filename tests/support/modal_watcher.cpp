@@ -1,9 +1,9 @@
 #include "support/modal_watcher.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTest>
 
 ModalWatcher::ModalWatcher(QObject *parent) : QObject(parent)

@@ -33,13 +33,15 @@ QByteArray read_file(const QString &path)
 
 QString make_clip(const QString &path, double seconds, const QString &size, int rate, bool with_audio)
 {
-    QStringList args{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+    QStringList args{QStringLiteral("-v"), QStringLiteral("error"),
+                     QStringLiteral("-f"), QStringLiteral("lavfi"),
                      QStringLiteral("-i"), QStringLiteral("testsrc2=size=%1:rate=%2").arg(size).arg(rate)};
     if (with_audio)
         args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
              << QStringLiteral("sine=frequency=440:sample_rate=44100");
     args << QStringLiteral("-t") << QString::number(seconds) << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p")
-         << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset") << QStringLiteral("ultrafast");
+         << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset")
+         << QStringLiteral("ultrafast");
     if (with_audio)
         args << QStringLiteral("-c:a") << QStringLiteral("aac");
     args << QStringLiteral("-y") << path;

@@ -25,8 +25,8 @@ QByteArray read_file(const QString &path);
 
 // A test clip from FFmpeg's lavfi sources: testsrc2 video, optionally a sine tone.
 // Returns an empty string on success, else FFmpeg's output.
-QString make_clip(const QString &path, double seconds, const QString &size = QStringLiteral("640x480"),
-                  int rate = 25, bool with_audio = true);
+QString make_clip(const QString &path, double seconds, const QString &size = QStringLiteral("640x480"), int rate = 25,
+                  bool with_audio = true);
 
 // Runs ffprobe with `arguments` and returns its standard output.
 QString run_ffprobe(const QStringList &arguments);
