@@ -31,8 +31,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 const QString preset_key_name = QStringLiteral("compression_preset");
 const QString url_key = QStringLiteral("server_url");
 const QString token_key = QStringLiteral("auth_token");

@@ -11,8 +11,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace
-{
+namespace {
 // How often a wait on a child wakes up to look at the cancel flag.
 constexpr int poll_ms = 100;
 
@@ -29,8 +28,7 @@ CompressionWorker::CompressionWorker(const QString &input_path, const QString &o
                                      const QString &compression_preset, const QString &ffmpeg_path, QObject *parent)
     : QThread(parent), input_path(input_path), output_path(output_path), compression_preset(compression_preset),
       ffmpeg_path(ffmpeg_path)
-{
-}
+{}
 
 void CompressionWorker::cancel()
 {

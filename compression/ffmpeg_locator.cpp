@@ -5,8 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
-namespace
-{
+namespace {
 // A lookup that hangs must not freeze the window for good.
 constexpr int version_timeout_ms = 15000;
 } // namespace

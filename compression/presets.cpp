@@ -13,8 +13,7 @@ const QMap<QString, Preset> &presets()
 
 UnknownPresetError::UnknownPresetError(const QString &key)
     : std::runtime_error(QStringLiteral("'%1'").arg(key).toStdString())
-{
-}
+{}
 
 QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,
                                       const QString &compression_preset)

@@ -12,8 +12,7 @@ QString settings_file_path()
     return QDir(QDir::homePath()).filePath(QStringLiteral(".video_compressor_settings.json"));
 }
 
-namespace
-{
+namespace {
 void append_json_string(QByteArray &out, const QString &text)
 {
     static const char hex[] = "0123456789abcdef";
@@ -84,8 +83,7 @@ QByteArray native_newline()
 #endif
 }
 
-namespace
-{
+namespace {
 // The top-level keys of a valid JSON object in document order; Qt's object sorts them.
 QStringList top_level_keys(const QByteArray &json)
 {

@@ -5,10 +5,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace token_store
-{
-namespace
-{
+namespace token_store {
+namespace {
 const QString entry_key = QStringLiteral("auth_token");
 
 // Runs `job` and waits for it. False when it did not finish in time, in which case

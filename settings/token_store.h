@@ -7,8 +7,7 @@
 // its job executor to the thread of the first job. Each call waits for the store in
 // a local event loop that ignores user input, for at most `timeout_ms`; a job still
 // running then is left to delete itself, since deleting it would crash later.
-namespace token_store
-{
+namespace token_store {
 
 struct ReadResult {
     bool found = false;

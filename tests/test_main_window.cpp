@@ -12,8 +12,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-namespace
-{
+namespace {
 QStringList log_lines(const VideoCompressorApp &window)
 {
     return window.log_text->toPlainText().split('\n');

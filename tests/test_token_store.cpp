@@ -10,8 +10,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-namespace
-{
+namespace {
 // What the Secret Service itself holds, asked outside the program.
 QString secret_tool_lookup()
 {

@@ -4,8 +4,7 @@
 #include <QUrl>
 #include <QVector>
 
-namespace
-{
+namespace {
 const QString mask = QStringLiteral("****");
 
 // [begin, end) of the password inside `url`, or begin == end when there is none.

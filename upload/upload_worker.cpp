@@ -16,8 +16,7 @@
 #include <exception>
 #include <memory>
 
-namespace
-{
+namespace {
 // 200 characters need at most 800 bytes in any charset; an endless error page is
 // never read further than this.
 constexpr qint64 error_body_limit = 4096;
@@ -33,8 +32,7 @@ bool is_success(int status_code)
 UploadWorker::UploadWorker(const QString &file_path, const QString &server_url, const QString &auth_token,
                            QObject *parent)
     : QThread(parent), file_path(file_path), server_url(server_url), auth_token(auth_token)
-{
-}
+{}
 
 void UploadWorker::cancel()
 {
