@@ -8,8 +8,7 @@
 #include <cerrno>
 #include <signal.h>
 
-namespace
-{
+namespace {
 // A printf format that reproduces `bytes` exactly: everything but letters and digits
 // as an octal escape, so CRs, quotes and % survive the shell.
 QByteArray printf_format(const QByteArray &bytes)
@@ -53,12 +52,15 @@ QString write_fake_ffmpeg(const QString &dir, const FakeFfmpegScript &script)
     const QString path = QDir(dir).filePath(QStringLiteral("ffmpeg"));
     const QByteArray pid_file = shell_quoted(fake_pid_path(dir));
     QByteArray body;
+    body += "PATH=/usr/bin:/bin\n"; // tests may run it with PATH emptied
     body += "printf '%s\\n' \"$@\" > " + shell_quoted(fake_args_path(dir)) + "\n";
     // Renamed into place, so a reader never sees a half-written PID.
     body += "echo $$ > " + pid_file + ".tmp && mv " + pid_file + ".tmp " + pid_file + "\n";
     body += "printf '" + printf_format(script.output) + "'\n";
     if (!script.gate_path.isEmpty()) {
-        body += "while [ ! -e " + shell_quoted(script.gate_path) + " ]; do sleep 0.02; done\n";
+        // Gives up after about a minute, so a test that dies never leaves it running for good.
+        body += "n=0; while [ ! -e " + shell_quoted(script.gate_path) +
+                " ]; do n=$((n + 1)); [ $n -gt 3000 ] && exit 124; sleep 0.02; done\n";
         body += "printf '" + printf_format(script.output_after_gate) + "'\n";
     }
     if (script.output_bytes >= 0) {

@@ -1,0 +1,362 @@
+#include "app/video_compressor_app.h"
+#include "compression/compression_report.h"
+#include "compression/compression_worker.h"
+#include "compression/presets.h"
+#include "support/fake_ffmpeg.h"
+#include "support/modal_watcher.h"
+#include "support/test_env.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+constexpr qint64 mib = 1048576;
+
+// Log messages without their "[HH:MM:SS] " stamp.
+QStringList log_messages(const VideoCompressorApp &window)
+{
+    QStringList messages;
+    static const QRegularExpression stamp("^\\[\\d\\d:\\d\\d:\\d\\d\\] ");
+    for (const QString &line : window.log_text->toPlainText().split('\n')) {
+        if (stamp.match(line).hasMatch())
+            messages << line.mid(11);
+    }
+    return messages;
+}
+
+QString sized_file(const QString &path, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
+        return QString();
+    return path;
+}
+
+QByteArray progress_line(const char *time)
+{
+    return QByteArray("frame=  10 fps=0.0 q=28.0 size=       0kB time=") + time + " bitrate=N/A speed=12x\r";
+}
+
+struct ButtonStates {
+    bool compress, select, upload, bar_shown;
+    int bar;
+};
+
+ButtonStates states(const VideoCompressorApp &w)
+{
+    return {w.compress_btn->isEnabled(), w.select_btn->isEnabled(), w.upload_btn->isEnabled(),
+            w.compress_progress->isVisibleTo(&w), w.compress_progress->value()};
+}
+
+#define COMPARE_STATES(window, compress_, select_, upload_, shown_)                                                    \
+    do {                                                                                                               \
+        const ButtonStates s = states(window);                                                                         \
+        QCOMPARE(s.compress, compress_);                                                                               \
+        QCOMPARE(s.select, select_);                                                                                   \
+        QCOMPARE(s.upload, upload_);                                                                                   \
+        QCOMPARE(s.bar_shown, shown_);                                                                                 \
+    } while (false)
+} // namespace
+
+class TestCompressionWorkflow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void compress_with_stand_in();
+    void compress_errors_data();
+    void compress_errors();
+    void error_after_success_keeps_upload();
+    void ffmpeg_not_found_data();
+    void ffmpeg_not_found();
+    void second_compression_refused();
+    void close_while_encoding();
+    void compress_with_real_ffmpeg();
+
+private:
+    QString work() const { return work_->path(); }
+    QString gate() const { return work_->filePath("go"); }
+    void stand_in(int exit_code, bool gated, const QByteArray &probe = "60.000000\n");
+
+    QString start_dir_;
+    QByteArray start_path_;
+    QScopedPointer<QTemporaryDir> work_;
+    QScopedPointer<TemporaryHome> home_;
+};
+
+void TestCompressionWorkflow::initTestCase()
+{
+    start_dir_ = QDir::currentPath();
+    start_path_ = qgetenv("PATH");
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestCompressionWorkflow::init()
+{
+    // The working directory is where the window looks for ffmpeg first.
+    work_.reset(new QTemporaryDir);
+    QVERIFY(work_->isValid());
+    QVERIFY2(!work().contains("ffmpeg"), "the ffprobe path is derived by replacing \"ffmpeg\"");
+    QVERIFY(QDir::setCurrent(work()));
+    home_.reset(new TemporaryHome);
+}
+
+void TestCompressionWorkflow::cleanup()
+{
+    QDir::setCurrent(start_dir_);
+    qputenv("PATH", start_path_);
+    home_.reset();
+    work_.reset();
+}
+
+// ./ffmpeg that reports 30 of 60 s, optionally waits for the gate, reports 59 s and
+// writes a 0.5 MiB output; ./ffprobe that prints `probe` (none when empty).
+void TestCompressionWorkflow::stand_in(int exit_code, bool gated, const QByteArray &probe)
+{
+    FakeFfmpegScript script;
+    script.output = "ffmpeg version 5.1\n" + progress_line("00:00:30.00");
+    if (gated)
+        script.gate_path = gate();
+    script.output_after_gate = progress_line("00:00:59.00");
+    script.output_bytes = mib / 2;
+    script.exit_code = exit_code;
+    QVERIFY(!write_fake_ffmpeg(work(), script).isEmpty());
+    QFile::remove(work_->filePath("ffprobe"));
+    if (!probe.isEmpty())
+        QVERIFY(!write_fake_ffprobe(work(), probe).isEmpty());
+}
+
+void TestCompressionWorkflow::compress_with_stand_in()
+{
+    stand_in(0, true);
+    const QString input = sized_file(work_->filePath("videos/clip.mov"), 5 * mib);
+    const QString output = work_->filePath("videos/clip_compressed_10x.mp4");
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.settings.insert("compression_preset", "extreme");
+    window.load_file(input);
+
+    window.start_compression();
+    COMPARE_STATES(window, false, false, false, true);
+    QCOMPARE(window.compress_progress->value(), 0);
+    QCOMPARE(window.compressed_file, output);
+    QCOMPARE(
+        log_messages(window).mid(log_messages(window).size() - 2),
+        QStringList({QString::fromUtf8("🔥 Starting EXTREME compression - extreme mode..."),
+                     QString::fromUtf8("⚠️ This will significantly reduce quality for maximum compression!")}));
+
+    QTRY_COMPARE_WITH_TIMEOUT(window.compress_status->text(), QString("Compressing... 50%"), 20000);
+    QCOMPARE(window.compress_progress->value(), 50);
+    QVERIFY(window.job_running());
+    QCOMPARE(read_file(fake_args_path(work())),
+             build_compression_command("./ffmpeg", input, output, "extreme").mid(1).join('\n').toUtf8() + '\n');
+
+    QVERIFY(write_file(gate(), ""));
+    QVERIFY(watcher.wait_for_boxes(1));
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Information);
+    QCOMPARE(watcher.boxes[0].title, QString("Compression Complete!"));
+    QCOMPARE(watcher.boxes[0].text,
+             QString::fromUtf8("🎉 EXCELLENT! Achieved 10.0x compression!\n\nOriginal: 5.00 MB\nCompressed: 0.50 MB\n"
+                               "Compression: 10.0x smaller (90.0% reduction)\n\nSaved to: clip_compressed_10x.mp4\n\n"
+                               "Note: Quality has been reduced for maximum compression."));
+    QCOMPARE(window.compress_status->text(),
+             QString::fromUtf8("✅ Complete! 5.00 MB → 0.50 MB (10.0x smaller, 90.0% reduction)"));
+    QCOMPARE(log_messages(window).last(), QString::fromUtf8("✅ Compression complete: 0.50 MB (10.0x compression)"));
+    COMPARE_STATES(window, true, true, true, true);
+    QCOMPARE(window.compress_progress->value(), 100);
+    QTRY_VERIFY(!window.job_running());
+    QCOMPARE(watcher.boxes.size(), 1);
+}
+
+void TestCompressionWorkflow::compress_errors_data()
+{
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<QByteArray>("probe");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("ffmpeg fails") << 1 << QByteArray("60\n") << "FFmpeg error (code 1)";
+    QTest::newRow("no ffprobe") << 0 << QByteArray() << "Could not determine video duration";
+}
+
+void TestCompressionWorkflow::compress_errors()
+{
+    QFETCH(int, exit_code);
+    QFETCH(QByteArray, probe);
+    QFETCH(QString, error);
+    stand_in(exit_code, false, probe);
+    const QString input = sized_file(work_->filePath("videos/clip.mov"), mib);
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.load_file(input);
+
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(1));
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(watcher.boxes[0].title, QString("Compression Error"));
+    QCOMPARE(watcher.boxes[0].text, error);
+    QCOMPARE(window.compress_status->text(), QString::fromUtf8("❌ Error: ") + error);
+    QCOMPARE(log_messages(window).last(), QString::fromUtf8("❌ Compression error: ") + error);
+    COMPARE_STATES(window, true, true, false, false);
+    QCOMPARE(window.compressed_file, compressed_output_path(input));
+    QTRY_VERIFY(!window.job_running());
+}
+
+void TestCompressionWorkflow::error_after_success_keeps_upload()
+{
+    stand_in(0, false);
+    const QString first = sized_file(work_->filePath("videos/first.mov"), 5 * mib);
+    const QString second = sized_file(work_->filePath("videos/second.mov"), 5 * mib);
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.load_file(first);
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(1));
+    QCOMPARE(watcher.boxes[0].title, QString("Compression Complete!"));
+    QTRY_VERIFY(!window.job_running());
+
+    stand_in(1, false);
+    window.load_file(second);
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(2));
+    QCOMPARE(watcher.boxes[1].title, QString("Compression Error"));
+    COMPARE_STATES(window, true, true, true, false);
+    // Names the failed encode's output, though the stand-in left a file there.
+    QCOMPARE(window.compressed_file, work_->filePath("videos/second_compressed_10x.mp4"));
+}
+
+void TestCompressionWorkflow::ffmpeg_not_found_data()
+{
+    QTest::addColumn<bool>("failing_ffmpeg_on_path");
+    QTest::newRow("none anywhere") << false;
+    QTest::newRow("ffmpeg -version fails") << true;
+}
+
+void TestCompressionWorkflow::ffmpeg_not_found()
+{
+    QFETCH(bool, failing_ffmpeg_on_path);
+    QTemporaryDir path_dir;
+    QVERIFY(path_dir.isValid());
+    if (failing_ffmpeg_on_path) {
+        FakeFfmpegScript script;
+        script.exit_code = 1;
+        QVERIFY(!write_fake_ffmpeg(path_dir.path(), script).isEmpty());
+    }
+    qputenv("PATH", path_dir.path().toUtf8());
+    const QString input = sized_file(work_->filePath("videos/clip.mov"), mib);
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.load_file(input);
+    const QStringList log_before = log_messages(window);
+
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(1));
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(watcher.boxes[0].title, QString("FFmpeg Not Found"));
+    const QString text = watcher.boxes[0].text;
+    QVERIFY2(text.startsWith("FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or "
+                             "in your system PATH.\n\nDownload FFmpeg from: https://"),
+             qPrintable(text));
+    QCOMPARE(QFile::exists(fake_pid_path(path_dir.path())), failing_ffmpeg_on_path); // it was asked, and said no
+    COMPARE_STATES(window, true, true, false, false);
+    QVERIFY(window.compression_worker == nullptr);
+    QVERIFY(window.compressed_file.isEmpty());
+    QCOMPARE(log_messages(window), log_before);
+}
+
+void TestCompressionWorkflow::second_compression_refused()
+{
+    stand_in(0, true);
+    const QString first = sized_file(work_->filePath("videos/first.mov"), 5 * mib);
+    const QString later = sized_file(work_->filePath("videos/later.mov"), 1 * mib);
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.load_file(first);
+    window.start_compression();
+    QTRY_VERIFY_WITH_TIMEOUT(fake_ffmpeg_pid(work()) > 0, 20000);
+    CompressionWorker *const running = window.compression_worker;
+
+    window.load_file(later); // a drop during the encode enables Compress again
+    QVERIFY(window.compress_btn->isEnabled());
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(1));
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(watcher.boxes[0].title, QString("Compression Running"));
+    QCOMPARE(window.compression_worker, running);
+    QVERIFY(running->isRunning());
+    QCOMPARE(window.compressed_file, compressed_output_path(first));
+
+    QVERIFY(write_file(gate(), ""));
+    QVERIFY(watcher.wait_for_boxes(2));
+    QCOMPARE(watcher.boxes[1].title, QString("Compression Complete!"));
+    // Measured against the file that was encoded, not the one loaded since.
+    QVERIFY2(window.compress_status->text().startsWith(QString::fromUtf8("✅ Complete! 5.00 MB → 0.50 MB")),
+             qPrintable(window.compress_status->text()));
+}
+
+void TestCompressionWorkflow::close_while_encoding()
+{
+    stand_in(0, true);
+    const QString input = sized_file(work_->filePath("videos/clip.mov"), mib);
+    VideoCompressorApp window;
+    window.show();
+    ModalWatcher watcher;
+    window.load_file(input);
+    window.start_compression();
+    QTRY_VERIFY_WITH_TIMEOUT(fake_ffmpeg_pid(work()) > 0, 20000);
+    const qint64 pid = fake_ffmpeg_pid(work());
+
+    watcher.answer_button = "Keep Working";
+    QVERIFY(!window.close());
+    QCOMPARE(watcher.boxes.size(), 1);
+    QCOMPARE(watcher.boxes[0].icon, QMessageBox::Question);
+    QCOMPARE(watcher.boxes[0].title, QString("Job Running"));
+    QVERIFY(window.isVisible());
+    QVERIFY(window.job_running());
+    QVERIFY(process_exists(pid));
+
+    watcher.answer_button = "Stop and Quit";
+    QVERIFY(window.close());
+    QCOMPARE(watcher.boxes.size(), 2);
+    QCOMPARE(watcher.boxes[1].title, QString("Job Running"));
+    QVERIFY(!process_exists(pid));
+    QVERIFY(window.compression_worker->isFinished());
+    QVERIFY(!window.job_running());
+    // The cancelled run reports nothing to a window that is going away.
+    QTest::qWait(200);
+    QCOMPARE(watcher.boxes.size(), 2);
+}
+
+void TestCompressionWorkflow::compress_with_real_ffmpeg()
+{
+    // Nothing in the working directory: the lookup falls back to the search path.
+    const QString input = work_->filePath("videos/real clip.mp4");
+    QDir().mkpath(work_->filePath("videos"));
+    QCOMPARE(make_clip(input, 2, "320x240", 25, true), QString());
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.load_file(input);
+
+    window.start_compression();
+    COMPARE_STATES(window, false, false, false, true);
+    QVERIFY(watcher.wait_for_boxes(1, 60000));
+    QCOMPARE(watcher.boxes[0].title, QString("Compression Complete!"));
+    QVERIFY2(window.compress_status->text().startsWith(QString::fromUtf8("✅ Complete! ")),
+             qPrintable(window.compress_status->text()));
+    COMPARE_STATES(window, true, true, true, true);
+    QCOMPARE(window.compress_progress->value(), 100);
+    const QString output = work_->filePath("videos/real clip_compressed_10x.mp4");
+    QCOMPARE(window.compressed_file, output);
+    QCOMPARE(run_ffprobe({"-v", "error", "-select_streams", "v", "-show_entries", "stream=width,height", "-of",
+                          "csv=p=0", output})
+                 .trimmed(),
+             QString("640,360"));
+}
+
+QTEST_MAIN(TestCompressionWorkflow)
+#include "test_compression_workflow.moc"
