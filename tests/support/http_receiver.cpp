@@ -1,0 +1,390 @@
+#include "support/http_receiver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QSslSocket>
+#include <QTcpSocket>
+
+namespace {
+constexpr qint64 endless_backlog = 256 * 1024;
+
+QByteArray reason_phrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+// "type; a=1; b=\"x;y\"" -> the type, then each parameter with its name in lower
+// case and its value unquoted.
+QPair<QByteArray, HeaderList> split_parameters(const QByteArray &value)
+{
+    QPair<QByteArray, HeaderList> result;
+    QVector<QByteArray> pieces;
+    QByteArray current;
+    bool quoted = false;
+    for (int i = 0; i < value.size(); ++i) {
+        const char ch = value.at(i);
+        if (quoted && ch == '\\' && i + 1 < value.size()) {
+            current += value.at(i);
+            current += value.at(++i);
+            continue;
+        }
+        if (ch == '"')
+            quoted = !quoted;
+        if (ch == ';' && !quoted) {
+            pieces.append(current);
+            current.clear();
+            continue;
+        }
+        current += ch;
+    }
+    pieces.append(current);
+    result.first = pieces.value(0).trimmed().toLower();
+    for (int i = 1; i < pieces.size(); ++i) {
+        const QByteArray piece = pieces.at(i).trimmed();
+        const int equals = piece.indexOf('=');
+        if (equals < 0)
+            continue;
+        QByteArray name = piece.left(equals).trimmed().toLower();
+        QByteArray raw = piece.mid(equals + 1).trimmed();
+        if (raw.size() >= 2 && raw.startsWith('"') && raw.endsWith('"')) {
+            QByteArray unquoted;
+            for (int j = 1; j < raw.size() - 1; ++j) {
+                if (raw.at(j) == '\\' && j + 1 < raw.size() - 1)
+                    ++j;
+                unquoted += raw.at(j);
+            }
+            raw = unquoted;
+        }
+        result.second.append({name, raw});
+    }
+    return result;
+}
+
+QByteArray parameter(const HeaderList &params, const QByteArray &name, bool *present = nullptr)
+{
+    for (const auto &param : params) {
+        if (param.first == name) {
+            if (present)
+                *present = true;
+            return param.second;
+        }
+    }
+    if (present)
+        *present = false;
+    return QByteArray();
+}
+
+QByteArray find_header(const HeaderList &headers, const QByteArray &name, bool *present = nullptr)
+{
+    for (const auto &header : headers) {
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0) {
+            if (present)
+                *present = true;
+            return header.second;
+        }
+    }
+    if (present)
+        *present = false;
+    return QByteArray();
+}
+
+// Header lines up to the blank line; false on a malformed line.
+bool parse_header_lines(const QByteArray &block, HeaderList *headers)
+{
+    if (block.isEmpty())
+        return true;
+    for (const QByteArray &line : block.split('\n')) {
+        const QByteArray trimmed_line = line.endsWith('\r') ? line.chopped(1) : line;
+        const int colon = trimmed_line.indexOf(':');
+        if (colon <= 0)
+            return false;
+        headers->append({trimmed_line.left(colon).trimmed(), trimmed_line.mid(colon + 1).trimmed()});
+    }
+    return true;
+}
+} // namespace
+
+bool ReceivedRequest::has_header(const QByteArray &name) const
+{
+    bool present = false;
+    find_header(headers, name, &present);
+    return present;
+}
+
+QByteArray ReceivedRequest::header(const QByteArray &name) const
+{
+    return find_header(headers, name);
+}
+
+QString parse_multipart(const QByteArray &content_type, const QByteArray &body, QVector<ReceivedPart> *parts)
+{
+    const auto type = split_parameters(content_type);
+    if (type.first != "multipart/form-data")
+        return QStringLiteral("content type is %1").arg(QString::fromLatin1(type.first));
+    const QByteArray boundary = parameter(type.second, "boundary");
+    if (boundary.isEmpty())
+        return QStringLiteral("no boundary parameter");
+
+    const QByteArray delimiter = "--" + boundary;
+    const QByteArray next_delimiter = "\r\n" + delimiter;
+    int pos = body.indexOf(delimiter);
+    if (pos < 0)
+        return QStringLiteral("no opening boundary");
+    pos += delimiter.size();
+    while (true) {
+        if (body.mid(pos, 2) == "--")
+            break; // closing delimiter
+        if (body.mid(pos, 2) != "\r\n")
+            return QStringLiteral("garbage after a boundary at %1").arg(pos);
+        pos += 2;
+        const int head_end = body.indexOf("\r\n\r\n", pos);
+        if (head_end < 0)
+            return QStringLiteral("part headers never end");
+        HeaderList headers;
+        if (!parse_header_lines(body.mid(pos, head_end - pos), &headers))
+            return QStringLiteral("malformed part header");
+        const int data_start = head_end + 4;
+        const int data_end = body.indexOf(next_delimiter, data_start);
+        if (data_end < 0)
+            return QStringLiteral("part data never ends");
+
+        ReceivedPart part;
+        const auto disposition = split_parameters(find_header(headers, "Content-Disposition"));
+        if (disposition.first != "form-data")
+            return QStringLiteral("part disposition is %1").arg(QString::fromLatin1(disposition.first));
+        part.name = parameter(disposition.second, "name");
+        bool has_filename = false;
+        const QByteArray filename = parameter(disposition.second, "filename", &has_filename);
+        if (has_filename)
+            part.filename = QString::fromUtf8(filename.isNull() ? QByteArray("") : filename);
+        part.content_type = find_header(headers, "Content-Type");
+        part.data = body.mid(data_start, data_end - data_start);
+        parts->append(part);
+        pos = data_end + next_delimiter.size();
+    }
+    return QString();
+}
+
+struct HttpReceiver::Connection {
+    QTcpSocket *socket = nullptr;
+    QByteArray buffer;
+    qint64 received = 0;
+    qint64 content_length = -1;
+    bool head_done = false;
+    bool request_done = false;
+    bool closed = false;
+    ReceivedRequest request;
+};
+
+HttpReceiver::HttpReceiver(QObject *parent) : QTcpServer(parent) {}
+
+HttpReceiver::~HttpReceiver()
+{
+    // Sockets are children of this server; disconnect them before they go, so no
+    // handler runs against a half-destroyed receiver.
+    for (const auto &c : connections_) {
+        QObject::disconnect(c->socket, nullptr, this, nullptr);
+        delete c->socket;
+    }
+}
+
+bool HttpReceiver::start()
+{
+    return listen(QHostAddress::LocalHost, 0);
+}
+
+bool HttpReceiver::start_tls(const QSslCertificate &certificate, const QSslKey &key)
+{
+    tls_ = true;
+    certificate_ = certificate;
+    key_ = key;
+    return start();
+}
+
+QString HttpReceiver::url(const QString &path) const
+{
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(tls_ ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(serverPort())
+        .arg(path);
+}
+
+quint16 HttpReceiver::closed_port()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+void HttpReceiver::incomingConnection(qintptr descriptor)
+{
+    QTcpSocket *socket = nullptr;
+    QSslSocket *tls_socket = nullptr;
+    if (tls_) {
+        tls_socket = new QSslSocket(this);
+        socket = tls_socket;
+    } else {
+        socket = new QTcpSocket(this);
+    }
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    ++connections;
+
+    auto owned = std::make_unique<Connection>();
+    Connection *c = owned.get();
+    c->socket = socket;
+    connections_.push_back(std::move(owned));
+
+    if (mode == Mode::StopReading) {
+        // Small buffers, so that not reading soon stalls the sender.
+        socket->setReadBufferSize(16 * 1024);
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 16 * 1024);
+    }
+    connect(socket, &QTcpSocket::readyRead, this, [this, c] { _on_ready_read(c); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, c] {
+        if (!c->closed) {
+            c->closed = true;
+            ++closed_connections;
+        }
+    });
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, c] {
+        if (mode == Mode::EndlessBody && c->request_done)
+            _feed_endless(c);
+    });
+    if (tls_socket) {
+        connect(tls_socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
+                [this](const QList<QSslError> &errors) {
+                    for (const QSslError &error : errors)
+                        tls_errors.append(error.errorString());
+                });
+        connect(tls_socket, &QAbstractSocket::errorOccurred, this,
+                [this, tls_socket] { tls_errors.append(tls_socket->errorString()); });
+        tls_socket->setLocalCertificate(certificate_);
+        tls_socket->setPrivateKey(key_);
+        tls_socket->startServerEncryption();
+    }
+}
+
+void HttpReceiver::_on_ready_read(Connection *c)
+{
+    if (c->request_done)
+        return;
+    QByteArray data;
+    if (mode == Mode::StopReading) {
+        const qint64 room = stop_reading_after - c->received;
+        if (room <= 0)
+            return;
+        data = c->socket->read(room);
+    } else {
+        data = c->socket->readAll();
+    }
+    c->received += data.size();
+    c->buffer += data;
+
+    if (!c->head_done) {
+        const int head_end = c->buffer.indexOf("\r\n\r\n");
+        if (head_end < 0)
+            return;
+        const QByteArray head = c->buffer.left(head_end);
+        c->buffer.remove(0, head_end + 4);
+        c->head_done = true;
+        const int line_end = head.indexOf("\r\n");
+        const QList<QByteArray> request_line = head.left(line_end < 0 ? head.size() : line_end).split(' ');
+        c->request.method = request_line.value(0);
+        c->request.path = request_line.value(1);
+        if (line_end >= 0)
+            parse_header_lines(head.mid(line_end + 2), &c->request.headers);
+        bool ok = false;
+        c->content_length = c->request.header("Content-Length").toLongLong(&ok);
+        if (!ok)
+            c->content_length = 0;
+    }
+    if (c->buffer.size() < c->content_length)
+        return;
+
+    c->request_done = true;
+    c->request.body = c->buffer.left(static_cast<int>(c->content_length));
+    c->buffer.clear();
+    c->request.multipart_error = parse_multipart(c->request.header("Content-Type"), c->request.body, &c->request.parts);
+    requests.append(c->request);
+
+    if (mode == Mode::Respond || mode == Mode::EndlessBody)
+        _answer(c);
+}
+
+void HttpReceiver::_answer(Connection *c)
+{
+    const bool endless = mode == Mode::EndlessBody;
+    const bool has_body = status != 204 && status != 304;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason_phrase(status) + "\r\n";
+    for (const auto &header : response_headers)
+        head += header.first + ": " + header.second + "\r\n";
+    if (has_body && !endless)
+        head += "Content-Length: " + QByteArray::number(response_body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    c->socket->write(head);
+    if (endless) {
+        _feed_endless(c);
+        return;
+    }
+    if (has_body)
+        c->socket->write(response_body);
+    c->socket->disconnectFromHost();
+}
+
+void HttpReceiver::_feed_endless(Connection *c)
+{
+    if (c->closed || response_body.isEmpty() || c->socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    while (c->socket->bytesToWrite() < endless_backlog)
+        c->socket->write(response_body);
+}
+
+QString make_self_signed_certificate(const QString &dir, QSslCertificate *certificate, QSslKey *key)
+{
+    const QString cert_path = QDir(dir).filePath(QStringLiteral("cert.pem"));
+    const QString key_path = QDir(dir).filePath(QStringLiteral("key.pem"));
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                   QStringLiteral("-keyout"), key_path, QStringLiteral("-out"), cert_path, QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
+        return QStringLiteral("openssl failed: ") + openssl.errorString() + QLatin1Char(' ') +
+               QString::fromLocal8Bit(openssl.readAll());
+
+    QFile cert_file(cert_path);
+    QFile key_file(key_path);
+    if (!cert_file.open(QIODevice::ReadOnly) || !key_file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read the generated files");
+    *certificate = QSslCertificate(&cert_file, QSsl::Pem);
+    *key = QSslKey(&key_file, QSsl::Ec, QSsl::Pem);
+    if (certificate->isNull() || key->isNull())
+        return QStringLiteral("Qt cannot load the generated certificate or key");
+    return QString();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QTcpServer>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+struct ReceivedPart {
+    QByteArray name;  // the form field
+    QString filename; // decoded as UTF-8; null when the part names no file
+    QByteArray content_type;
+    QByteArray data;
+};
+
+struct ReceivedRequest {
+    QByteArray method;
+    QByteArray path;
+    HeaderList headers;
+    QByteArray body;
+    QVector<ReceivedPart> parts;
+    QString multipart_error; // why the body did not parse as multipart/form-data
+
+    // Header names compare case-insensitively; the first match wins.
+    bool has_header(const QByteArray &name) const;
+    QByteArray header(const QByteArray &name) const;
+};
+
+// A real HTTP/1.1 server on 127.0.0.1 for upload tests. It lives on the thread
+// that creates it, so that thread must spin its event loop (QTRY_*, qWait) while a
+// client on another thread talks to it. Each connection carries one request and
+// is closed after the answer.
+class HttpReceiver : public QTcpServer
+{
+    Q_OBJECT
+public:
+    enum class Mode {
+        Respond,     // read the whole request, then answer
+        StopReading, // read `stop_reading_after` bytes, then neither read nor answer
+        NeverAnswer, // read the whole request, never answer
+        EndlessBody, // answer with a body that never ends (no length, repeats `response_body`)
+    };
+
+    explicit HttpReceiver(QObject *parent = nullptr);
+    ~HttpReceiver() override;
+
+    // Listens on 127.0.0.1 at a free port.
+    bool start();
+    // As start(), over TLS with this certificate and key.
+    bool start_tls(const QSslCertificate &certificate, const QSslKey &key);
+
+    // "http(s)://127.0.0.1:{port}{path}"
+    QString url(const QString &path = QStringLiteral("/api/upload")) const;
+
+    Mode mode = Mode::Respond;
+    qint64 stop_reading_after = 64 * 1024;
+    int status = 200;
+    HeaderList response_headers;
+    QByteArray response_body;
+
+    QVector<ReceivedRequest> requests; // complete requests, in arrival order
+    int connections = 0;               // accepted (for TLS: handshakes begun)
+    int closed_connections = 0;        // closed by the peer or by us
+    QStringList tls_errors;            // as seen by this server's sockets
+
+    // A port on 127.0.0.1 that nothing listens on (it was free a moment ago).
+    static quint16 closed_port();
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    struct Connection;
+    void _on_ready_read(Connection *c);
+    void _answer(Connection *c);
+    void _feed_endless(Connection *c);
+
+    // Kept for the receiver's life; sockets are its children and are deleted first.
+    std::vector<std::unique_ptr<Connection>> connections_;
+    bool tls_ = false;
+    QSslCertificate certificate_;
+    QSslKey key_;
+};
+
+// Parses a multipart/form-data body; empty on success, else what is wrong.
+QString parse_multipart(const QByteArray &content_type, const QByteArray &body, QVector<ReceivedPart> *parts);
+
+// A self-signed certificate for 127.0.0.1 made by the openssl command-line tool in
+// `dir`. Empty on success, else the tool's complaint.
+QString make_self_signed_certificate(const QString &dir, QSslCertificate *certificate, QSslKey *key);

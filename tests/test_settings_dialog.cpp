@@ -1,0 +1,303 @@
+#include "app/video_compressor_app.h"
+#include "settings/settings_dialog.h"
+#include "settings/token_store.h"
+#include "support/modal_watcher.h"
+#include "support/test_env.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Log lines without their "[HH:MM:SS] " stamp.
+QStringList log_messages(const VideoCompressorApp &window)
+{
+    QStringList messages;
+    const QStringList lines = window.log_text->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        messages.append(line.mid(QStringLiteral("[00:00:00] ").size()));
+    return messages;
+}
+
+QStringList combo_items(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    return items;
+}
+
+// What the dialog showed when open_settings ran it.
+struct Shown {
+    int dialogs = 0;
+    QString url;
+    QString token;
+    QString preset;
+};
+
+// A settings file as an earlier version wrote it, token included.
+QByteArray old_settings_file(const QString &preset)
+{
+    return QStringLiteral("{\n  \"server_url\": \"http://old.example.net/api/upload\",\n  \"auth_token\": "
+                          "\"file-token\",\n  \"compression_preset\": \"%1\"\n}")
+        .arg(preset)
+        .toUtf8();
+}
+} // namespace
+
+class TestSettingsDialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void shows_the_fields();
+    void selects_the_current_preset_data();
+    void selects_the_current_preset();
+    void get_settings_takes_texts_as_they_are();
+    void confirming_saves_and_applies_data();
+    void confirming_saves_and_applies();
+    void cancelling_changes_nothing();
+
+private:
+    std::unique_ptr<TemporaryHome> home_;
+    QString video_; // 10 MiB, so the estimates are round figures
+};
+
+void TestSettingsDialog::init()
+{
+    home_ = std::make_unique<TemporaryHome>();
+    video_ = QDir(home_->path()).filePath(QStringLiteral("holiday.mov"));
+    QFile file(video_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(10 * 1024 * 1024));
+}
+
+void TestSettingsDialog::cleanup()
+{
+    home_.reset();
+}
+
+void TestSettingsDialog::shows_the_fields()
+{
+    SettingsDialog dialog(nullptr, QStringLiteral("http://127.0.0.1/up"), QStringLiteral("tok"),
+                          QStringLiteral("balanced"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
+    QCOMPARE(combo_items(dialog.preset_combo), (QStringList{QStringLiteral("extreme"), QStringLiteral("ultra_fast"),
+                                                            QStringLiteral("fast"), QStringLiteral("balanced")}));
+    QVERIFY(!dialog.preset_combo->isEditable());
+    QCOMPARE(dialog.url_input->text(), QStringLiteral("http://127.0.0.1/up"));
+    QCOMPARE(dialog.token_input->text(), QStringLiteral("tok"));
+
+    const QUrl example(dialog.url_input->placeholderText());
+    QVERIFY2(example.isValid() && example.scheme() == QLatin1String("https") && !example.host().isEmpty(),
+             qPrintable(dialog.url_input->placeholderText()));
+    QCOMPARE(example.path(), QStringLiteral("/api/upload"));
+    QCOMPARE(dialog.token_input->placeholderText(), QStringLiteral("Optional bearer token"));
+    QCOMPARE(dialog.token_input->echoMode(), QLineEdit::Password);
+    QCOMPARE(dialog.url_input->echoMode(), QLineEdit::Normal);
+}
+
+void TestSettingsDialog::selects_the_current_preset_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("selected");
+
+    for (const char *key : {"extreme", "ultra_fast", "fast", "balanced"})
+        QTest::newRow(key) << key << key;
+    QTest::newRow("unknown key") << "turbo"
+                                 << "extreme";
+    QTest::newRow("display name, not key") << "Ultra Fast"
+                                           << "extreme";
+    QTest::newRow("key in upper case") << "FAST"
+                                       << "extreme";
+    QTest::newRow("empty") << ""
+                           << "extreme";
+}
+
+void TestSettingsDialog::selects_the_current_preset()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, selected);
+    SettingsDialog dialog(nullptr, QString(), QString(), current);
+    QCOMPARE(dialog.preset_combo->currentText(), selected);
+    QCOMPARE(dialog.get_settings().value(QStringLiteral("compression_preset")), selected);
+}
+
+void TestSettingsDialog::get_settings_takes_texts_as_they_are()
+{
+    SettingsDialog dialog(nullptr, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("fast"));
+    dialog.url_input->setText(QStringLiteral("  https://media.example.org/api/upload\t"));
+    dialog.token_input->setText(QStringLiteral(" token with spaces "));
+    dialog.preset_combo->setCurrentIndex(3);
+
+    const SettingsRecord expected{
+        {QStringLiteral("server_url"), QStringLiteral("  https://media.example.org/api/upload\t")},
+        {QStringLiteral("auth_token"), QStringLiteral(" token with spaces ")},
+        {QStringLiteral("compression_preset"), QStringLiteral("balanced")}};
+    QCOMPARE(dialog.get_settings().entries(), expected.entries());
+}
+
+void TestSettingsDialog::confirming_saves_and_applies_data()
+{
+    QTest::addColumn<QString>("file_preset"); // in the settings file the window starts from
+    QTest::addColumn<QString>("store_token"); // in the credential store before; empty for none
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("choice"); // empty: the list is left as shown
+    QTest::addColumn<QString>("shown_preset");
+    QTest::addColumn<QString>("stored_preset");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("estimate");
+
+    QTest::newRow("everything changed") << "fast"
+                                        << ""
+                                        << "https://media.example.org/api/upload"
+                                        << "tok-42"
+                                        << "balanced"
+                                        << "fast"
+                                        << "balanced"
+                                        << "Balanced"
+                                        << "Estimated: ~1.25 MB (8x compression)";
+    QTest::newRow("confirmed without changes") << "ultra_fast"
+                                               << ""
+                                               << "http://old.example.net/api/upload"
+                                               << "file-token"
+                                               << ""
+                                               << "ultra_fast"
+                                               << "ultra_fast"
+                                               << "Ultra Fast"
+                                               << "Estimated: ~0.83 MB (12x compression)";
+    QTest::newRow("unknown key in the file") << "turbo"
+                                             << ""
+                                             << "http://old.example.net/api/upload"
+                                             << "file-token"
+                                             << ""
+                                             << "extreme"
+                                             << "extreme"
+                                             << "Extreme"
+                                             << "Estimated: ~0.59 MB (17x compression)";
+    QTest::newRow("address and token cleared") << "balanced"
+                                               << "store-token"
+                                               << ""
+                                               << ""
+                                               << "fast"
+                                               << "balanced"
+                                               << "fast"
+                                               << "Fast"
+                                               << "Estimated: ~1.00 MB (10x compression)";
+}
+
+void TestSettingsDialog::confirming_saves_and_applies()
+{
+    QFETCH(QString, file_preset);
+    QFETCH(QString, store_token);
+    QFETCH(QString, url);
+    QFETCH(QString, token);
+    QFETCH(QString, choice);
+    QFETCH(QString, shown_preset);
+    QFETCH(QString, stored_preset);
+    QFETCH(QString, display);
+    QFETCH(QString, estimate);
+
+    QVERIFY(write_file(home_->settings_path(), old_settings_file(file_preset)));
+    QCOMPARE(token_store::write_token(store_token), QString());
+    VideoCompressorApp window;
+    window.load_file(video_);
+    const int log_before = log_messages(window).size();
+
+    ModalWatcher watcher;
+    Shown shown;
+    watcher.on_dialog = [&](QWidget *modal) {
+        auto *dialog = qobject_cast<SettingsDialog *>(modal);
+        if (!dialog)
+            return;
+        ++shown.dialogs;
+        shown.url = dialog->url_input->text();
+        shown.token = dialog->token_input->text();
+        shown.preset = dialog->preset_combo->currentText();
+        dialog->url_input->setText(url);
+        dialog->token_input->setText(token);
+        if (!choice.isEmpty())
+            dialog->preset_combo->setCurrentText(choice);
+        dialog->accept();
+    };
+    window.open_settings();
+
+    QCOMPARE(shown.dialogs, 1);
+    QCOMPARE(shown.url, QStringLiteral("http://old.example.net/api/upload"));
+    // A stored token wins over one left in the file.
+    QCOMPARE(shown.token, store_token.isEmpty() ? QStringLiteral("file-token") : store_token);
+    QCOMPARE(shown.preset, shown_preset);
+    QCOMPARE(watcher.boxes.size(), 0);
+
+    const SettingsRecord expected{{QStringLiteral("server_url"), url},
+                                  {QStringLiteral("auth_token"), token},
+                                  {QStringLiteral("compression_preset"), stored_preset}};
+    QCOMPARE(window.settings.entries(), expected.entries());
+
+    // The token moves from the file to the credential store.
+    const QByteArray file = read_file(home_->settings_path());
+    QCOMPARE(file, QStringLiteral("{\n  \"server_url\": \"%1\",\n  \"compression_preset\": \"%2\"\n}")
+                       .arg(url, stored_preset)
+                       .toUtf8());
+    const token_store::ReadResult stored = token_store::read_token();
+    QCOMPARE(stored.error, QString());
+    QCOMPARE(stored.found, !token.isEmpty());
+    QCOMPARE(stored.token, token);
+
+    QCOMPARE(window.preset_label->text(), QStringLiteral("⚙️ Compression Level: ") + display);
+    const QStringList added = log_messages(window).mid(log_before);
+    QCOMPARE(added.size(), 3);
+    QCOMPARE(added.value(0), QStringLiteral("⚙️ Settings updated - Level: ") + display);
+    QCOMPARE(added.value(1), QStringLiteral("📁 Loaded: holiday.mov (10.00 MB)"));
+    QVERIFY2(window.file_label->text().endsWith(QStringLiteral("Size: 10.00 MB → ") + estimate),
+             qPrintable(window.file_label->text()));
+    QVERIFY(window.compress_btn->isEnabled());
+}
+
+void TestSettingsDialog::cancelling_changes_nothing()
+{
+    QVERIFY(write_file(home_->settings_path(), old_settings_file(QStringLiteral("fast"))));
+    QCOMPARE(token_store::write_token(QStringLiteral("store-token")), QString());
+    VideoCompressorApp window;
+    window.load_file(video_);
+    const SettingsRecord settings_before = window.settings;
+    const QByteArray file_before = read_file(home_->settings_path());
+    const QString level_before = window.preset_label->text();
+    const QString estimate_before = window.file_label->text();
+    const QStringList log_before = log_messages(window);
+
+    ModalWatcher watcher;
+    int dialogs = 0;
+    watcher.on_dialog = [&](QWidget *modal) {
+        auto *dialog = qobject_cast<SettingsDialog *>(modal);
+        if (!dialog)
+            return;
+        ++dialogs;
+        dialog->url_input->setText(QStringLiteral("https://elsewhere.example/api/upload"));
+        dialog->token_input->setText(QStringLiteral("new-token"));
+        dialog->preset_combo->setCurrentText(QStringLiteral("extreme"));
+        dialog->reject();
+    };
+    window.open_settings();
+
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(window.settings.entries(), settings_before.entries());
+    QCOMPARE(window.settings.value(QStringLiteral("auth_token")), QStringLiteral("store-token"));
+    QCOMPARE(read_file(home_->settings_path()), file_before);
+    QCOMPARE(token_store::read_token().token, QStringLiteral("store-token"));
+    QCOMPARE(window.preset_label->text(), level_before);
+    QCOMPARE(window.file_label->text(), estimate_before);
+    QCOMPARE(log_messages(window), log_before);
+}
+
+QTEST_MAIN(TestSettingsDialog)
+#include "test_settings_dialog.moc"

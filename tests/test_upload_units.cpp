@@ -1,0 +1,175 @@
+#include "upload/upload_texts.h"
+
+#include <QTextCodec>
+#include <QtTest>
+
+class TestUploadUnits : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void mask_url_password_data();
+    void mask_url_password();
+    void mask_password_in_data();
+    void mask_password_in();
+    void response_excerpt_data();
+    void response_excerpt();
+    void charset_of_data();
+    void charset_of();
+    void quoted_filename_data();
+    void quoted_filename();
+};
+
+void TestUploadUnits::mask_url_password_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no user-info") << "https://media.example.com/api/upload"
+                                  << "https://media.example.com/api/upload";
+    QTest::newRow("user without password") << "https://alice@media.example.com/api/upload"
+                                           << "https://alice@media.example.com/api/upload";
+    QTest::newRow("user and password") << "https://alice:s3cret@media.example.com/api/upload"
+                                       << "https://alice:****@media.example.com/api/upload";
+    QTest::newRow("password and port") << "http://alice:s3cret@127.0.0.1:8080/api/upload"
+                                       << "http://alice:****@127.0.0.1:8080/api/upload";
+    QTest::newRow("'@' in password") << "https://alice:p@ss@media.example.com/up"
+                                     << "https://alice:****@media.example.com/up";
+    QTest::newRow("':' in password") << "https://alice:pa:ss@media.example.com/up"
+                                     << "https://alice:****@media.example.com/up";
+    QTest::newRow("percent-encoded password") << "https://alice:p%40ss%3Aw@media.example.com/up"
+                                              << "https://alice:****@media.example.com/up";
+    QTest::newRow("'@' only in the query") << "https://media.example.com/up?by=alice:x@y"
+                                           << "https://media.example.com/up?by=alice:x@y";
+    QTest::newRow("port without user-info") << "http://127.0.0.1:8080/up"
+                                            << "http://127.0.0.1:8080/up";
+    QTest::newRow("no scheme") << "alice:s3cret@media.example.com/up"
+                               << "alice:****@media.example.com/up";
+    QTest::newRow("no scheme, no user-info") << "media.example.com:8080/up"
+                                             << "media.example.com:8080/up";
+}
+
+void TestUploadUnits::mask_url_password()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, expected);
+    QCOMPARE(::mask_url_password(url), expected);
+}
+
+void TestUploadUnits::mask_password_in_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("address quoted as configured")
+        << "Error transferring http://bob:p%40ss@host.example/up - server replied: Forbidden"
+        << "http://bob:p%40ss@host.example/up"
+        << "Error transferring http://bob:****@host.example/up - server replied: Forbidden";
+    QTest::newRow("password quoted decoded") << "Cannot log in as bob with p@ss:w"
+                                             << "http://bob:p%40ss%3Aw@host.example/up"
+                                             << "Cannot log in as bob with ****";
+    QTest::newRow("password quoted encoded") << "Request to http://bob:p%40ss@host.example/up failed"
+                                             << "http://bob:p@ss@host.example/up"
+                                             << "Request to http://bob:****@host.example/up failed";
+    QTest::newRow("address without password") << "Connection refused to http://bob@host.example/up"
+                                              << "http://bob@host.example/up"
+                                              << "Connection refused to http://bob@host.example/up";
+    QTest::newRow("text without the password") << "Connection refused"
+                                               << "http://bob:hunter2@host.example/up"
+                                               << "Connection refused";
+}
+
+void TestUploadUnits::mask_password_in()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, url);
+    QFETCH(QString, expected);
+    QCOMPARE(::mask_password_in(text, url), expected);
+}
+
+void TestUploadUnits::response_excerpt_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("charset");
+    QTest::addColumn<QString>("expected");
+
+    const QString emoji = QStringLiteral("😀"); // one code point, two UTF-16 units
+    const QString latin = QStringLiteral("Fehler: Größe überschritten, ÄÖÜ ß. ");
+    const QString japanese = QStringLiteral("サーバーでエラーが発生しました。");
+    QString long_latin;
+    while (long_latin.size() < 400)
+        long_latin += latin;
+    QString long_japanese;
+    while (long_japanese.size() < 400)
+        long_japanese += japanese;
+    QString emojis;
+    for (int i = 0; i < 300; ++i)
+        emojis += emoji;
+    QString first_200_emojis;
+    for (int i = 0; i < 200; ++i)
+        first_200_emojis += emoji;
+
+    QTest::newRow("empty") << QByteArray() << QByteArray() << QString();
+    QTest::newRow("short") << QByteArray("Bad request") << QByteArray("utf-8") << "Bad request";
+    QTest::newRow("ascii cut at 200") << QByteArray(500, 'x') << QByteArray() << QString(200, 'x');
+    QTest::newRow("pair across the 200th unit")
+        << (QString(199, 'a') + emoji + "tail").toUtf8() << QByteArray("UTF-8") << QString(199, 'a') + emoji;
+    QTest::newRow("200 code points, 400 units") << emojis.toUtf8() << QByteArray() << first_200_emojis;
+    QTest::newRow("ISO-8859-1") << QTextCodec::codecForName("ISO-8859-1")->fromUnicode(long_latin)
+                                << QByteArray("ISO-8859-1") << long_latin.left(200);
+    QTest::newRow("Shift_JIS, name in lower case") << QTextCodec::codecForName("Shift_JIS")->fromUnicode(long_japanese)
+                                                   << QByteArray("shift_jis") << long_japanese.left(200);
+    QTest::newRow("unknown charset reads as UTF-8")
+        << long_japanese.toUtf8() << QByteArray("x-no-such-charset") << long_japanese.left(200);
+    QTest::newRow("no charset reads as UTF-8") << long_latin.toUtf8() << QByteArray() << long_latin.left(200);
+}
+
+void TestUploadUnits::response_excerpt()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, charset);
+    QFETCH(QString, expected);
+    QCOMPARE(::response_excerpt(body, charset), expected);
+}
+
+void TestUploadUnits::charset_of_data()
+{
+    QTest::addColumn<QByteArray>("content_type");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("plain") << QByteArray("text/plain; charset=utf-8") << QByteArray("utf-8");
+    QTest::newRow("quoted, no space") << QByteArray("text/html;charset=\"ISO-8859-1\"") << QByteArray("ISO-8859-1");
+    QTest::newRow("upper-case name, more parameters")
+        << QByteArray("text/plain; format=flowed; CHARSET=Shift_JIS; delsp=yes") << QByteArray("Shift_JIS");
+    QTest::newRow("none") << QByteArray("application/json") << QByteArray();
+    QTest::newRow("no header") << QByteArray() << QByteArray();
+}
+
+void TestUploadUnits::charset_of()
+{
+    QFETCH(QByteArray, content_type);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(::charset_of(content_type), expected);
+}
+
+void TestUploadUnits::quoted_filename_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("plain") << "clip_compressed_10x.mp4" << QByteArray("clip_compressed_10x.mp4");
+    QTest::newRow("spaces and non-ASCII")
+        << QStringLiteral("vidéo été.mp4") << QStringLiteral("vidéo été.mp4").toUtf8();
+    QTest::newRow("quotes") << "my \"best\" clip.mp4" << QByteArray("my %22best%22 clip.mp4");
+    QTest::newRow("line breaks") << "a\r\nX-Injected: 1.mp4" << QByteArray("a%0D%0AX-Injected: 1.mp4");
+}
+
+void TestUploadUnits::quoted_filename()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(::quoted_filename(name), expected);
+}
+
+QTEST_GUILESS_MAIN(TestUploadUnits)
+#include "test_upload_units.moc"

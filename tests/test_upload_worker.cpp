@@ -1,0 +1,498 @@
+#include "support/http_receiver.h"
+#include "support/test_env.h"
+#include "upload/upload_worker.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+// Generous: the default inactivity limit must never be what ends a test.
+constexpr int run_limit_ms = 30000;
+
+// Collects a worker's reports on the test thread (queued, as the window gets them)
+// and makes sure the thread is gone before the worker is destroyed.
+class UploadRun : public QObject
+{
+public:
+    UploadRun(const QString &file, const QString &url, const QString &token = QString()) : worker(file, url, token)
+    {
+        connect(&worker.signals, &WorkerSignals::progress, this, [this](int percent) {
+            progress.append(percent);
+            if (on_progress)
+                on_progress(percent);
+        });
+        connect(&worker.signals, &WorkerSignals::status, this, [this](const QString &text) { statuses.append(text); });
+        connect(&worker.signals, &WorkerSignals::finished, this,
+                [this](const QString &message) { finished.append(message); });
+        connect(&worker.signals, &WorkerSignals::error, this,
+                [this](const QString &message) { errors.append(message); });
+    }
+    ~UploadRun() override
+    {
+        worker.cancel();
+        // A worker that ignores cancel would otherwise hang the whole test run.
+        if (!worker.wait(15000))
+            qFatal("the upload thread did not end within 15 s of cancel()");
+    }
+
+    // Everything the worker emitted has arrived once its thread is done.
+    bool ended()
+    {
+        if (!worker.isFinished())
+            return false;
+        QCoreApplication::sendPostedEvents(this);
+        return true;
+    }
+    // On a real clock: a flood of events (an endless reply) stretches QTRY's steps.
+    bool wait_until_ended(int timeout_ms = run_limit_ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!ended() && clock.elapsed() < timeout_ms)
+            QTest::qWait(10);
+        return ended();
+    }
+    int outcomes() const { return finished.size() + errors.size(); }
+
+    UploadWorker worker;
+    QVector<int> progress;
+    QStringList statuses;
+    QStringList finished;
+    QStringList errors;
+    std::function<void(int)> on_progress;
+};
+
+QByteArray sha256(const QByteArray &data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+QString excerpt_of(const QString &text)
+{
+    const QVector<uint> code_points = text.toUcs4();
+    return QString::fromUcs4(code_points.constData(), qMin(200, code_points.size()));
+}
+} // namespace
+
+class TestUploadWorker : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void sends_the_file_as_a_form_part_data();
+    void sends_the_file_as_a_form_part();
+    void status_decides_the_outcome_data();
+    void status_decides_the_outcome();
+    void redirect_is_not_followed();
+    void error_reply_is_cut_to_200_characters_data();
+    void error_reply_is_cut_to_200_characters();
+    void fails_without_a_response_data();
+    void fails_without_a_response();
+    void times_out_when_the_server_stalls_data();
+    void times_out_when_the_server_stalls();
+    void cancel_ends_without_a_report_data();
+    void cancel_ends_without_a_report();
+    void https_certificate_is_verified_data();
+    void https_certificate_is_verified();
+
+private:
+    QString make_file(const QString &relative_path, qint64 size);
+
+    QTemporaryDir dir_;
+    QString video_; // ~2 MiB of noise
+    QByteArray video_bytes_;
+    QSslCertificate certificate_;
+    QSslKey key_;
+};
+
+QString TestUploadWorker::make_file(const QString &relative_path, qint64 size)
+{
+    const QString path = QDir(dir_.path()).filePath(relative_path);
+    QDir().mkpath(QFileInfo(path).path());
+    QByteArray bytes(static_cast<int>(size), Qt::Uninitialized);
+    QRandomGenerator generator(static_cast<quint32>(size));
+    for (char &byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+void TestUploadWorker::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    // An odd size, so a lost or duplicated piece shows in the length as well.
+    video_ = make_file(QStringLiteral("out/clip_compressed_10x.mp4"), 2 * 1024 * 1024 + 4099);
+    QVERIFY(!video_.isEmpty());
+    QFile file(video_);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    video_bytes_ = file.readAll();
+    const QString failure = make_self_signed_certificate(dir_.path(), &certificate_, &key_);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestUploadWorker::sends_the_file_as_a_form_part_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("token");
+
+    QTest::newRow("with token") << "clip_compressed_10x.mp4"
+                                << "tok-3f9a.b_c";
+    QTest::newRow("without token") << "clip_compressed_10x.mp4"
+                                   << "";
+    QTest::newRow("spaces and non-ASCII in the name") << QStringLiteral("mon été 2024_compressed_10x.mp4") << "t";
+}
+
+void TestUploadWorker::sends_the_file_as_a_form_part()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, token);
+
+    const QString path = QDir(dir_.path()).filePath(QStringLiteral("deep/dir/") + name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(path);
+    QVERIFY(QFile::copy(video_, path));
+
+    HttpReceiver receiver;
+    QVERIFY(receiver.start());
+    UploadRun run(path, receiver.url(), token);
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+
+    QCOMPARE(run.errors, QStringList());
+    QCOMPARE(run.finished, QStringList{QStringLiteral("Upload completed successfully!")});
+    QCOMPARE(receiver.requests.size(), 1);
+    const ReceivedRequest &request = receiver.requests.first();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.path, QByteArray("/api/upload"));
+    QVERIFY2(request.multipart_error.isEmpty(), qPrintable(request.multipart_error));
+    QCOMPARE(request.parts.size(), 1);
+    const ReceivedPart &part = request.parts.first();
+    QCOMPARE(part.name, QByteArray("file"));
+    QCOMPARE(part.filename, name);
+    QCOMPARE(part.content_type, QByteArray("video/mp4"));
+    QCOMPARE(part.data.size(), video_bytes_.size());
+    QCOMPARE(sha256(part.data), sha256(video_bytes_));
+
+    if (token.isEmpty())
+        QVERIFY(!request.has_header("Authorization"));
+    else
+        QCOMPARE(request.header("Authorization"), "Bearer " + token.toUtf8());
+
+    // Progress counts the encoded body (boundaries included) against the file size,
+    // never steps back (no trailing 0) and ends with the whole body.
+    QVERIFY(!run.progress.isEmpty());
+    for (int i = 1; i < run.progress.size(); ++i)
+        QVERIFY2(run.progress[i] >= run.progress[i - 1], qPrintable(QStringLiteral("step %1").arg(i)));
+    const int whole_body = static_cast<int>(static_cast<double>(request.body.size()) / video_bytes_.size() * 100.0);
+    QVERIFY(whole_body >= 100);
+    QCOMPARE(run.progress.last(), whole_body);
+
+    QStringList expected_statuses{QStringLiteral("Uploading to server...")};
+    for (int percent : run.progress)
+        expected_statuses.append(QStringLiteral("Uploading... %1%").arg(percent));
+    QCOMPARE(run.statuses, expected_statuses);
+}
+
+void TestUploadWorker::status_decides_the_outcome_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("finished");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("200") << 200 << QByteArray("{\"id\": 7}") << "Upload completed successfully!"
+                         << "";
+    QTest::newRow("201") << 201 << QByteArray("created") << "Upload completed successfully!"
+                         << "";
+    QTest::newRow("204") << 204 << QByteArray() << ""
+                         << "Upload failed: 204 - ";
+    QTest::newRow("404") << 404 << QByteArray("no such endpoint") << ""
+                         << "Upload failed: 404 - no such endpoint";
+    QTest::newRow("500") << 500 << QByteArray("database is down") << ""
+                         << "Upload failed: 500 - database is down";
+}
+
+void TestUploadWorker::status_decides_the_outcome()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, finished);
+    QFETCH(QString, error);
+
+    HttpReceiver receiver;
+    receiver.status = status;
+    receiver.response_body = body;
+    receiver.response_headers = {{"Content-Type", "text/plain; charset=utf-8"}};
+    QVERIFY(receiver.start());
+    UploadRun run(video_, receiver.url());
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+
+    QCOMPARE(run.outcomes(), 1);
+    QCOMPARE(run.finished, finished.isEmpty() ? QStringList() : QStringList{finished});
+    QCOMPARE(run.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(receiver.requests.size(), 1);
+}
+
+void TestUploadWorker::redirect_is_not_followed()
+{
+    HttpReceiver elsewhere;
+    QVERIFY(elsewhere.start());
+    HttpReceiver receiver;
+    receiver.status = 302;
+    receiver.response_headers = {{"Location", elsewhere.url().toUtf8()}, {"Content-Type", "text/plain"}};
+    receiver.response_body = "Moved to the other host";
+    QVERIFY(receiver.start());
+
+    UploadRun run(video_, receiver.url(), QStringLiteral("secret-token"));
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+
+    QCOMPARE(run.finished, QStringList());
+    QCOMPARE(run.errors, QStringList{QStringLiteral("Upload failed: 302 - Moved to the other host")});
+    QCOMPARE(receiver.requests.size(), 1);
+    // Following would have needed an answer from there before the run could end;
+    // the token must not travel on to the other address.
+    QCOMPARE(elsewhere.connections, 0);
+}
+
+void TestUploadWorker::error_reply_is_cut_to_200_characters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("charset"); // in the reply's Content-Type; empty for none
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<bool>("endless");
+
+    QString cyrillic_and_emoji;
+    while (cyrillic_and_emoji.size() < 2000)
+        cyrillic_and_emoji += QStringLiteral("Ошибка сервера 😀 – ");
+    // The 200th character is a surrogate pair; cutting 200 UTF-16 units would halve it.
+    const QString pair_at_the_cut = QString(199, 'e') + QStringLiteral("🎬") + cyrillic_and_emoji;
+    QString japanese;
+    while (japanese.size() < 600)
+        japanese += QStringLiteral("アップロードに失敗しました。");
+    QString latin;
+    while (latin.size() < 600)
+        latin += QStringLiteral("Größe überschritten - ÄÖÜ ß; ");
+    QString huge;
+    while (huge.size() < 300000)
+        huge += cyrillic_and_emoji;
+
+    QTest::newRow("UTF-8 multibyte") << cyrillic_and_emoji << QByteArray("utf-8") << QByteArray("UTF-8") << false;
+    QTest::newRow("surrogate pair at the cut")
+        << pair_at_the_cut << QByteArray("UTF-8") << QByteArray("UTF-8") << false;
+    QTest::newRow("Shift_JIS") << japanese << QByteArray("Shift_JIS") << QByteArray("Shift_JIS") << false;
+    QTest::newRow("ISO-8859-1") << latin << QByteArray("\"ISO-8859-1\"") << QByteArray("ISO-8859-1") << false;
+    QTest::newRow("no charset") << cyrillic_and_emoji << QByteArray() << QByteArray("UTF-8") << false;
+    QTest::newRow("unknown charset") << cyrillic_and_emoji << QByteArray("x-unheard-of") << QByteArray("UTF-8")
+                                     << false;
+    QTest::newRow("body of megabytes") << huge << QByteArray("utf-8") << QByteArray("UTF-8") << false;
+    QTest::newRow("body that never ends") << cyrillic_and_emoji << QByteArray("utf-8") << QByteArray("UTF-8") << true;
+}
+
+void TestUploadWorker::error_reply_is_cut_to_200_characters()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, charset);
+    QFETCH(QByteArray, encoding);
+    QFETCH(bool, endless);
+
+    QTextCodec *codec = QTextCodec::codecForName(encoding);
+    QVERIFY(codec);
+    HttpReceiver receiver;
+    receiver.status = 500;
+    receiver.mode = endless ? HttpReceiver::Mode::EndlessBody : HttpReceiver::Mode::Respond;
+    receiver.response_body = codec->fromUnicode(text);
+    receiver.response_headers = {
+        {"Content-Type", charset.isEmpty() ? QByteArray("text/plain") : "text/plain; charset=" + charset}};
+    QVERIFY(receiver.start());
+
+    UploadRun run(video_, receiver.url());
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+
+    QCOMPARE(run.finished, QStringList());
+    QCOMPARE(run.errors, QStringList{QStringLiteral("Upload failed: 500 - ") + excerpt_of(text)});
+}
+
+void TestUploadWorker::fails_without_a_response_data()
+{
+    QTest::addColumn<QString>("file"); // relative to the test directory; "*" for the test video
+    QTest::addColumn<QString>("url");  // {live} and {closed} stand for receiver ports
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("closed port") << "*"
+                                 << "http://127.0.0.1:{closed}/api/upload"
+                                 << "";
+    QTest::newRow("closed port, password in the address") << "*"
+                                                          << "http://uploader:hunter2@127.0.0.1:{closed}/api/upload"
+                                                          << "";
+    QTest::newRow("no scheme") << "*"
+                               << "127.0.0.1:{live}/api/upload"
+                               << "";
+    QTest::newRow("no scheme, host name") << "*"
+                                          << "localhost:{live}/api/upload"
+                                          << "";
+    QTest::newRow("empty address") << "*"
+                                   << ""
+                                   << "";
+    QTest::newRow("missing file") << "out/never_written.mp4"
+                                  << "http://127.0.0.1:{live}/api/upload"
+                                  << "";
+    QTest::newRow("zero-length file") << "empty.mp4"
+                                      << "http://127.0.0.1:{live}/api/upload"
+                                      << "Upload error: The file is empty; there is nothing to upload";
+}
+
+void TestUploadWorker::fails_without_a_response()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, url);
+    QFETCH(QString, expected);
+
+    HttpReceiver receiver;
+    QVERIFY(receiver.start());
+    const quint16 closed = HttpReceiver::closed_port();
+    QVERIFY(closed != 0);
+    url.replace(QStringLiteral("{live}"), QString::number(receiver.serverPort()));
+    url.replace(QStringLiteral("{closed}"), QString::number(closed));
+    QString path = video_;
+    if (file == QLatin1String("empty.mp4")) {
+        path = QDir(dir_.path()).filePath(file);
+        QVERIFY(write_file(path, QByteArray()));
+    } else if (file != QLatin1String("*")) {
+        path = QDir(dir_.path()).filePath(file);
+    }
+
+    UploadRun run(path, url);
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+
+    QCOMPARE(run.finished, QStringList());
+    QCOMPARE(run.errors.size(), 1);
+    const QString &message = run.errors.first();
+    if (!expected.isEmpty())
+        QCOMPARE(message, expected);
+    QVERIFY2(message.startsWith(QLatin1String("Upload error: ")), qPrintable(message));
+    QVERIFY2(message.size() > QStringLiteral("Upload error: ").size(), "the description is missing");
+    QVERIFY2(!message.contains(QLatin1String("hunter2")), qPrintable(message));
+    QCOMPARE(receiver.connections, 0);
+}
+
+void TestUploadWorker::times_out_when_the_server_stalls_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("stops reading") << int(HttpReceiver::Mode::StopReading);
+    QTest::newRow("never answers") << int(HttpReceiver::Mode::NeverAnswer);
+}
+
+void TestUploadWorker::times_out_when_the_server_stalls()
+{
+    QFETCH(int, mode);
+
+    HttpReceiver receiver;
+    receiver.mode = static_cast<HttpReceiver::Mode>(mode);
+    QVERIFY(receiver.start());
+    UploadRun run(video_, receiver.url());
+    run.worker.timeout_ms = 1000;
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+
+    QCOMPARE(run.finished, QStringList());
+    QCOMPARE(run.errors.size(), 1);
+    QVERIFY2(run.errors.first().startsWith(QLatin1String("Upload error: ")), qPrintable(run.errors.first()));
+    QVERIFY2(run.errors.first().contains(QLatin1String("timed out"), Qt::CaseInsensitive),
+             qPrintable(run.errors.first()));
+    QCOMPARE(receiver.connections, 1);
+}
+
+void TestUploadWorker::cancel_ends_without_a_report_data()
+{
+    QTest::addColumn<bool>("while_sending");
+    QTest::newRow("while sending the body") << true;
+    QTest::newRow("while waiting for the answer") << false;
+}
+
+void TestUploadWorker::cancel_ends_without_a_report()
+{
+    QFETCH(bool, while_sending);
+
+    HttpReceiver receiver;
+    receiver.mode = while_sending ? HttpReceiver::Mode::StopReading : HttpReceiver::Mode::NeverAnswer;
+    QVERIFY(receiver.start());
+    // The default ten-minute limit stays, so only the cancel can end this run.
+    UploadRun run(video_, receiver.url());
+    if (while_sending)
+        run.on_progress = [&run](int) { run.worker.cancel(); };
+    run.worker.start();
+    if (!while_sending) {
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.requests.size(), 1, run_limit_ms);
+        run.worker.cancel();
+    }
+    QVERIFY(run.wait_until_ended());
+
+    QVERIFY(!run.progress.isEmpty());
+    QCOMPARE(run.finished, QStringList());
+    QCOMPARE(run.errors, QStringList());
+    if (while_sending) {
+        QCOMPARE(receiver.requests.size(), 0);
+    } else {
+        // The abort closed the connection rather than leaving it waiting.
+        // (A server that stops reading sees the close only once the kernel's
+        // buffers drain, so it is not checked there.)
+        QTRY_COMPARE(receiver.closed_connections, 1);
+    }
+}
+
+void TestUploadWorker::https_certificate_is_verified_data()
+{
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("self-signed, not trusted") << false;
+    QTest::newRow("self-signed, trusted as an authority") << true;
+}
+
+void TestUploadWorker::https_certificate_is_verified()
+{
+    QFETCH(bool, trusted);
+
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    if (trusted) {
+        QSslConfiguration with_test_ca = original;
+        with_test_ca.addCaCertificates({certificate_});
+        QSslConfiguration::setDefaultConfiguration(with_test_ca);
+    }
+    HttpReceiver receiver;
+    QVERIFY(receiver.start_tls(certificate_, key_));
+    UploadRun run(video_, receiver.url(), QStringLiteral("tls-token"));
+    run.worker.start();
+    const bool ended_in_time = run.wait_until_ended();
+    QSslConfiguration::setDefaultConfiguration(original);
+    QVERIFY(ended_in_time);
+
+    QCOMPARE(run.outcomes(), 1);
+    QCOMPARE(receiver.connections, 1);
+    if (trusted) {
+        QCOMPARE(run.finished, QStringList{QStringLiteral("Upload completed successfully!")});
+        QCOMPARE(receiver.requests.size(), 1);
+        QCOMPARE(receiver.requests.first().header("Authorization"), QByteArray("Bearer tls-token"));
+        QCOMPARE(sha256(receiver.requests.first().parts.value(0).data), sha256(video_bytes_));
+    } else {
+        QCOMPARE(run.errors.size(), 1);
+        QVERIFY2(run.errors.first().startsWith(QLatin1String("Upload error: ")), qPrintable(run.errors.first()));
+        // Nothing, the token least of all, reached a server that could not prove its name.
+        QCOMPARE(receiver.requests.size(), 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestUploadWorker)
+#include "test_upload_worker.moc"

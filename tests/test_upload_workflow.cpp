@@ -1,0 +1,281 @@
+#include "app/video_compressor_app.h"
+#include "settings/settings_dialog.h"
+#include "support/http_receiver.h"
+#include "support/modal_watcher.h"
+#include "support/test_env.h"
+#include "upload/upload_worker.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+constexpr int run_limit_ms = 30000;
+
+QStringList log_messages(const VideoCompressorApp &window)
+{
+    QStringList messages;
+    const QStringList lines = window.log_text->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        messages.append(line.mid(QStringLiteral("[00:00:00] ").size()));
+    return messages;
+}
+} // namespace
+
+class TestUploadWorkflow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void no_file_data();
+    void no_file();
+    void no_server_url_opens_the_settings();
+    void success_data();
+    void success();
+    void failure_data();
+    void failure();
+
+private:
+    // The state a successful compression leaves: its output is the file to send.
+    void compressed(const QString &path);
+
+    std::unique_ptr<TemporaryHome> home_;
+    std::unique_ptr<ModalWatcher> watcher_;
+    std::unique_ptr<VideoCompressorApp> window_;
+    std::unique_ptr<HttpReceiver> receiver_;
+    QString video_;
+    QByteArray video_bytes_;
+};
+
+void TestUploadWorkflow::init()
+{
+    home_ = std::make_unique<TemporaryHome>(); // before the window reads HOME
+    video_ = QDir(home_->path()).filePath(QStringLiteral("trip_compressed_10x.mp4"));
+    video_bytes_ = QByteArray(1024 * 1024 + 17, 'v');
+    for (int i = 0; i < video_bytes_.size(); i += 97)
+        video_bytes_[i] = static_cast<char>(i / 97);
+    QVERIFY(write_file(video_, video_bytes_));
+    watcher_ = std::make_unique<ModalWatcher>();
+    window_ = std::make_unique<VideoCompressorApp>();
+    receiver_ = std::make_unique<HttpReceiver>();
+    QVERIFY(receiver_->start());
+}
+
+void TestUploadWorkflow::cleanup()
+{
+    window_.reset(); // waits for a worker still running
+    receiver_.reset();
+    watcher_.reset();
+    home_.reset();
+}
+
+void TestUploadWorkflow::compressed(const QString &path)
+{
+    window_->compressed_file = path;
+    window_->compression_finished(path);
+    QCOMPARE(watcher_->boxes.size(), 1);
+    QCOMPARE(watcher_->boxes.first().title, QStringLiteral("Compression Complete!"));
+    watcher_->boxes.clear();
+}
+
+void TestUploadWorkflow::no_file_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("before any compression") << "none";
+    QTest::newRow("output deleted after compression") << "deleted";
+    QTest::newRow("last compression failed") << "failed";
+}
+
+void TestUploadWorkflow::no_file()
+{
+    QFETCH(QString, situation);
+    VideoCompressorApp &window = *window_;
+    window.settings.insert(QStringLiteral("server_url"), receiver_->url());
+
+    if (situation != QLatin1String("none")) {
+        compressed(video_);
+        if (situation == QLatin1String("deleted")) {
+            QVERIFY(QFile::remove(video_));
+        } else {
+            // A later encode of the same output failed and left a partial file behind.
+            window.compression_error(QStringLiteral("Compression error: FFmpeg failed with return code 1"));
+            QCOMPARE(watcher_->boxes.size(), 1);
+            watcher_->boxes.clear();
+            QVERIFY(QFile::exists(video_));
+        }
+    }
+    const bool upload_enabled = window.upload_btn->isEnabled();
+    const int log_lines = log_messages(window).size();
+
+    window.start_upload();
+
+    QCOMPARE(watcher_->boxes.size(), 1);
+    QCOMPARE(watcher_->boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(watcher_->boxes.first().title, QStringLiteral("No File"));
+    QCOMPARE(watcher_->boxes.first().text, QStringLiteral("Please compress a video first."));
+    QCOMPARE(window.upload_worker, nullptr);
+    QCOMPARE(window.upload_btn->isEnabled(), upload_enabled);
+    QCOMPARE(log_messages(window).size(), log_lines);
+    QCOMPARE(receiver_->connections, 0);
+}
+
+void TestUploadWorkflow::no_server_url_opens_the_settings()
+{
+    VideoCompressorApp &window = *window_;
+    compressed(video_);
+    QVERIFY(window.settings.value(QStringLiteral("server_url")).isEmpty());
+
+    int dialogs = 0;
+    int boxes_before_dialog = -1;
+    watcher_->on_dialog = [&](QWidget *modal) {
+        auto *dialog = qobject_cast<SettingsDialog *>(modal);
+        if (!dialog)
+            return;
+        ++dialogs;
+        boxes_before_dialog = watcher_->boxes.size();
+        dialog->url_input->setText(receiver_->url());
+        dialog->accept();
+    };
+    window.start_upload();
+
+    QCOMPARE(boxes_before_dialog, 1);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(watcher_->boxes.size(), 1);
+    QCOMPARE(watcher_->boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(watcher_->boxes.first().title, QStringLiteral("No Server URL"));
+    QCOMPARE(watcher_->boxes.first().text,
+             QStringLiteral("Please configure the server URL in Settings before uploading."));
+    QCOMPARE(window.settings.value(QStringLiteral("server_url")), receiver_->url());
+    // Confirming the address does not start the upload by itself.
+    QCOMPARE(window.upload_worker, nullptr);
+    QVERIFY(window.upload_btn->isEnabled());
+    QCOMPARE(receiver_->connections, 0);
+
+    // The next click does.
+    window.start_upload();
+    QVERIFY(watcher_->wait_for_boxes(2, run_limit_ms));
+    QCOMPARE(watcher_->boxes.at(1).title, QStringLiteral("Upload Complete! 🎉"));
+    QCOMPARE(receiver_->requests.size(), 1);
+}
+
+void TestUploadWorkflow::success_data()
+{
+    QTest::addColumn<QString>("url");   // {port} stands for the receiver's
+    QTest::addColumn<QString>("shown"); // in the start line
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("secret"); // must never reach the log
+
+    QTest::newRow("token") << "http://127.0.0.1:{port}/api/upload"
+                           << "http://127.0.0.1:{port}/api/upload"
+                           << "tok-Zq81.secret"
+                           << "tok-Zq81.secret";
+    QTest::newRow("password in the address") << "http://uploader:pa55-w0rd@127.0.0.1:{port}/api/upload"
+                                             << "http://uploader:****@127.0.0.1:{port}/api/upload"
+                                             << ""
+                                             << "pa55-w0rd";
+}
+
+void TestUploadWorkflow::success()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, shown);
+    QFETCH(QString, token);
+    QFETCH(QString, secret);
+    const QString port = QString::number(receiver_->serverPort());
+    url.replace(QStringLiteral("{port}"), port);
+    shown.replace(QStringLiteral("{port}"), port);
+
+    VideoCompressorApp &window = *window_;
+    window.settings.insert(QStringLiteral("server_url"), url);
+    window.settings.insert(QStringLiteral("auth_token"), token);
+    compressed(video_);
+
+    window.start_upload();
+    QVERIFY(!window.upload_btn->isEnabled());
+    QVERIFY(!window.compress_btn->isEnabled());
+    QVERIFY(!window.upload_progress->isHidden());
+    QCOMPARE(window.upload_progress->value(), 0);
+    QCOMPARE(log_messages(window).last(), QStringLiteral("☁️ Starting upload to %1...").arg(shown));
+
+    QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
+    const ModalWatcher::Box box = watcher_->boxes.first();
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.title, QStringLiteral("Upload Complete! 🎉"));
+    QCOMPARE(box.text, QStringLiteral("Upload completed successfully!"));
+    QCOMPARE(window.upload_status->text(), QStringLiteral("✅ Upload completed successfully!"));
+    QCOMPARE(log_messages(window).last(), QStringLiteral("✅ Upload completed successfully!"));
+    QVERIFY(window.upload_btn->isEnabled());
+    QVERIFY(window.compress_btn->isEnabled());
+    QVERIFY(!window.upload_progress->isHidden());
+    QCOMPARE(window.upload_progress->value(), 100);
+
+    QCOMPARE(receiver_->requests.size(), 1);
+    const ReceivedRequest &request = receiver_->requests.first();
+    QCOMPARE(request.parts.value(0).filename, QStringLiteral("trip_compressed_10x.mp4"));
+    QCOMPARE(QCryptographicHash::hash(request.parts.value(0).data, QCryptographicHash::Sha256),
+             QCryptographicHash::hash(video_bytes_, QCryptographicHash::Sha256));
+    if (!token.isEmpty())
+        QCOMPARE(request.header("Authorization"), "Bearer " + token.toUtf8());
+    const QString log = window.log_text->toPlainText();
+    QVERIFY2(!log.contains(secret), qPrintable(log));
+    QVERIFY(!window.upload_status->text().contains(secret));
+}
+
+void TestUploadWorkflow::failure_data()
+{
+    QTest::addColumn<int>("status"); // 0: nothing listens
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message"); // empty: any "Upload error: ..."
+
+    QTest::newRow("500 with markup") << 500 << QByteArray("<b>html</b> &amp; <a href='x'>link</a>")
+                                     << "Upload failed: 500 - <b>html</b> &amp; <a href='x'>link</a>";
+    QTest::newRow("connection refused") << 0 << QByteArray() << "";
+}
+
+void TestUploadWorkflow::failure()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+
+    VideoCompressorApp &window = *window_;
+    QString url = receiver_->url();
+    if (status == 0)
+        url = QStringLiteral("http://127.0.0.1:%1/api/upload").arg(HttpReceiver::closed_port());
+    receiver_->status = status;
+    receiver_->response_body = body;
+    receiver_->response_headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    window.settings.insert(QStringLiteral("server_url"), url);
+    compressed(video_);
+
+    window.start_upload();
+    QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
+    const ModalWatcher::Box box = watcher_->boxes.first();
+    if (message.isEmpty()) {
+        QVERIFY2(box.text.startsWith(QLatin1String("Upload error: ")), qPrintable(box.text));
+        message = box.text;
+    }
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.title, QStringLiteral("Upload Error"));
+    QCOMPARE(box.text, message);
+    // Server replies are shown as they are, never rendered as HTML.
+    QCOMPARE(box.format, Qt::PlainText);
+    QCOMPARE(window.upload_status->textFormat(), Qt::PlainText);
+    QCOMPARE(window.upload_status->text(), QStringLiteral("❌ Error: ") + message);
+    QCOMPARE(log_messages(window).last(), QStringLiteral("❌ Upload error: ") + message);
+
+    QVERIFY(window.upload_btn->isEnabled());
+    QVERIFY(window.compress_btn->isEnabled());
+    QVERIFY(window.upload_progress->isHidden());
+}
+
+QTEST_MAIN(TestUploadWorkflow)
+#include "test_upload_workflow.moc"
