@@ -20,8 +20,23 @@
 #include <cstdio>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
+
 namespace {
 constexpr int probe_interval_ms = 5;
+
+// The cores this process may use: under taskset that is fewer than the machine has.
+int usable_cores()
+{
+#ifdef Q_OS_LINUX
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+        return CPU_COUNT(&set);
+#endif
+    return QThread::idealThreadCount();
+}
 
 double median(std::vector<double> values)
 {
@@ -126,7 +141,7 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription("Compression worker against FFmpeg run directly.");
     parser.addHelpOption();
     const QCommandLineOption runs_option("runs", "Paired runs (at least 5).", "n", "7");
-    const QCommandLineOption seconds_option("seconds", "Length of the 720p source (at least 30).", "s", "30");
+    const QCommandLineOption seconds_option("seconds", "Length of the 720p source (at least 30).", "s", "60");
     const QCommandLineOption preset_option("preset", "Compression preset key.", "key", "fast");
     parser.addOptions({runs_option, seconds_option, preset_option});
     parser.process(app);
@@ -158,7 +173,7 @@ int main(int argc, char *argv[])
     }
 
     std::printf("compression benchmark: preset %s, %d paired runs (%d-argument command), %d cores\n",
-                qPrintable(preset), runs, int(command.size()), QThread::idealThreadCount());
+                qPrintable(preset), runs, int(command.size()), usable_cores());
     std::vector<double> ratios;
     double worst_delay_ms = 0;
     for (int i = 0; i < runs; ++i) {
@@ -184,6 +199,18 @@ int main(int argc, char *argv[])
     }
     const bool same_output = file_hash(direct_out) == file_hash(worker_out);
 
+    // The probe is the worker's one fixed cost on top of the encode.
+    std::vector<double> probes_ms;
+    for (int i = 0; i < 5; ++i) {
+        QProcess probe;
+        QElapsedTimer clock;
+        clock.start();
+        probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of",
+                                "default=noprint_wrappers=1:nokey=1", input});
+        probe.waitForFinished(-1);
+        probes_ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
     // The lookup the window does on the GUI thread each time Compress is clicked.
     QDir::setCurrent(dir.path()); // no ffmpeg here, so it asks `ffmpeg -version` on the search path
     std::vector<double> lookups_ms;
@@ -200,6 +227,7 @@ int main(int argc, char *argv[])
                 median_ratio <= 1.03 ? "met" : "MISSED");
     std::printf("worst GUI event-loop delay while the worker ran: %.1f ms  (target <= 50 ms: %s)\n", worst_delay_ms,
                 worst_delay_ms <= 50 ? "met" : "MISSED");
+    std::printf("of which the ffprobe duration probe: median %.1f ms\n", median(probes_ms));
     std::printf("worker output identical to the direct run's: %s\n", same_output ? "yes" : "no");
     std::printf("find_ffmpeg() synchronous lookup (\"%s\" -version): first %.1f ms, median of 5 %.1f ms\n",
                 qPrintable(found), lookups_ms.front(), median(lookups_ms));
