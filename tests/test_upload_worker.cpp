@@ -100,6 +100,8 @@ private Q_SLOTS:
     void times_out_when_the_server_stalls();
     void cancel_ends_without_a_report_data();
     void cancel_ends_without_a_report();
+    void address_parts_reach_the_request_data();
+    void address_parts_reach_the_request();
     void https_certificate_is_verified_data();
     void https_certificate_is_verified();
 
@@ -452,6 +454,51 @@ void TestUploadWorker::cancel_ends_without_a_report()
         // buffers drain, so it is not checked there.)
         QTRY_COMPARE(receiver.closed_connections, 1);
     }
+}
+
+void TestUploadWorker::address_parts_reach_the_request_data()
+{
+    QTest::addColumn<QString>("user_info");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QByteArray>("authorization");
+
+    QTest::newRow("query kept") << ""
+                                << "/api/upload?album=2024&x=%C3%A9"
+                                << "" << QByteArray();
+    QTest::newRow("credentials in the address") << "ann:p%40ss@"
+                                                << "/api/upload"
+                                                << "" << QByteArray("Basic " + QByteArray("ann:p@ss").toBase64());
+    QTest::newRow("a token wins over credentials") << "ann:pass@"
+                                                   << "/api/upload"
+                                                   << "tok" << QByteArray("Bearer tok");
+}
+
+void TestUploadWorker::address_parts_reach_the_request()
+{
+    QFETCH(QString, user_info);
+    QFETCH(QString, path);
+    QFETCH(QString, token);
+    QFETCH(QByteArray, authorization);
+
+    HttpReceiver receiver;
+    QVERIFY(receiver.start());
+    const QString url =
+        QStringLiteral("http://") + user_info + QStringLiteral("127.0.0.1:%1").arg(receiver.serverPort()) + path;
+    UploadRun run(video_, url, token);
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+
+    QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors.join(QLatin1Char('\n'))));
+    QCOMPARE(run.finished.size(), 1);
+    QCOMPARE(receiver.requests.size(), 1);
+    const ReceivedRequest &request = receiver.requests.first();
+    QCOMPARE(request.path, path.toUtf8());
+    QCOMPARE(request.header("Host"), QByteArray("127.0.0.1:") + QByteArray::number(receiver.serverPort()));
+    QCOMPARE(request.header("Content-Length").toLongLong(), request.body.size());
+    QCOMPARE(request.has_header("Authorization"), !authorization.isEmpty());
+    if (!authorization.isEmpty())
+        QCOMPARE(request.header("Authorization"), authorization);
 }
 
 void TestUploadWorker::https_certificate_is_verified_data()

@@ -1,15 +1,15 @@
 #include "upload/upload_worker.h"
 
 #include "common/size_format.h"
+#include "upload/http_response_reader.h"
+#include "upload/multipart_body.h"
 #include "upload/upload_texts.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -20,12 +20,35 @@ namespace {
 // 200 characters need at most 800 bytes in any charset; an endless error page is
 // never read further than this.
 constexpr qint64 error_body_limit = 4096;
-constexpr qint64 read_buffer_size = 64 * 1024;
+// The file is read in pieces of this size, and no more than `queue_limit` bytes wait
+// in the socket's buffer, so memory stays flat whatever the file's size.
+constexpr qint64 piece_size = 1024 * 1024;
+constexpr qint64 queue_limit = 4 * 1024 * 1024;
 constexpr int cancel_poll_ms = 100;
 
 bool is_success(int status_code)
 {
     return status_code == 200 || status_code == 201;
+}
+
+QByteArray host_header(const QUrl &url, int default_port)
+{
+    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    if (host.contains(':'))
+        host = '[' + host + ']'; // an IPv6 literal
+    if (url.port(default_port) != default_port)
+        host += ':' + QByteArray::number(url.port());
+    return host;
+}
+
+QByteArray request_target(const QUrl &url)
+{
+    QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
+    if (target.isEmpty())
+        target = "/";
+    if (url.hasQuery())
+        target += '?' + url.query(QUrl::FullyEncoded).toUtf8();
+    return target;
 }
 } // namespace
 
@@ -56,6 +79,9 @@ void UploadWorker::_fail(const QString &description)
         Q_EMIT signals.error(QStringLiteral("Upload error: ") + mask_password_in(description, server_url));
 }
 
+// The request is written straight to a socket owned by this thread: Qt's network
+// access manager hands every 16 KiB of an upload between its own HTTP thread and this
+// one, which holds a local upload to a small fraction of the link's speed.
 void UploadWorker::_upload()
 {
     const QFileInfo info(file_path);
@@ -65,113 +91,183 @@ void UploadWorker::_upload()
     }
     const qint64 file_size = info.size();
 
-    QNetworkRequest request{QUrl(server_url)};
-    if (!auth_token.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + auth_token.toUtf8());
-    // Following a redirect would hand the bearer token to wherever it points.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(timeout_ms);
+    const QUrl url(server_url);
+    const QString scheme = url.scheme().toLower();
+    const bool tls = scheme == QLatin1String("https");
+    if (!url.isValid()) {
+        _fail(QStringLiteral("Invalid server URL: %1").arg(url.errorString()));
+        return;
+    }
+    if (scheme != QLatin1String("http") && !tls) {
+        _fail(QStringLiteral("Protocol \"%1\" is unknown; the address must start with http:// or https://")
+                  .arg(url.scheme()));
+        return;
+    }
+    if (url.host().isEmpty()) {
+        _fail(QStringLiteral("The server URL names no host"));
+        return;
+    }
 
     Q_EMIT signals.status(QStringLiteral("Uploading to server..."));
 
-    // Nothing here is parented to this QThread object, which lives on the GUI thread.
-    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    auto *file = new QFile(file_path, multipart.get());
-    if (!file->open(QIODevice::ReadOnly)) {
-        _fail(file->errorString());
+    QFile file(file_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        _fail(file.errorString());
         return;
     }
     if (file_size == 0) {
         _fail(QStringLiteral("The file is empty; there is nothing to upload"));
         return;
     }
-    if (!request.url().isValid()) {
-        _fail(QStringLiteral("Invalid server URL: %1").arg(request.url().errorString()));
-        return;
-    }
 
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QByteArray("form-data; name=\"file\"; filename=\"") + quoted_filename(info.fileName()) + '"');
-    part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("video/mp4"));
-    // A random-access device keeps the body streamed; QFile is one.
-    part.setBodyDevice(file);
-    multipart->append(part);
+    const MultipartBody body(QStringLiteral("file"), info.fileName(), QByteArrayLiteral("video/mp4"));
+    const qint64 body_size = body.size(file_size);
+    const int default_port = tls ? 443 : 80;
+    QByteArray head = "POST " + request_target(url) + " HTTP/1.1\r\nHost: " + host_header(url, default_port) +
+                      "\r\nUser-Agent: VantorVideoCompressor/1.0\r\nAccept: */*\r\nConnection: close\r\n"
+                      "Content-Type: " +
+                      body.content_type() + "\r\nContent-Length: " + QByteArray::number(body_size) + "\r\n";
+    if (!auth_token.isEmpty())
+        head += "Authorization: Bearer " + auth_token.toUtf8() + "\r\n";
+    else if (!url.userName().isEmpty())
+        head += "Authorization: Basic " +
+                (url.userName(QUrl::FullyDecoded) + QLatin1Char(':') + url.password(QUrl::FullyDecoded))
+                    .toUtf8()
+                    .toBase64() +
+                "\r\n";
+    head += "\r\n";
 
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.post(request, multipart.get());
-    reply->setReadBufferSize(read_buffer_size);
-
+    // Created here, so they live on this thread; nothing is parented to this QThread object.
+    std::unique_ptr<QTcpSocket> socket(tls ? new QSslSocket : new QTcpSocket);
     QEventLoop loop;
-    bool aborted_by_us = false;
-    bool body_enough = false;
-    QByteArray error_body;
+    QTimer idle;
+    idle.setSingleShot(true);
+    QTimer cancel_poll;
+    HttpResponseReader response(error_body_limit);
 
-    const auto abort_reply = [&] {
-        aborted_by_us = true;
-        reply->abort();
-    };
-    const auto status_code = [&] { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); };
-    const auto drain = [&] {
-        const int code = status_code();
-        if (code == 0 || is_success(code)) {
-            reply->read(reply->bytesAvailable()); // a success body is not needed
-            return;
-        }
-        error_body += reply->read(error_body_limit - error_body.size());
-        if (error_body.size() >= error_body_limit && !body_enough) {
-            body_enough = true;
-            abort_reply();
-        }
-    };
+    enum class Stage { Connecting, Sending, Waiting } stage = Stage::Connecting;
+    bool timed_out = false;
+    QString failure;
+    qint64 queued = 0;  // bytes of the request handed to the socket
+    qint64 written = 0; // bytes of the request the socket has passed on
+    int last_percent = -1;
 
-    QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&](qint64 sent, qint64 total) {
-        if (total <= 0)
-            return; // Qt's trailing (0, 0) after the end is not progress
-        if (is_cancelled) {
-            abort_reply();
-            return;
-        }
-        const int percent = truncated_percent(static_cast<double>(sent), static_cast<double>(file_size));
+    const auto stop = [&] { loop.quit(); };
+    const auto report_progress = [&] {
+        const qint64 body_sent = qMax<qint64>(0, written - head.size());
+        const int percent = truncated_percent(static_cast<double>(body_sent), static_cast<double>(file_size));
+        if (percent == last_percent && body_sent < body_size)
+            return; // one report per percent keeps the GUI thread's queue short
+        last_percent = percent;
         Q_EMIT signals.progress(percent);
         Q_EMIT signals.status(QStringLiteral("Uploading... %1%").arg(percent));
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, drain);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    };
+    const auto pump = [&] {
+        while (stage == Stage::Sending && socket->bytesToWrite() < queue_limit) {
+            QByteArray piece;
+            if (queued < head.size()) {
+                piece = head + body.prefix();
+            } else if (queued < head.size() + body.prefix().size() + file_size) {
+                piece = file.read(piece_size);
+                if (piece.isEmpty()) {
+                    failure = file.atEnd() ? QStringLiteral("The file became shorter while it was being sent")
+                                           : file.errorString();
+                    stop();
+                    return;
+                }
+            } else {
+                piece = body.suffix();
+            }
+            if (socket->write(piece) != piece.size()) {
+                failure = socket->errorString();
+                stop();
+                return;
+            }
+            queued += piece.size();
+            if (queued >= head.size() + body_size)
+                stage = Stage::Waiting;
+        }
+    };
+    const auto start_sending = [&] {
+        idle.start();
+        stage = Stage::Sending;
+        pump();
+    };
 
-    // Cancel must also work while no progress arrives, e.g. waiting for an answer.
-    QTimer cancel_poll;
+    idle.setInterval(timeout_ms);
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+        timed_out = true;
+        stop();
+    });
     QObject::connect(&cancel_poll, &QTimer::timeout, &loop, [&] {
-        if (is_cancelled && !reply->isFinished())
-            abort_reply();
+        if (is_cancelled)
+            stop();
     });
-    cancel_poll.start(cancel_poll_ms);
+    QObject::connect(socket.get(), &QAbstractSocket::bytesWritten, &loop, [&](qint64 n) {
+        idle.start();
+        written += n;
+        report_progress();
+        pump();
+    });
+    QObject::connect(socket.get(), &QIODevice::readyRead, &loop, [&] {
+        idle.start();
+        response.feed(socket->readAll());
+        // An answer may come before the body is sent (a refusal); it ends the request either way.
+        if (response.malformed() || (response.headers_complete() && is_success(response.status_code())) ||
+            response.body_complete())
+            stop();
+    });
+    QObject::connect(socket.get(), &QAbstractSocket::disconnected, &loop, [&] {
+        response.end_of_stream();
+        stop();
+    });
+    QObject::connect(socket.get(), &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            return; // disconnected() follows; what was read so far decides
+        failure = socket->errorString();
+        stop();
+    });
 
-    if (!reply->isFinished())
-        loop.exec();
+    idle.start();
+    cancel_poll.start(cancel_poll_ms);
+    if (tls) {
+        auto *ssl = static_cast<QSslSocket *>(socket.get());
+        // Certificates are verified against the system's authorities and the host name.
+        QObject::connect(ssl, &QSslSocket::encrypted, &loop, start_sending);
+        ssl->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(default_port)));
+    } else {
+        QObject::connect(socket.get(), &QAbstractSocket::connected, &loop, start_sending);
+        socket->connectToHost(url.host(), static_cast<quint16>(url.port(default_port)));
+    }
+    loop.exec();
+
+    idle.stop();
     cancel_poll.stop();
-    QObject::disconnect(reply, nullptr, &loop, nullptr);
+    QObject::disconnect(socket.get(), nullptr, &loop, nullptr);
+    if (socket->bytesAvailable() > 0 && !is_cancelled)
+        response.feed(socket->readAll());
+    socket->abort();
 
     if (is_cancelled)
         return;
-
-    const int code = status_code();
-    if (code != 0 && !is_success(code)) {
-        if (reply->isOpen() && !body_enough)
-            error_body += reply->read(error_body_limit - error_body.size());
-        const QByteArray charset = charset_of(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
-        Q_EMIT signals.error(
-            QStringLiteral("Upload failed: %1 - %2").arg(QString::number(code), response_excerpt(error_body, charset)));
+    if (response.headers_complete()) {
+        const int code = response.status_code();
+        if (is_success(code)) {
+            Q_EMIT signals.finished(QStringLiteral("Upload completed successfully!"));
+        } else {
+            const QByteArray charset = charset_of(response.header("Content-Type"));
+            Q_EMIT signals.error(QStringLiteral("Upload failed: %1 - %2")
+                                     .arg(QString::number(code), response_excerpt(response.body(), charset)));
+        }
         return;
     }
-    if (reply->error() == QNetworkReply::OperationCanceledError && !aborted_by_us) {
-        // Qt's transfer time-out aborts the reply just as a cancel would.
+    if (timed_out) {
         _fail(QStringLiteral("Timed out: no progress from the server for %1 s").arg(timeout_ms / 1000.0));
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        _fail(reply->errorString());
+    if (response.malformed()) {
+        _fail(QStringLiteral("The server's answer is not valid HTTP"));
         return;
     }
-    Q_EMIT signals.finished(QStringLiteral("Upload completed successfully!"));
+    _fail(failure.isEmpty() ? QStringLiteral("The server closed the connection without an answer") : failure);
 }
