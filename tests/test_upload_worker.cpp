@@ -332,28 +332,32 @@ void TestUploadWorker::fails_without_a_response_data()
     QTest::addColumn<QString>("file"); // relative to the test directory; "*" for the test video
     QTest::addColumn<QString>("url");  // {live} and {closed} stand for receiver ports
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("token");
 
     QTest::newRow("closed port") << "*"
                                  << "http://127.0.0.1:{closed}/api/upload"
-                                 << "";
+                                 << "" << QString();
     QTest::newRow("closed port, password in the address") << "*"
                                                           << "http://uploader:hunter2@127.0.0.1:{closed}/api/upload"
-                                                          << "";
+                                                          << "" << QString();
     QTest::newRow("no scheme") << "*"
                                << "127.0.0.1:{live}/api/upload"
-                               << "";
+                               << "" << QString();
     QTest::newRow("no scheme, host name") << "*"
                                           << "localhost:{live}/api/upload"
-                                          << "";
+                                          << "" << QString();
     QTest::newRow("empty address") << "*"
                                    << ""
-                                   << "";
+                                   << "" << QString();
     QTest::newRow("missing file") << "out/never_written.mp4"
                                   << "http://127.0.0.1:{live}/api/upload"
-                                  << "";
+                                  << "" << QString();
+    QTest::newRow("line break in the token") << "*"
+                                             << "http://127.0.0.1:{live}/api/upload"
+                                             << "" << QStringLiteral("abc\r\nX-Injected: 1");
     QTest::newRow("zero-length file") << "empty.mp4"
                                       << "http://127.0.0.1:{live}/api/upload"
-                                      << "Upload error: The file is empty; there is nothing to upload";
+                                      << "Upload error: The file is empty; there is nothing to upload" << QString();
 }
 
 void TestUploadWorker::fails_without_a_response()
@@ -361,6 +365,7 @@ void TestUploadWorker::fails_without_a_response()
     QFETCH(QString, file);
     QFETCH(QString, url);
     QFETCH(QString, expected);
+    QFETCH(QString, token);
 
     HttpReceiver receiver;
     QVERIFY(receiver.start());
@@ -376,7 +381,7 @@ void TestUploadWorker::fails_without_a_response()
         path = QDir(dir_.path()).filePath(file);
     }
 
-    UploadRun run(path, url);
+    UploadRun run(path, url, token);
     run.worker.start();
     QVERIFY(run.wait_until_ended());
 

@@ -3,6 +3,7 @@
 #include "common/size_format.h"
 #include "upload/http_response_reader.h"
 #include "upload/multipart_body.h"
+#include "upload/upload_request.h"
 #include "upload/upload_texts.h"
 
 #include <QEventLoop>
@@ -31,25 +32,6 @@ bool is_success(int status_code)
     return status_code == 200 || status_code == 201;
 }
 
-QByteArray host_header(const QUrl &url, int default_port)
-{
-    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
-    if (host.contains(':'))
-        host = '[' + host + ']'; // an IPv6 literal
-    if (url.port(default_port) != default_port)
-        host += ':' + QByteArray::number(url.port());
-    return host;
-}
-
-QByteArray request_target(const QUrl &url)
-{
-    QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
-    if (target.isEmpty())
-        target = "/";
-    if (url.hasQuery())
-        target += '?' + url.query(QUrl::FullyEncoded).toUtf8();
-    return target;
-}
 } // namespace
 
 UploadWorker::UploadWorker(const QString &file_path, const QString &server_url, const QString &auth_token,
@@ -107,6 +89,10 @@ void UploadWorker::_upload()
         _fail(QStringLiteral("The server URL names no host"));
         return;
     }
+    if (!is_valid_token(auth_token)) {
+        _fail(QStringLiteral("The auth token contains a line break or another control character"));
+        return;
+    }
 
     Q_EMIT signals.status(QStringLiteral("Uploading to server..."));
 
@@ -122,20 +108,7 @@ void UploadWorker::_upload()
 
     const MultipartBody body(QStringLiteral("file"), info.fileName(), QByteArrayLiteral("video/mp4"));
     const qint64 body_size = body.size(file_size);
-    const int default_port = tls ? 443 : 80;
-    QByteArray head = "POST " + request_target(url) + " HTTP/1.1\r\nHost: " + host_header(url, default_port) +
-                      "\r\nUser-Agent: VantorVideoCompressor/1.0\r\nAccept: */*\r\nConnection: close\r\n"
-                      "Content-Type: " +
-                      body.content_type() + "\r\nContent-Length: " + QByteArray::number(body_size) + "\r\n";
-    if (!auth_token.isEmpty())
-        head += "Authorization: Bearer " + auth_token.toUtf8() + "\r\n";
-    else if (!url.userName().isEmpty())
-        head += "Authorization: Basic " +
-                (url.userName(QUrl::FullyDecoded) + QLatin1Char(':') + url.password(QUrl::FullyDecoded))
-                    .toUtf8()
-                    .toBase64() +
-                "\r\n";
-    head += "\r\n";
+    const QByteArray head = upload_request_head(url, body.content_type(), body_size, auth_token);
 
     // Created here, so they live on this thread; nothing is parented to this QThread object.
     std::unique_ptr<QTcpSocket> socket(tls ? new QSslSocket : new QTcpSocket);
@@ -234,10 +207,10 @@ void UploadWorker::_upload()
         auto *ssl = static_cast<QSslSocket *>(socket.get());
         // Certificates are verified against the system's authorities and the host name.
         QObject::connect(ssl, &QSslSocket::encrypted, &loop, start_sending);
-        ssl->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(default_port)));
+        ssl->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(default_port(url))));
     } else {
         QObject::connect(socket.get(), &QAbstractSocket::connected, &loop, start_sending);
-        socket->connectToHost(url.host(), static_cast<quint16>(url.port(default_port)));
+        socket->connectToHost(url.host(), static_cast<quint16>(url.port(default_port(url))));
     }
     loop.exec();
 
