@@ -23,8 +23,8 @@ namespace {
 constexpr qint64 error_body_limit = 4096;
 // The file is read in pieces of this size, and no more than `queue_limit` bytes wait
 // in the socket's buffer, so memory stays flat whatever the file's size.
-constexpr qint64 piece_size = 1024 * 1024;
-constexpr qint64 queue_limit = 4 * 1024 * 1024;
+constexpr qint64 piece_size = 2 * 1024 * 1024;
+constexpr qint64 queue_limit = 8 * 1024 * 1024;
 constexpr int cancel_poll_ms = 100;
 
 bool is_success(int status_code)
