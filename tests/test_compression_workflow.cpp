@@ -5,6 +5,7 @@
 #include "support/fake_ffmpeg.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
+#include "support/window_log.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -14,18 +15,6 @@
 
 namespace {
 constexpr qint64 mib = 1048576;
-
-// Log messages without their "[HH:MM:SS] " stamp.
-QStringList log_messages(const VideoCompressorApp &window)
-{
-    QStringList messages;
-    static const QRegularExpression stamp("^\\[\\d\\d:\\d\\d:\\d\\d\\] ");
-    for (const QString &line : window.log_text->toPlainText().split('\n')) {
-        if (stamp.match(line).hasMatch())
-            messages << line.mid(11);
-    }
-    return messages;
-}
 
 QString sized_file(const QString &path, qint64 size)
 {

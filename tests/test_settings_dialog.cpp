@@ -3,6 +3,7 @@
 #include "settings/token_store.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
+#include "support/window_log.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,16 +17,6 @@
 #include <memory>
 
 namespace {
-// Log lines without their "[HH:MM:SS] " stamp.
-QStringList log_messages(const VideoCompressorApp &window)
-{
-    QStringList messages;
-    const QStringList lines = window.log_text->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines)
-        messages.append(line.mid(QStringLiteral("[00:00:00] ").size()));
-    return messages;
-}
-
 QStringList combo_items(const QComboBox *combo)
 {
     QStringList items;

@@ -3,6 +3,7 @@
 #include "support/http_receiver.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
+#include "support/window_log.h"
 #include "upload/upload_worker.h"
 
 #include <QCryptographicHash>
@@ -18,15 +19,6 @@
 
 namespace {
 constexpr int run_limit_ms = 30000;
-
-QStringList log_messages(const VideoCompressorApp &window)
-{
-    QStringList messages;
-    const QStringList lines = window.log_text->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines)
-        messages.append(line.mid(QStringLiteral("[00:00:00] ").size()));
-    return messages;
-}
 } // namespace
 
 class TestUploadWorkflow : public QObject
