@@ -31,7 +31,6 @@ bool is_success(int status_code)
 {
     return status_code == 200 || status_code == 201;
 }
-
 } // namespace
 
 UploadWorker::UploadWorker(const QString &file_path, const QString &server_url, const QString &auth_token,
@@ -109,6 +108,9 @@ void UploadWorker::_upload()
     const MultipartBody body(QStringLiteral("file"), info.fileName(), QByteArrayLiteral("video/mp4"));
     const qint64 body_size = body.size(file_size);
     const QByteArray head = upload_request_head(url, body.content_type(), body_size, auth_token);
+    const qint64 request_size = head.size() + body_size;
+    const qint64 file_end = request_size - body.suffix().size(); // where the file's bytes end in the request
+    const quint16 port = static_cast<quint16>(url.port(default_port(url)));
 
     // Created here, so they live on this thread; nothing is parented to this QThread object.
     std::unique_ptr<QTcpSocket> socket(tls ? new QSslSocket : new QTcpSocket);
@@ -118,7 +120,7 @@ void UploadWorker::_upload()
     QTimer cancel_poll;
     HttpResponseReader response(error_body_limit);
 
-    enum class Stage { Connecting, Sending, Waiting } stage = Stage::Connecting;
+    bool connected = false;
     bool timed_out = false;
     QString failure;
     qint64 queued = 0;  // bytes of the request handed to the socket
@@ -136,11 +138,11 @@ void UploadWorker::_upload()
         Q_EMIT signals.status(QStringLiteral("Uploading... %1%").arg(percent));
     };
     const auto pump = [&] {
-        while (stage == Stage::Sending && socket->bytesToWrite() < queue_limit) {
+        while (connected && queued < request_size && socket->bytesToWrite() < queue_limit) {
             QByteArray piece;
             if (queued < head.size()) {
                 piece = head + body.prefix();
-            } else if (queued < head.size() + body.prefix().size() + file_size) {
+            } else if (queued < file_end) {
                 piece = file.read(piece_size);
                 if (piece.isEmpty()) {
                     failure = file.atEnd() ? QStringLiteral("The file became shorter while it was being sent")
@@ -157,13 +159,11 @@ void UploadWorker::_upload()
                 return;
             }
             queued += piece.size();
-            if (queued >= head.size() + body_size)
-                stage = Stage::Waiting;
         }
     };
     const auto start_sending = [&] {
         idle.start();
-        stage = Stage::Sending;
+        connected = true;
         pump();
     };
 
@@ -207,10 +207,10 @@ void UploadWorker::_upload()
         auto *ssl = static_cast<QSslSocket *>(socket.get());
         // Certificates are verified against the system's authorities and the host name.
         QObject::connect(ssl, &QSslSocket::encrypted, &loop, start_sending);
-        ssl->connectToHostEncrypted(url.host(), static_cast<quint16>(url.port(default_port(url))));
+        ssl->connectToHostEncrypted(url.host(), port);
     } else {
         QObject::connect(socket.get(), &QAbstractSocket::connected, &loop, start_sending);
-        socket->connectToHost(url.host(), static_cast<quint16>(url.port(default_port(url))));
+        socket->connectToHost(url.host(), port);
     }
     loop.exec();
 
