@@ -15,8 +15,20 @@ UnknownPresetError::UnknownPresetError(const QString &key)
     : std::runtime_error(QStringLiteral("'%1'").arg(key).toStdString())
 {}
 
+QString video_filter(const Preset &p, DynamicRange range)
+{
+    // PQ and HLG pictures are linearised and tone-mapped before scaling; otherwise they come out washed out.
+    const QString tone_map =
+        QStringLiteral("zscale=t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,"
+                       "tonemap=tonemap=hable:desat=0,zscale=t=bt709:m=bt709:r=tv,format=yuv420p,");
+    const QString chain = QStringLiteral("scale=%1:force_original_aspect_ratio=decrease,pad=%1:(ow-iw)/2:(oh-ih)/2,"
+                                         "fps=%2,hqdn3d=1.5:1.5:6:6,format=yuv420p")
+                              .arg(p.resolution, p.fps);
+    return range == DynamicRange::Hdr ? tone_map + chain : chain;
+}
+
 QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,
-                                      const QString &compression_preset)
+                                      const QString &compression_preset, DynamicRange range)
 {
     const auto found = presets().constFind(compression_preset);
     if (found == presets().constEnd())
@@ -25,9 +37,7 @@ QStringList build_compression_command(const QString &ffmpeg_path, const QString 
 
     QString rate = p.video_bitrate;
     const QString bufsize = QString::number(rate.remove(QLatin1Char('k')).toLongLong() * 2) + QLatin1Char('k');
-    const QString filter = QStringLiteral("scale=%1:force_original_aspect_ratio=decrease,pad=%1:(ow-iw)/2:(oh-ih)/2,"
-                                          "fps=%2,hqdn3d=1.5:1.5:6:6")
-                               .arg(p.resolution, p.fps);
+    const QString filter = video_filter(p, range);
 
     // clang-format off
     return {ffmpeg_path,

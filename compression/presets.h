@@ -25,7 +25,13 @@ public:
     explicit UnknownPresetError(const QString &key);
 };
 
+// How the source's picture is to be read: SDR as it is, HDR (PQ or HLG) tone-mapped to BT.709 first.
+enum class DynamicRange { Sdr, Hdr };
+
+// The -vf chain of a preset. Every source ends as 8-bit 4:2:0, the only format the baseline profile takes.
+QString video_filter(const Preset &preset, DynamicRange range);
+
 // The whole argument list of one encode, the program first (47 entries). Handed to
 // the launcher as a list, so paths need no quoting. Throws UnknownPresetError.
 QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,
-                                      const QString &compression_preset);
+                                      const QString &compression_preset, DynamicRange range = DynamicRange::Sdr);

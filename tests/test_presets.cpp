@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(DynamicRange)
+
 class TestPresets : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ private Q_SLOTS:
 void TestPresets::command_line_data()
 {
     QTest::addColumn<QString>("key");
+    QTest::addColumn<DynamicRange>("range");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("crf");
     QTest::addColumn<QString>("speed");
@@ -27,43 +30,42 @@ void TestPresets::command_line_data()
     QTest::addColumn<QString>("bufsize");
     QTest::addColumn<QString>("audio_rate");
 
-    QTest::newRow("extreme") << "extreme"
-                             << "scale=426:240:force_original_aspect_ratio=decrease,pad=426:240:(ow-iw)/2:(oh-ih)/2,"
-                                "fps=15,hqdn3d=1.5:1.5:6:6"
-                             << "42"
-                             << "ultrafast"
-                             << "150k"
-                             << "300k"
-                             << "24k";
-    QTest::newRow("ultra_fast") << "ultra_fast"
-                                << "scale=480:270:force_original_aspect_ratio=decrease,pad=480:270:(ow-iw)/2:(oh-ih)/2,"
-                                   "fps=20,hqdn3d=1.5:1.5:6:6"
-                                << "40"
-                                << "ultrafast"
-                                << "200k"
-                                << "400k"
-                                << "32k";
-    QTest::newRow("fast") << "fast"
-                          << "scale=640:360:force_original_aspect_ratio=decrease,pad=640:360:(ow-iw)/2:(oh-ih)/2,"
-                             "fps=24,hqdn3d=1.5:1.5:6:6"
-                          << "38"
-                          << "veryfast"
-                          << "300k"
-                          << "600k"
-                          << "48k";
-    QTest::newRow("balanced") << "balanced"
-                              << "scale=854:480:force_original_aspect_ratio=decrease,pad=854:480:(ow-iw)/2:(oh-ih)/2,"
-                                 "fps=25,hqdn3d=1.5:1.5:6:6"
-                              << "36"
-                              << "fast"
-                              << "400k"
-                              << "800k"
-                              << "64k";
+    const QString tone_map = "zscale=t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,"
+                             "zscale=t=bt709:m=bt709:r=tv,format=yuv420p,";
+    struct Level {
+        const char *key, *chain, *crf, *speed, *video_rate, *bufsize, *audio_rate;
+    };
+    const Level levels[] = {
+        {"extreme",
+         "scale=426:240:force_original_aspect_ratio=decrease,pad=426:240:(ow-iw)/2:(oh-ih)/2,fps=15,"
+         "hqdn3d=1.5:1.5:6:6,format=yuv420p",
+         "42", "ultrafast", "150k", "300k", "24k"},
+        {"ultra_fast",
+         "scale=480:270:force_original_aspect_ratio=decrease,pad=480:270:(ow-iw)/2:(oh-ih)/2,fps=20,"
+         "hqdn3d=1.5:1.5:6:6,format=yuv420p",
+         "40", "ultrafast", "200k", "400k", "32k"},
+        {"fast",
+         "scale=640:360:force_original_aspect_ratio=decrease,pad=640:360:(ow-iw)/2:(oh-ih)/2,fps=24,"
+         "hqdn3d=1.5:1.5:6:6,format=yuv420p",
+         "38", "veryfast", "300k", "600k", "48k"},
+        {"balanced",
+         "scale=854:480:force_original_aspect_ratio=decrease,pad=854:480:(ow-iw)/2:(oh-ih)/2,fps=25,"
+         "hqdn3d=1.5:1.5:6:6,format=yuv420p",
+         "36", "fast", "400k", "800k", "64k"},
+    };
+    for (const Level &l : levels) {
+        QTest::addRow("%s SDR", l.key) << l.key << DynamicRange::Sdr << QString(l.chain) << l.crf << l.speed
+                                       << l.video_rate << l.bufsize << l.audio_rate;
+        // HDR is tone-mapped first; everything after the filter stays as for SDR.
+        QTest::addRow("%s HDR", l.key) << l.key << DynamicRange::Hdr << tone_map + l.chain << l.crf << l.speed
+                                       << l.video_rate << l.bufsize << l.audio_rate;
+    }
 }
 
 void TestPresets::command_line()
 {
     QFETCH(QString, key);
+    QFETCH(DynamicRange, range);
     QFETCH(QString, filter);
     QFETCH(QString, crf);
     QFETCH(QString, speed);
@@ -80,9 +82,12 @@ void TestPresets::command_line()
         "+cgop", "-g", "250", "-sc_threshold", "0", "-y", "/out/clip_compressed_10x.mp4"};
     // clang-format on
     const QStringList actual =
-        build_compression_command("/opt/ff/ffmpeg", "/in/clip.mov", "/out/clip_compressed_10x.mp4", key);
+        build_compression_command("/opt/ff/ffmpeg", "/in/clip.mov", "/out/clip_compressed_10x.mp4", key, range);
     QCOMPARE(actual.size(), 47);
     QCOMPARE(actual, expected);
+    if (range == DynamicRange::Sdr)
+        QCOMPARE(build_compression_command("/opt/ff/ffmpeg", "/in/clip.mov", "/out/clip_compressed_10x.mp4", key),
+                 expected);
 }
 
 void TestPresets::paths_pass_unchanged_data()
