@@ -2,6 +2,7 @@
 
 #include "common/child_process.h"
 #include "common/size_format.h"
+#include "compression/ffmpeg_filters.h"
 #include "compression/ffmpeg_output.h"
 #include "compression/line_splitter.h"
 #include "compression/presets.h"
@@ -58,10 +59,12 @@ void CompressionWorker::run()
 double CompressionWorker::_get_video_duration()
 {
     QProcess probe;
+    // The first video stream's transfer comes with the duration, for the price of one probe.
     start_child_process(probe, ffprobe_path_for(ffmpeg_path),
-                        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                         QStringLiteral("format=duration"), QStringLiteral("-of"),
-                         QStringLiteral("default=noprint_wrappers=1:nokey=1"), input_path});
+                        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                         QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                         QStringLiteral("format=duration:stream=color_transfer"), QStringLiteral("-of"),
+                         QStringLiteral("default=noprint_wrappers=1"), input_path});
     if (!probe.waitForStarted(-1))
         return 0.0;
     while (!probe.waitForFinished(poll_ms)) {
@@ -72,7 +75,9 @@ double CompressionWorker::_get_video_duration()
             return 0.0;
         }
     }
-    return parse_duration(QString::fromUtf8(probe.readAllStandardOutput()));
+    const ProbeResult result = parse_probe_output(QString::fromUtf8(probe.readAllStandardOutput()));
+    color_transfer_ = result.color_transfer;
+    return result.duration;
 }
 
 double CompressionWorker::_time_to_seconds(const QString &time_str)
@@ -82,7 +87,12 @@ double CompressionWorker::_time_to_seconds(const QString &time_str)
 
 void CompressionWorker::_encode(double duration)
 {
-    const QStringList command = build_compression_command(ffmpeg_path, input_path, output_path, compression_preset);
+    // Without zscale and tonemap an HDR source still encodes, only with flat colours.
+    const DynamicRange range = is_hdr_transfer(color_transfer_) && ffmpeg_has_tone_mapping(ffmpeg_path)
+                                   ? DynamicRange::Hdr
+                                   : DynamicRange::Sdr;
+    const QStringList command =
+        build_compression_command(ffmpeg_path, input_path, output_path, compression_preset, range);
     Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
 
     QProcess ffmpeg;

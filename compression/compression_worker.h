@@ -35,4 +35,6 @@ private:
     static double _time_to_seconds(const QString &time_str);
     void _encode(double duration);
     void _handle_line(const QString &line, double duration);
+
+    QString color_transfer_; // of the first video stream, from the probe
 };

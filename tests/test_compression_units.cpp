@@ -1,5 +1,6 @@
 #include "common/size_format.h"
 #include "compression/compression_report.h"
+#include "compression/ffmpeg_filters.h"
 #include "compression/ffmpeg_output.h"
 #include "compression/line_splitter.h"
 
@@ -21,6 +22,10 @@ private Q_SLOTS:
     void time_parser();
     void duration_parser_data();
     void duration_parser();
+    void probe_output_data();
+    void probe_output();
+    void filter_listing_data();
+    void filter_listing();
     void progress_time_data();
     void progress_time();
     void line_splitter_data();
@@ -79,6 +84,64 @@ void TestCompressionUnits::duration_parser()
     QFETCH(QString, output);
     QFETCH(double, seconds);
     QCOMPARE(parse_duration(output), seconds);
+}
+
+void TestCompressionUnits::probe_output_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("transfer");
+    QTest::addColumn<bool>("hdr");
+    QTest::newRow("HLG") << "color_transfer=arib-std-b67\nduration=12.345000\n" << 12.345 << "arib-std-b67" << true;
+    QTest::newRow("PQ") << "color_transfer=smpte2084\nduration=60.000000\n" << 60.0 << "smpte2084" << true;
+    QTest::newRow("SDR") << "color_transfer=bt709\nduration=2.000000\n" << 2.0 << "bt709" << false;
+    QTest::newRow("untagged") << "color_transfer=unknown\nduration=2.0\n" << 2.0 << "unknown" << false;
+    QTest::newRow("no video stream") << "duration=2.000000\n" << 2.0 << "" << false;
+    QTest::newRow("CR LF") << "color_transfer=smpte2084\r\nduration=5\r\n" << 5.0 << "smpte2084" << true;
+    QTest::newRow("no container duration") << "color_transfer=bt709\nduration=N/A\n" << 0.0 << "bt709" << false;
+    QTest::newRow("nan duration") << "duration=nan\n" << 0.0 << "" << false;
+    QTest::newRow("nothing") << "" << 0.0 << "" << false;
+    QTest::newRow("bare number is no answer") << "12.5\n" << 0.0 << "" << false;
+    QTest::newRow("case matters") << "color_transfer=SMPTE2084\nduration=1\n" << 1.0 << "SMPTE2084" << false;
+}
+
+void TestCompressionUnits::probe_output()
+{
+    QFETCH(QString, output);
+    QFETCH(double, seconds);
+    QFETCH(QString, transfer);
+    QFETCH(bool, hdr);
+    const ProbeResult result = parse_probe_output(output);
+    QCOMPARE(result.duration, seconds);
+    QCOMPARE(result.color_transfer, transfer);
+    QCOMPARE(is_hdr_transfer(result.color_transfer), hdr);
+}
+
+void TestCompressionUnits::filter_listing_data()
+{
+    QTest::addColumn<QString>("listing");
+    QTest::addColumn<bool>("has_tone_mapping");
+    const QString legend = "Filters:\n  T.. = Timeline support\n  V = Video input/output\n"
+                           "  | = Source or sink filter\n";
+    QTest::newRow("both") << legend + " ... scale  V->V  Scale the input video size.\n"
+                                      " .S. tonemap           V->V       Conversion to/from different dynamic ranges.\n"
+                                      " .SC zscale            V->V       Apply resizing, colorspace and bit depth.\n"
+                          << true;
+    QTest::newRow("no zscale") << legend + " .S. tonemap  V->V  Conversion to/from different dynamic ranges.\n"
+                               << false;
+    QTest::newRow("named only in a description")
+        << legend + " ... scale  V->V  Unlike zscale or tonemap, always there.\n"
+        << false;
+    QTest::newRow("prefix of a longer name") << legend + " ... tonemap_opencl  V->V  OpenCL.\n ... zscale  V->V  z.\n"
+                                             << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestCompressionUnits::filter_listing()
+{
+    QFETCH(QString, listing);
+    QFETCH(bool, has_tone_mapping);
+    QCOMPARE(filter_listing_has(listing, {"zscale", "tonemap"}), has_tone_mapping);
 }
 
 void TestCompressionUnits::progress_time_data()

@@ -1,8 +1,10 @@
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
+#include "compression/presets.h"
 #include "support/fake_ffmpeg.h"
 #include "support/test_env.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -89,6 +91,7 @@ private Q_SLOTS:
     void presets_encode_as_configured();
     void awkward_name_reaches_ffmpeg_whole();
     void clip_without_audio();
+    void sdr_output_unchanged_by_format_filter();
 
     void progress_follows_output_data();
     void progress_follows_output();
@@ -192,6 +195,31 @@ void TestCompressionWorker::clip_without_audio()
     const QJsonObject streams = probe_streams(output);
     QVERIFY(streams.contains("video"));
     QVERIFY(!streams.contains("audio"));
+}
+
+void TestCompressionWorker::sdr_output_unchanged_by_format_filter()
+{
+    // For a source that is 8-bit 4:2:0 already, the trailing format filter changes no byte.
+    QStringList command = build_compression_command("ffmpeg", clip_, QString(), "extreme");
+    const int filter = command.indexOf("-vf") + 1;
+    QVERIFY(command.at(filter).endsWith(",format=yuv420p"));
+    command.insert(command.indexOf("-y"), "-threads");
+    command.insert(command.indexOf("-y"), "1"); // one thread, so two runs can be byte-identical at all
+    command.removeFirst();
+
+    QStringList without_format = command;
+    without_format[filter - 1].chop(QStringLiteral(",format=yuv420p").size());
+    const QString with_path = QDir(bin_->path()).filePath("with.mp4");
+    const QString without_path = QDir(bin_->path()).filePath("without.mp4");
+    command.last() = with_path;
+    without_format.last() = without_path;
+    QCOMPARE(run_ffmpeg(QStringList{"-v", "error"} + command), QString());
+    QCOMPARE(run_ffmpeg(QStringList{"-v", "error"} + without_format), QString());
+
+    const QByteArray with = read_file(with_path);
+    QVERIFY(with.size() > 1000);
+    QCOMPARE(QCryptographicHash::hash(with, QCryptographicHash::Sha1).toHex(),
+             QCryptographicHash::hash(read_file(without_path), QCryptographicHash::Sha1).toHex());
 }
 
 void TestCompressionWorker::progress_follows_output_data()

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void second_compression_refused();
     void close_while_encoding();
     void compress_with_real_ffmpeg();
+    void every_source_kind_compresses_data();
+    void every_source_kind_compresses();
 
 private:
     QString work() const { return work_->path(); }
@@ -345,6 +347,80 @@ void TestCompressionWorkflow::compress_with_real_ffmpeg()
                           "csv=p=0", output})
                  .trimmed(),
              QString("640,360"));
+}
+
+void TestCompressionWorkflow::every_source_kind_compresses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("encode");
+    QTest::addColumn<QStringList>("remux"); // a second pass with -c copy, for tags only a remux writes
+
+    const QStringList hevc10{"-c:v", "libx265", "-pix_fmt", "yuv420p10le", "-x265-params", "log-level=error"};
+    const QStringList bt2020{"-color_primaries", "bt2020", "-colorspace", "bt2020nc"};
+    const QStringList aac{"-c:a", "aac"};
+    QTest::newRow("HEVC 10-bit 4:2:0") << "hevc10.mp4" << hevc10 + aac << QStringList();
+    QTest::newRow("HEVC 10-bit HLG") << "hlg.mp4" << hevc10 + bt2020 + QStringList{"-color_trc", "arib-std-b67"} + aac
+                                     << QStringList();
+    QTest::newRow("HEVC 10-bit PQ") << "pq.mp4" << hevc10 + bt2020 + QStringList{"-color_trc", "smpte2084"} + aac
+                                    << QStringList();
+    QTest::newRow("ProRes 4:2:2 10-bit") << "prores.mov"
+                                         << QStringList{"-c:v",     "prores_ks",   "-profile:v", "2",
+                                                        "-pix_fmt", "yuv422p10le", "-c:a",       "pcm_s16le"}
+                                         << QStringList();
+    QTest::newRow("H.264 4:4:4") << "h444.mp4" << QStringList{"-c:v", "libx264", "-pix_fmt", "yuv444p"} + aac
+                                 << QStringList();
+    QTest::newRow("H.264 portrait, rotation tag")
+        << "portrait.mp4" << QStringList{"-c:v", "libx264", "-pix_fmt", "yuv420p"} + aac
+        << QStringList{"-metadata:s:v:0", "rotate=90"};
+    QTest::newRow("H.264 variable frame rate") << "vfr.mp4"
+                                               << QStringList{"-vf",       "select='not(mod(n,3))+eq(mod(n,7),1)'",
+                                                              "-fps_mode", "vfr",
+                                                              "-c:v",      "libx264",
+                                                              "-pix_fmt",  "yuv420p"} +
+                                                      aac
+                                               << QStringList();
+    QTest::newRow("MOV with a timecode track")
+        << "timecode.mov" << QStringList{"-c:v", "libx264", "-pix_fmt", "yuv420p", "-timecode", "01:00:00:00"} + aac
+        << QStringList();
+}
+
+void TestCompressionWorkflow::every_source_kind_compresses()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, encode);
+    QFETCH(QStringList, remux);
+
+    QDir().mkpath(work_->filePath("videos"));
+    QString input = work_->filePath("videos/" + name);
+    const QString made = remux.isEmpty() ? input : work_->filePath("plain_" + name);
+    QCOMPARE(make_encoded_clip(made, 2, "640x360", encode), QString());
+    if (!remux.isEmpty())
+        QCOMPARE(run_ffmpeg(QStringList{"-v", "error", "-i", made, "-c", "copy"} + remux + QStringList{"-y", input}),
+                 QString());
+
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.settings.insert("compression_preset", "extreme");
+    window.load_file(input);
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(1, 120000));
+    QVERIFY2(watcher.boxes[0].title == "Compression Complete!", qPrintable(watcher.boxes[0].text));
+
+    const QString output = window.compressed_file;
+    const QStringList video = run_ffprobe({"-v", "error", "-select_streams", "v", "-show_entries",
+                                           "stream=codec_name,pix_fmt,width,height,color_transfer", "-of",
+                                           "default=noprint_wrappers=1", output})
+                                  .split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(video.contains("codec_name=h264"), qPrintable(video.join(' ')));
+    QVERIFY2(video.contains("pix_fmt=yuv420p"), qPrintable(video.join(' ')));
+    QVERIFY2(video.contains("width=426") && video.contains("height=240"), qPrintable(video.join(' ')));
+    // HDR comes out as SDR: BT.709 or untagged, never PQ or HLG.
+    const QString transfer = video.filter(QRegularExpression("^color_transfer=")).value(0);
+    QVERIFY2(transfer == "color_transfer=bt709" || transfer == "color_transfer=unknown", qPrintable(transfer));
+    // One video and one audio stream, whatever else the source carries.
+    QCOMPARE(run_ffprobe({"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0", output})
+                 .split('\n', Qt::SkipEmptyParts),
+             QStringList({"video", "audio"}));
 }
 
 QTEST_MAIN(TestCompressionWorkflow)

@@ -71,10 +71,14 @@ QString write_fake_ffmpeg(const QString &dir, const FakeFfmpegScript &script)
     return write_script(path, body) ? path : QString();
 }
 
-QString write_fake_ffprobe(const QString &dir, const QByteArray &duration_text)
+QString write_fake_ffprobe(const QString &dir, const QByteArray &duration_text, const QByteArray &color_transfer)
 {
     const QString path = QDir(dir).filePath(QStringLiteral("ffprobe"));
-    return write_script(path, "printf '" + printf_format(duration_text) + "'\n") ? path : QString();
+    QByteArray output;
+    if (!color_transfer.isEmpty())
+        output += "color_transfer=" + color_transfer + "\n";
+    output += "duration=" + duration_text;
+    return write_script(path, "printf '" + printf_format(output) + "'\n") ? path : QString();
 }
 
 qint64 fake_ffmpeg_pid(const QString &dir)

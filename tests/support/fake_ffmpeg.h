@@ -20,8 +20,10 @@ struct FakeFfmpegScript {
 // in fake_args_path(dir).
 QString write_fake_ffmpeg(const QString &dir, const FakeFfmpegScript &script);
 
-// Writes `dir`/ffprobe, which prints `duration_text` on standard output.
-QString write_fake_ffprobe(const QString &dir, const QByteArray &duration_text);
+// Writes `dir`/ffprobe, which answers the probe as ffprobe does: a "color_transfer="
+// line when `color_transfer` is set, then "duration=" and `duration_text`.
+QString write_fake_ffprobe(const QString &dir, const QByteArray &duration_text,
+                           const QByteArray &color_transfer = QByteArray());
 
 QString fake_pid_path(const QString &dir);
 QString fake_args_path(const QString &dir);

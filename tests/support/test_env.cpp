@@ -53,6 +53,29 @@ QString make_clip(const QString &path, double seconds, const QString &size, int 
     return QString();
 }
 
+QString make_encoded_clip(const QString &path, double seconds, const QString &size, const QStringList &encode_args,
+                          bool with_audio)
+{
+    QStringList args{QStringLiteral("-v"), QStringLiteral("error"),
+                     QStringLiteral("-f"), QStringLiteral("lavfi"),
+                     QStringLiteral("-i"), QStringLiteral("testsrc2=size=%1:rate=30").arg(size)};
+    if (with_audio)
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+             << QStringLiteral("sine=frequency=440:sample_rate=44100");
+    args << QStringLiteral("-t") << QString::number(seconds) << encode_args << QStringLiteral("-y") << path;
+    return run_ffmpeg(args);
+}
+
+QString run_ffmpeg(const QStringList &arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+        return QStringLiteral("ffmpeg failed: ") + QString::fromUtf8(ffmpeg.readAll()) + ffmpeg.errorString();
+    return QString();
+}
+
 QString run_ffprobe(const QStringList &arguments)
 {
     QProcess probe;

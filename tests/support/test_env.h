@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Points HOME at a fresh directory for the fixture's lifetime, so no test reads or
@@ -27,6 +28,14 @@ QByteArray read_file(const QString &path);
 // Returns an empty string on success, else FFmpeg's output.
 QString make_clip(const QString &path, double seconds, const QString &size = QStringLiteral("640x480"), int rate = 25,
                   bool with_audio = true);
+
+// A clip of testsrc2 at `size` and 30 fps (with a sine tone when `with_audio`), encoded
+// with `encode_args` (codec, pixel format, colour tags...). Empty on success, else FFmpeg's output.
+QString make_encoded_clip(const QString &path, double seconds, const QString &size, const QStringList &encode_args,
+                          bool with_audio = true);
+
+// Runs ffmpeg with `arguments`; empty on success, else its output.
+QString run_ffmpeg(const QStringList &arguments);
 
 // Runs ffprobe with `arguments` and returns its standard output.
 QString run_ffprobe(const QStringList &arguments);

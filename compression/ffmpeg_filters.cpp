@@ -1,0 +1,58 @@
+#include "compression/ffmpeg_filters.h"
+
+#include "common/child_process.h"
+
+#include <QHash>
+#include <QProcess>
+#include <QStringList>
+
+#include <mutex>
+
+namespace {
+constexpr int listing_timeout_ms = 15000;
+
+bool ask_ffmpeg(const QString &ffmpeg_path)
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    start_child_process(process, ffmpeg_path, {QStringLiteral("-hide_banner"), QStringLiteral("-filters")});
+    if (!process.waitForStarted(listing_timeout_ms))
+        return false;
+    if (!process.waitForFinished(listing_timeout_ms)) {
+        process.kill();
+        process.waitForFinished(-1);
+        return false;
+    }
+    return filter_listing_has(QString::fromUtf8(process.readAllStandardOutput()),
+                              {QStringLiteral("zscale"), QStringLiteral("tonemap")});
+}
+} // namespace
+
+bool filter_listing_has(const QString &listing, const QStringList &names)
+{
+    // Each filter is one line: " flags name  media->media  description".
+    QStringList present;
+    for (const QString &line : listing.split(QLatin1Char('\n'))) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() >= 3 && fields.at(2).contains(QStringLiteral("->")))
+            present.append(fields.at(1));
+    }
+    for (const QString &name : names) {
+        if (!present.contains(name))
+            return false;
+    }
+    return true;
+}
+
+bool ffmpeg_has_tone_mapping(const QString &ffmpeg_path)
+{
+    static std::mutex mutex;
+    static QHash<QString, bool> known;
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = known.constFind(ffmpeg_path);
+    if (found != known.constEnd())
+        return *found;
+    const bool has = ask_ffmpeg(ffmpeg_path);
+    known.insert(ffmpeg_path, has);
+    return has;
+}
