@@ -189,6 +189,20 @@ void TestCompressionUnits::line_splitter_data()
     QTest::newRow("CR then CR LF") << ByteChunks{"a\r\r\n"} << LinesPerFeed{{"a", ""}} << QStringList{};
     QTest::newRow("unterminated tail") << ByteChunks{"a\nrest"} << LinesPerFeed{{"a"}} << QStringList{"rest"};
     QTest::newRow("pending CR is no tail") << ByteChunks{"a\r"} << LinesPerFeed{{"a"}} << QStringList{};
+
+    // Of an overlong line only its last max_line_bytes are kept, where the progress fields are.
+    const int limit = LineSplitter::max_line_bytes;
+    const QByteArray filler(limit + 4000, 'x');
+    const QString kept = QString::fromLatin1((filler + "time=00:00:01.00").right(limit));
+    QTest::newRow("overlong line keeps its tail")
+        << ByteChunks{filler + "time=00:00:01.00\r"} << LinesPerFeed{{kept}} << QStringList{};
+    QTest::newRow("overlong line across feeds")
+        << ByteChunks{filler.left(limit - 10), filler.mid(limit - 10), "time=00:00:01.00", "\n"}
+        << LinesPerFeed{{}, {}, {}, {kept}} << QStringList{};
+    QTest::newRow("overlong unterminated tail")
+        << ByteChunks{"a\n" + filler + "time=00:00:01.00"} << LinesPerFeed{{"a"}} << QStringList{kept};
+    QTest::newRow("exactly the limit") << ByteChunks{QByteArray(limit, 'y') + "\n"}
+                                       << LinesPerFeed{{QString(limit, 'y')}} << QStringList{};
 }
 
 void TestCompressionUnits::line_splitter()
