@@ -13,6 +13,7 @@
 #include "upload/upload_worker.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -489,6 +490,12 @@ void VideoCompressorApp::closeEvent(QCloseEvent *event)
         _stop_workers();
     }
     event->accept();
+}
+
+void VideoCompressorApp::stop_and_quit()
+{
+    _stop_workers();
+    QCoreApplication::quit();
 }
 
 void VideoCompressorApp::_stop_workers()

@@ -63,6 +63,8 @@ public Q_SLOTS:
     void upload_finished(const QString &message);
     void upload_error(const QString &error_msg);
     void open_settings();
+    // Stops every job without asking, as "Stop and Quit" does, and ends the event loop.
+    void stop_and_quit();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

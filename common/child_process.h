@@ -4,6 +4,26 @@
 #include <QString>
 #include <QStringList>
 
-// Starts `program` with `arguments` as a list (never through a shell). On Windows
-// the child gets no console window. Call waitForStarted() afterwards as usual.
-void start_child_process(QProcess &process, const QString &program, const QStringList &arguments);
+// Every child process of the app: started from an argument list, never through a
+// shell, and never outliving the app. On Linux the child gets SIGKILL when the
+// thread that started it ends (so start it on the thread that owns the job); on
+// Windows it runs without a console window inside a job object that the system
+// closes, killing it, when the app ends however it ends.
+class ChildProcess : public QProcess
+{
+    Q_OBJECT
+public:
+    explicit ChildProcess(QObject *parent = nullptr);
+
+    // Call waitForStarted() afterwards as usual.
+    void start_child(const QString &program, const QStringList &arguments);
+
+    // Kills a child that still runs and waits until it has been reaped.
+    void kill_and_reap();
+
+protected:
+    void setupChildProcess() override;
+
+private:
+    qint64 parent_pid_ = 0;
+};

@@ -5,9 +5,11 @@
 #include "compression/ffmpeg_filters.h"
 #include "compression/ffmpeg_output.h"
 #include "compression/line_splitter.h"
+#include "compression/output_files.h"
 #include "compression/presets.h"
 
-#include <QProcess>
+#include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <exception>
@@ -16,13 +18,32 @@ namespace {
 // How often a wait on a child wakes up to look at the cancel flag.
 constexpr int poll_ms = 100;
 
-void kill_and_reap(QProcess &process)
+// Removes the encode's temporary file on every way out but a successful rename.
+class TemporaryOutput
 {
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.kill();
-    process.waitForFinished(-1);
-}
+public:
+    explicit TemporaryOutput(const QString &final_path) : path(temporary_output_path(final_path)) {}
+    ~TemporaryOutput()
+    {
+        if (!kept_)
+            QFile::remove(path);
+    }
+    TemporaryOutput(const TemporaryOutput &) = delete;
+    TemporaryOutput &operator=(const TemporaryOutput &) = delete;
+
+    // Empty on success, else why the file could not take the final name.
+    QString move_to(const QString &final_path)
+    {
+        const QString failure = replace_file(path, final_path);
+        kept_ = failure.isEmpty();
+        return failure;
+    }
+
+    const QString path;
+
+private:
+    bool kept_ = false;
+};
 } // namespace
 
 CompressionWorker::CompressionWorker(const QString &input_path, const QString &output_path,
@@ -58,20 +79,25 @@ void CompressionWorker::run()
 
 double CompressionWorker::_get_video_duration()
 {
-    QProcess probe;
+    color_transfer_.clear();
+    ChildProcess probe;
+    probe.setStandardInputFile(QProcess::nullDevice());
     // The first video stream's transfer comes with the duration, for the price of one probe.
-    start_child_process(probe, ffprobe_path_for(ffmpeg_path),
-                        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                         QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                         QStringLiteral("format=duration:stream=color_transfer"), QStringLiteral("-of"),
-                         QStringLiteral("default=noprint_wrappers=1"), input_path});
+    probe.start_child(ffprobe_path_for(ffmpeg_path),
+                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                       QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                       QStringLiteral("format=duration:stream=color_transfer"), QStringLiteral("-of"),
+                       QStringLiteral("default=noprint_wrappers=1"), input_path});
     if (!probe.waitForStarted(-1))
         return 0.0;
+    // A probe that hangs (a stalled network share) must not hold the job for good.
+    QElapsedTimer clock;
+    clock.start();
     while (!probe.waitForFinished(poll_ms)) {
         if (probe.state() == QProcess::NotRunning)
             break;
-        if (is_cancelled) {
-            kill_and_reap(probe);
+        if (is_cancelled || clock.hasExpired(probe_timeout_ms)) {
+            probe.kill_and_reap();
             return 0.0;
         }
     }
@@ -91,14 +117,17 @@ void CompressionWorker::_encode(double duration)
     const DynamicRange range = is_hdr_transfer(color_transfer_) && ffmpeg_has_tone_mapping(ffmpeg_path)
                                    ? DynamicRange::Hdr
                                    : DynamicRange::Sdr;
+    // FFmpeg writes beside the output and the result takes its name only once complete, so a
+    // failed or stopped encode neither leaves a broken file nor destroys an earlier good one.
+    TemporaryOutput temporary(output_path);
     const QStringList command =
-        build_compression_command(ffmpeg_path, input_path, output_path, compression_preset, range);
+        build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range);
     Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
 
-    QProcess ffmpeg;
+    ChildProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
     ffmpeg.setStandardInputFile(QProcess::nullDevice()); // FFmpeg reads key commands from stdin
-    start_child_process(ffmpeg, command.first(), command.mid(1));
+    ffmpeg.start_child(command.first(), command.mid(1));
     if (!ffmpeg.waitForStarted(-1)) {
         Q_EMIT signals.error(QStringLiteral("Compression error: ") + ffmpeg.errorString());
         return;
@@ -107,7 +136,7 @@ void CompressionWorker::_encode(double duration)
     const auto cancelled = [&] {
         if (!is_cancelled)
             return false;
-        kill_and_reap(ffmpeg);
+        ffmpeg.kill_and_reap();
         Q_EMIT signals.error(QStringLiteral("Compression cancelled"));
         return true;
     };
@@ -140,6 +169,11 @@ void CompressionWorker::_encode(double duration)
     }
     if (ffmpeg.exitCode() != 0) {
         Q_EMIT signals.error(QStringLiteral("FFmpeg error (code %1)").arg(ffmpeg.exitCode()));
+        return;
+    }
+    const QString failure = temporary.move_to(output_path);
+    if (!failure.isEmpty()) {
+        Q_EMIT signals.error(QStringLiteral("Compression error: ") + failure);
         return;
     }
     Q_EMIT signals.progress(100);

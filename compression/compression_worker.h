@@ -10,6 +10,8 @@
 // One encode on a thread of its own: probes the duration with ffprobe, runs FFmpeg
 // with the preset's command line and turns its output into progress. Every run
 // ends with exactly one finished(output_path) or error(message) on `signals`.
+// FFmpeg writes to a hidden name beside output_path, which takes the final name
+// only when FFmpeg has succeeded; on every other end it is removed.
 class CompressionWorker : public QThread
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
     const QString ffmpeg_path;
     WorkerSignals signals;
     std::atomic<bool> is_cancelled{false};
+    // Time limit of the ffprobe call; after it the duration counts as not determined.
+    int probe_timeout_ms = 30 * 1000;
 
 protected:
     void run() override;

@@ -3,7 +3,6 @@
 #include "common/child_process.h"
 
 #include <QHash>
-#include <QProcess>
 #include <QStringList>
 
 #include <mutex>
@@ -13,14 +12,13 @@ constexpr int listing_timeout_ms = 15000;
 
 bool ask_ffmpeg(const QString &ffmpeg_path)
 {
-    QProcess process;
+    ChildProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
-    start_child_process(process, ffmpeg_path, {QStringLiteral("-hide_banner"), QStringLiteral("-filters")});
+    process.start_child(ffmpeg_path, {QStringLiteral("-hide_banner"), QStringLiteral("-filters")});
     if (!process.waitForStarted(listing_timeout_ms))
         return false;
-    if (!process.waitForFinished(listing_timeout_ms)) {
-        process.kill();
-        process.waitForFinished(-1);
+    if (!process.waitForFinished(listing_timeout_ms) && process.state() != QProcess::NotRunning) {
+        process.kill_and_reap();
         return false;
     }
     return filter_listing_has(QString::fromUtf8(process.readAllStandardOutput()),

@@ -3,7 +3,6 @@
 #include "common/child_process.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 // A lookup that hangs must not freeze the window for good.
@@ -20,14 +19,13 @@ QString find_ffmpeg()
 #endif
     }
 
-    QProcess process;
+    ChildProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    start_child_process(process, QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-version")});
+    process.start_child(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-version")});
     if (!process.waitForStarted(version_timeout_ms))
         return QString();
     if (!process.waitForFinished(version_timeout_ms) && process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(-1);
+        process.kill_and_reap();
         return QString();
     }
     process.readAll();

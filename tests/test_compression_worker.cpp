@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 // Every signal of one run, in the order the GUI thread receives them.
 class SignalLog : public QObject
@@ -73,6 +75,21 @@ QJsonObject probe_streams(const QString &path)
     return by_type;
 }
 
+// The hidden temporary outputs an encode may have left in `dir`.
+QStringList leftovers(const QString &dir)
+{
+    return QDir(dir).entryList({".*.mp4"}, QDir::Files | QDir::Hidden);
+}
+
+// The process's peak resident memory in KiB since it was last reset.
+qint64 peak_rss_kib()
+{
+    const QByteArray status = read_file("/proc/self/status");
+    const int at = status.indexOf("VmHWM:");
+    return at < 0 ? -1
+                  : status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().split(' ').value(0).toLongLong();
+}
+
 QString progress_line(const char *time)
 {
     return QStringLiteral("frame=  10 fps=0.0 q=28.0 size=       0kB time=%1 bitrate=N/A speed=12x").arg(time);
@@ -96,6 +113,10 @@ private Q_SLOTS:
     void progress_follows_output_data();
     void progress_follows_output();
     void cancel_kills_ffmpeg();
+    void interrupted_encode_leaves_no_file_data();
+    void interrupted_encode_leaves_no_file();
+    void unbroken_output_keeps_memory_flat();
+    void hung_probe_gives_up();
     void fails_before_encoding_data();
     void fails_before_encoding();
 
@@ -170,6 +191,7 @@ void TestCompressionWorker::presets_encode_as_configured()
     QCOMPARE(audio.value("codec_name").toString(), "aac");
     QCOMPARE(audio.value("channels").toInt(), 1);
     QCOMPARE(audio.value("sample_rate").toString(), "22050");
+    QCOMPARE(leftovers(bin_->path()), QStringList());
 }
 
 void TestCompressionWorker::awkward_name_reaches_ffmpeg_whole()
@@ -261,6 +283,7 @@ void TestCompressionWorker::progress_follows_output()
     FakeFfmpegScript script;
     script.output = output;
     script.exit_code = exit_code;
+    script.output_bytes = 0; // FFmpeg always leaves a file behind when it succeeds
     const QString ffmpeg = write_fake_ffmpeg(bin_->path(), script);
     QVERIFY(!write_fake_ffprobe(bin_->path(), "60.000000\n").isEmpty());
     const QString out = QDir(bin_->path()).filePath("out.mp4");
@@ -295,6 +318,99 @@ void TestCompressionWorker::cancel_kills_ffmpeg()
     QCOMPARE(log.outcomes(), 1);
     QCOMPARE(log.events.last(), QStringLiteral("error Compression cancelled"));
     QVERIFY(!process_exists(pid));
+}
+
+void TestCompressionWorker::interrupted_encode_leaves_no_file_data()
+{
+    QTest::addColumn<bool>("gated");
+    QTest::addColumn<int>("exit_code");
+    QTest::addColumn<int>("stop"); // 0: none, 1: cancel, 2: SIGKILL to FFmpeg
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("cancelled") << true << 0 << 1 << "error Compression cancelled";
+    QTest::newRow("FFmpeg killed") << true << 0 << 2 << "error Compression error: FFmpeg crashed";
+    QTest::newRow("FFmpeg fails") << false << 1 << 0 << "error FFmpeg error (code 1)";
+    QTest::newRow("FFmpeg succeeds") << false << 0 << 0 << "finished ";
+}
+
+void TestCompressionWorker::interrupted_encode_leaves_no_file()
+{
+    QFETCH(bool, gated);
+    QFETCH(int, exit_code);
+    QFETCH(int, stop);
+    QFETCH(QString, outcome);
+
+    FakeFfmpegScript script;
+    script.early_output_bytes = 4096; // a partial file exists while FFmpeg runs
+    script.output = progress_line("00:00:06.00").toUtf8() + "\r";
+    if (gated)
+        script.gate_path = QDir(bin_->path()).filePath("never");
+    script.exit_code = exit_code;
+    const QString ffmpeg = write_fake_ffmpeg(bin_->path(), script);
+    write_fake_ffprobe(bin_->path(), "60\n");
+    const QString output = QDir(bin_->path()).filePath("out.mp4");
+    const QByteArray earlier = "an earlier, complete output";
+    QVERIFY(write_file(output, earlier));
+
+    CompressionWorker worker("/in.mov", output, "fast", ffmpeg);
+    SignalLog log(worker);
+    worker.start();
+    if (stop != 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("progress 10"), 20000);
+        QCOMPARE(leftovers(bin_->path()).size(), 1);
+        if (stop == 1)
+            worker.cancel();
+        else
+            QCOMPARE(::kill(static_cast<pid_t>(fake_ffmpeg_pid(bin_->path())), SIGKILL), 0);
+    }
+    QVERIFY(worker.wait(20000));
+    QCoreApplication::processEvents();
+    QCOMPARE(log.outcomes(), 1);
+    QVERIFY2(log.events.last().startsWith(outcome), qPrintable(log.events.last()));
+    QCOMPARE(leftovers(bin_->path()), QStringList());
+    // Only a successful encode replaces what was there.
+    QCOMPARE(read_file(output), exit_code == 0 && stop == 0 ? QByteArray(4096, '\0') : earlier);
+}
+
+void TestCompressionWorker::unbroken_output_keeps_memory_flat()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer keeps freed memory resident in its quarantine");
+#endif
+    // Writing 5 resets the peak to what is resident now.
+    QFile clear("/proc/self/clear_refs");
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        QSKIP("the peak resident size cannot be reset here");
+    clear.close();
+    const qint64 before = peak_rss_kib();
+    QVERIFY(before > 0);
+
+    FakeFfmpegScript script;
+    script.output = "ffmpeg version 5.1\n";
+    script.unbroken_bytes = 384LL * 1024 * 1024;
+    script.output_bytes = 0;
+    const QString ffmpeg = write_fake_ffmpeg(bin_->path(), script);
+    write_fake_ffprobe(bin_->path(), "60\n");
+    CompressionWorker worker("/in.mov", QDir(bin_->path()).filePath("out.mp4"), "fast", ffmpeg);
+    SignalLog log(worker);
+    QVERIFY(run_to_end(worker, log));
+    QVERIFY2(log.events.last().startsWith("finished "), qPrintable(log.events.last()));
+    const qint64 growth_kib = peak_rss_kib() - before;
+    QVERIFY2(growth_kib < 48 * 1024, qPrintable(QString("peak grew by %1 KiB").arg(growth_kib)));
+}
+
+void TestCompressionWorker::hung_probe_gives_up()
+{
+    const QString ffmpeg = write_fake_ffmpeg(bin_->path(), FakeFfmpegScript{});
+    QVERIFY(!write_hanging_ffprobe(bin_->path()).isEmpty());
+    CompressionWorker worker("/in.mov", QDir(bin_->path()).filePath("out.mp4"), "fast", ffmpeg);
+    worker.probe_timeout_ms = 300;
+    SignalLog log(worker);
+    QVERIFY(run_to_end(worker, log));
+    QCOMPARE(log.events, QStringList{"error Could not determine video duration"});
+    const qint64 probe_pid = read_file(hanging_probe_pid_path(bin_->path())).trimmed().toLongLong();
+    QVERIFY(probe_pid > 0);
+    QVERIFY(!process_exists(probe_pid)); // killed and reaped, not left sleeping
+    QVERIFY(!QFile::exists(fake_pid_path(bin_->path())));
 }
 
 void TestCompressionWorker::fails_before_encoding_data()

@@ -112,6 +112,7 @@ void TestCompressionWorkflow::cleanup()
 void TestCompressionWorkflow::stand_in(int exit_code, bool gated, const QByteArray &probe)
 {
     FakeFfmpegScript script;
+    script.early_output_bytes = 4096; // a partial output exists while it runs
     script.output = "ffmpeg version 5.1\n" + progress_line("00:00:30.00");
     if (gated)
         script.gate_path = gate();
@@ -146,8 +147,14 @@ void TestCompressionWorkflow::compress_with_stand_in()
     QTRY_COMPARE_WITH_TIMEOUT(window.compress_status->text(), QString("Compressing... 50%"), 20000);
     QCOMPARE(window.compress_progress->value(), 50);
     QVERIFY(window.job_running());
-    QCOMPARE(read_file(fake_args_path(work())),
-             build_compression_command("./ffmpeg", input, output, "extreme").mid(1).join('\n').toUtf8() + '\n');
+    // The command as built, but FFmpeg writes to a hidden name beside the output until it succeeds.
+    const QStringList args = QString::fromUtf8(read_file(fake_args_path(work()))).split('\n', Qt::SkipEmptyParts);
+    const QStringList built = build_compression_command("./ffmpeg", input, output, "extreme");
+    QCOMPARE(args.mid(0, args.size() - 1), built.mid(1, built.size() - 2));
+    const QFileInfo temporary(args.last());
+    QCOMPARE(temporary.absolutePath(), QFileInfo(output).absolutePath());
+    QVERIFY2(temporary.fileName().startsWith(".clip_compressed_10x.") && temporary.suffix() == "mp4",
+             qPrintable(args.last()));
 
     QVERIFY(write_file(gate(), ""));
     QVERIFY(watcher.wait_for_boxes(1));
@@ -294,6 +301,8 @@ void TestCompressionWorkflow::close_while_encoding()
 {
     stand_in(0, true);
     const QString input = sized_file(work_->filePath("videos/clip.mov"), mib);
+    const QString earlier_output = work_->filePath("videos/clip_compressed_10x.mp4");
+    QVERIFY(write_file(earlier_output, "an earlier output"));
     VideoCompressorApp window;
     window.show();
     ModalWatcher watcher;
@@ -318,6 +327,10 @@ void TestCompressionWorkflow::close_while_encoding()
     QVERIFY(!process_exists(pid));
     QVERIFY(window.compression_worker->isFinished());
     QVERIFY(!window.job_running());
+    // The partial output went with the job; the earlier one is as it was.
+    QCOMPARE(QDir(work_->filePath("videos")).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"clip.mov", "clip_compressed_10x.mp4"}));
+    QCOMPARE(read_file(earlier_output), QByteArray("an earlier output"));
     // The cancelled run reports nothing to a window that is going away.
     QTest::qWait(200);
     QCOMPARE(watcher.boxes.size(), 2);

@@ -56,7 +56,13 @@ QString write_fake_ffmpeg(const QString &dir, const FakeFfmpegScript &script)
     body += "printf '%s\\n' \"$@\" > " + shell_quoted(fake_args_path(dir)) + "\n";
     // Renamed into place, so a reader never sees a half-written PID.
     body += "echo $$ > " + pid_file + ".tmp && mv " + pid_file + ".tmp " + pid_file + "\n";
+    if (script.early_output_bytes >= 0) {
+        body += "for last; do :; done\n";
+        body += "head -c " + QByteArray::number(script.early_output_bytes) + " /dev/zero > \"$last\"\n";
+    }
     body += "printf '" + printf_format(script.output) + "'\n";
+    if (script.unbroken_bytes > 0)
+        body += "head -c " + QByteArray::number(script.unbroken_bytes) + " /dev/zero | tr '\\000' x\n";
     if (!script.gate_path.isEmpty()) {
         // Gives up after about a minute, so a test that dies never leaves it running for good.
         body += "n=0; while [ ! -e " + shell_quoted(script.gate_path) +
@@ -79,6 +85,20 @@ QString write_fake_ffprobe(const QString &dir, const QByteArray &duration_text, 
         output += "color_transfer=" + color_transfer + "\n";
     output += "duration=" + duration_text;
     return write_script(path, "printf '" + printf_format(output) + "'\n") ? path : QString();
+}
+
+QString hanging_probe_pid_path(const QString &dir)
+{
+    return QDir(dir).filePath(QStringLiteral("probe.pid"));
+}
+
+QString write_hanging_ffprobe(const QString &dir)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("ffprobe"));
+    const QByteArray pid_file = shell_quoted(hanging_probe_pid_path(dir));
+    const QByteArray body = "PATH=/usr/bin:/bin\necho $$ > " + pid_file + ".tmp && mv " + pid_file + ".tmp " +
+                            pid_file + "\nexec sleep 600\n";
+    return write_script(path, body) ? path : QString();
 }
 
 qint64 fake_ffmpeg_pid(const QString &dir)

@@ -8,10 +8,12 @@
 // worker derives the ffprobe path from the ffmpeg path, so the directory's own path
 // must not contain "ffmpeg".
 struct FakeFfmpegScript {
-    QByteArray output;            // printed at start, byte for byte
-    QString gate_path;            // when set, then waits until this file exists...
-    QByteArray output_after_gate; // ...and prints this
-    qint64 output_bytes = -1;     // when >= 0, the last argument (the output file) gets this many bytes
+    qint64 early_output_bytes = -1; // when >= 0, the output file gets this many bytes before anything else
+    QByteArray output;              // printed at start, byte for byte
+    qint64 unbroken_bytes = 0;      // then this many 'x' without a line break
+    QString gate_path;              // when set, then waits until this file exists...
+    QByteArray output_after_gate;   // ...and prints this
+    qint64 output_bytes = -1;       // when >= 0, the last argument (the output file) gets this many bytes
     int exit_code = 0;
 };
 
@@ -24,6 +26,11 @@ QString write_fake_ffmpeg(const QString &dir, const FakeFfmpegScript &script);
 // line when `color_transfer` is set, then "duration=" and `duration_text`.
 QString write_fake_ffprobe(const QString &dir, const QByteArray &duration_text,
                            const QByteArray &color_transfer = QByteArray());
+
+// Writes `dir`/ffprobe, which records its PID in hanging_probe_pid_path(dir) and then
+// sleeps for ten minutes without printing anything.
+QString write_hanging_ffprobe(const QString &dir);
+QString hanging_probe_pid_path(const QString &dir);
 
 QString fake_pid_path(const QString &dir);
 QString fake_args_path(const QString &dir);
