@@ -67,6 +67,57 @@ bool make_source(const QString &path, int seconds)
     return true;
 }
 
+// A phone's "HDR video": HEVC 10-bit, BT.2020 primaries, HLG transfer, 1080p.
+bool make_hlg_source(const QString &path, int seconds)
+{
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    // clang-format off
+    ffmpeg.start("ffmpeg", {"-v", "error",
+                            "-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30",
+                            "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
+                            "-t", QString::number(seconds),
+                            "-c:v", "libx265", "-preset", "ultrafast", "-x265-params", "log-level=error",
+                            "-pix_fmt", "yuv420p10le",
+                            "-color_primaries", "bt2020", "-color_trc", "arib-std-b67", "-colorspace", "bt2020nc",
+                            "-c:a", "aac", "-y", path});
+    // clang-format on
+    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+        std::fprintf(stderr, "could not make the HLG source: %s\n", ffmpeg.readAll().constData());
+        return false;
+    }
+    return true;
+}
+
+// Median wall time of ffprobe with `arguments` and the input.
+double probe_ms(const QString &input, QStringList arguments)
+{
+    arguments.append(input);
+    std::vector<double> times;
+    for (int i = 0; i < 7; ++i) {
+        QProcess probe;
+        QElapsedTimer clock;
+        clock.start();
+        probe.start("ffprobe", arguments);
+        probe.waitForFinished(-1);
+        probe.readAll();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+// The worker's probe, and the duration alone as it was asked before the transfer was.
+const QStringList worker_probe{"-v",
+                               "error",
+                               "-select_streams",
+                               "v:0",
+                               "-show_entries",
+                               "format=duration:stream=color_transfer",
+                               "-of",
+                               "default=noprint_wrappers=1"};
+const QStringList duration_probe{
+    "-v", "error", "-show_entries", "format=duration", "-of", "default=noprint_wrappers=1:nokey=1"};
+
 QByteArray file_hash(const QString &path)
 {
     QFile file(path);
@@ -143,11 +194,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption runs_option("runs", "Paired runs (at least 5).", "n", "7");
     const QCommandLineOption seconds_option("seconds", "Length of the 720p source (at least 30).", "s", "60");
     const QCommandLineOption preset_option("preset", "Compression preset key.", "key", "fast");
-    parser.addOptions({runs_option, seconds_option, preset_option});
+    const QCommandLineOption hdr_option("hdr-seconds", "Length of the 1080p HLG source; 0 skips it.", "s", "60");
+    parser.addOptions({runs_option, seconds_option, preset_option, hdr_option});
     parser.process(app);
     const int runs = std::max(5, parser.value(runs_option).toInt());
     const int seconds = std::max(30, parser.value(seconds_option).toInt());
     const QString preset = parser.value(preset_option);
+    const int hdr_seconds = std::max(0, parser.value(hdr_option).toInt());
     if (!presets().contains(preset)) {
         std::fprintf(stderr, "unknown preset '%s'\n", qPrintable(preset));
         return 2;
@@ -199,17 +252,9 @@ int main(int argc, char *argv[])
     }
     const bool same_output = file_hash(direct_out) == file_hash(worker_out);
 
-    // The probe is the worker's one fixed cost on top of the encode.
-    std::vector<double> probes_ms;
-    for (int i = 0; i < 5; ++i) {
-        QProcess probe;
-        QElapsedTimer clock;
-        clock.start();
-        probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of",
-                                "default=noprint_wrappers=1:nokey=1", input});
-        probe.waitForFinished(-1);
-        probes_ms.push_back(clock.nsecsElapsed() / 1e6);
-    }
+    // The probe is the worker's one fixed cost on top of the encode; it also asks for the transfer.
+    const double duration_probe_ms = probe_ms(input, duration_probe);
+    const double worker_probe_ms = probe_ms(input, worker_probe);
 
     // The lookup the window does on the GUI thread each time Compress is clicked.
     QDir::setCurrent(dir.path()); // no ffmpeg here, so it asks `ffmpeg -version` on the search path
@@ -227,9 +272,47 @@ int main(int argc, char *argv[])
                 median_ratio <= 1.03 ? "met" : "MISSED");
     std::printf("worst GUI event-loop delay while the worker ran: %.1f ms  (target <= 50 ms: %s)\n", worst_delay_ms,
                 worst_delay_ms <= 50 ? "met" : "MISSED");
-    std::printf("of which the ffprobe duration probe: median %.1f ms\n", median(probes_ms));
+    std::printf("of which the ffprobe probe: median %.1f ms with the transfer, %.1f ms for the duration alone "
+                "(adds %.1f ms; target <= 100 ms: %s)\n",
+                worker_probe_ms, duration_probe_ms, worker_probe_ms - duration_probe_ms,
+                worker_probe_ms - duration_probe_ms <= 100 ? "met" : "MISSED");
     std::printf("worker output identical to the direct run's: %s\n", same_output ? "yes" : "no");
     std::printf("find_ffmpeg() synchronous lookup (\"%s\" -version): first %.1f ms, median of 5 %.1f ms\n",
                 qPrintable(found), lookups_ms.front(), median(lookups_ms));
+
+    if (hdr_seconds > 0) {
+        const QString hdr_input = dir.filePath("source_1080p_hlg.mp4");
+        std::printf("making a %d s 1920x1080 HLG (HEVC 10-bit) source...\n", hdr_seconds);
+        std::fflush(stdout);
+        if (!make_hlg_source(hdr_input, hdr_seconds))
+            return 1;
+        const QString hdr_out = dir.filePath("hdr.mp4");
+        const QStringList sdr_path = build_compression_command("ffmpeg", hdr_input, hdr_out, preset, DynamicRange::Sdr);
+        const QStringList hdr_path = build_compression_command("ffmpeg", hdr_input, hdr_out, preset, DynamicRange::Hdr);
+        run_direct(sdr_path, ok); // warms the file cache
+        std::vector<double> sdr_s, hdr_s, worker_s;
+        for (int i = 0; i < 3; ++i) {
+            bool sdr_ok = false, hdr_ok = false;
+            sdr_s.push_back(run_direct(sdr_path, sdr_ok));
+            hdr_s.push_back(run_direct(hdr_path, hdr_ok));
+            const WorkerRun worker = run_worker(hdr_input, dir.filePath("hdr_worker.mp4"), preset);
+            if (!sdr_ok || !hdr_ok || !worker.ok) {
+                std::fprintf(stderr, "HDR run %d failed\n", i + 1);
+                return 1;
+            }
+            worker_s.push_back(worker.seconds);
+            std::printf("  HDR run %d: SDR chain %.2f s, tone-mapped chain %.2f s, worker (probe, check, tone-mapped "
+                        "encode) %.2f s\n",
+                        i + 1, sdr_s.back(), hdr_s.back(), worker_s.back());
+            std::fflush(stdout);
+        }
+        std::printf("HDR source, median of 3: tone-mapped %.2f s against the SDR chain's %.2f s (%.2fx); worker "
+                    "%.2f s\n",
+                    median(hdr_s), median(sdr_s), median(hdr_s) / median(sdr_s), median(worker_s));
+        const double hdr_probe = probe_ms(hdr_input, worker_probe);
+        const double hdr_duration_probe = probe_ms(hdr_input, duration_probe);
+        std::printf("HDR source probe: %.1f ms with the transfer, %.1f ms for the duration alone (adds %.1f ms)\n",
+                    hdr_probe, hdr_duration_probe, hdr_probe - hdr_duration_probe);
+    }
     return 0;
 }
