@@ -1,6 +1,7 @@
 #include "app/message_boxes.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 void show_message_box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
@@ -8,6 +9,11 @@ void show_message_box(QWidget *parent, QMessageBox::Icon icon, const QString &ti
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.exec();
+}
+
+void post_message_box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QTimer::singleShot(0, parent, [parent, icon, title, text] { show_message_box(parent, icon, title, text); });
 }
 
 bool ask_question(QWidget *parent, const QString &title, const QString &text, const QString &yes_text,

@@ -1,5 +1,6 @@
 #include "app/video_compressor_app.h"
 
+#include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
 #include "app/message_boxes.h"
 #include "common/preset_names.h"
@@ -58,6 +59,11 @@ const char *const action_style =
     "border: none; border-radius: 5px; } QPushButton:hover { background-color: %2; } "
     "QPushButton:disabled { background-color: #ccc; }";
 const char *const status_style = "QLabel { color: #666; font-size: 10px; }";
+const char *const cancel_style = "QPushButton { padding: 4px 12px; background-color: #eceff1; color: #37474f; "
+                                 "border: 1px solid #b0bec5; border-radius: 5px; } "
+                                 "QPushButton:hover { background-color: #cfd8dc; }";
+const QString percent_only = QStringLiteral("%p%");
+const QString compression_cancelled = QStringLiteral("Compression cancelled");
 } // namespace
 
 VideoCompressorApp::VideoCompressorApp(QWidget *parent) : QMainWindow(parent)
@@ -108,9 +114,11 @@ void VideoCompressorApp::init_ui()
     drop_zone->setFrameStyle(QFrame::StyledPanel);
     drop_zone->setAcceptDrops(true);
     drop_zone->installEventFilter(this);
-    drop_zone->setStyleSheet(QStringLiteral(
-        "QFrame { border: 2px dashed #FF5722; border-radius: 10px; background-color: #fff3e0; min-height: 120px; } "
-        "QFrame:hover { background-color: #ffe0b2; border-color: #E64A19; }"));
+    // Scoped to the zone by name: a plain QFrame selector also matches the QLabel inside it.
+    drop_zone->setStyleSheet(QStringLiteral("QFrame#drop_zone { border: 2px dashed #FF5722; border-radius: 10px; "
+                                            "background-color: #fff3e0; min-height: 120px; } "
+                                            "QFrame#drop_zone:hover { background-color: #ffe0b2; "
+                                            "border-color: #E64A19; }"));
     auto *drop_layout = new QVBoxLayout(drop_zone);
     auto *drop_label = plain_label(QStringLiteral("📹 Drag & Drop Video Here\nor"), drop_zone);
     drop_label->setFont(arial(12));
@@ -138,25 +146,34 @@ void VideoCompressorApp::init_ui()
     layout->addWidget(preset_label);
 
     const auto add_job_rows = [&](const QString &caption, const QString &name, const char *chunk_color,
-                                  QProgressBar *&bar, QLabel *&status) {
+                                  QProgressBar *&bar, QPushButton *&cancel, QLabel *&status) {
         auto *caption_label = plain_label(caption, central);
         caption_label->setFont(arial(10, true));
         layout->addWidget(caption_label);
+        auto *bar_row = new QHBoxLayout();
         bar = new QProgressBar(central);
         bar->setObjectName(name + QStringLiteral("_progress"));
         bar->setRange(0, 100);
         bar->setVisible(false);
         bar->setStyleSheet(QString::fromLatin1(progress_style).arg(QLatin1String(chunk_color)));
-        layout->addWidget(bar);
+        bar_row->addWidget(bar, 1);
+        cancel = new QPushButton(QStringLiteral("Cancel"), central);
+        cancel->setObjectName(name + QStringLiteral("_cancel_btn"));
+        cancel->setVisible(false);
+        cancel->setStyleSheet(QString::fromLatin1(cancel_style));
+        bar_row->addWidget(cancel);
+        layout->addLayout(bar_row);
         status = plain_label(QString(), central);
         status->setObjectName(name + QStringLiteral("_status"));
         status->setStyleSheet(QString::fromLatin1(status_style));
         layout->addWidget(status);
     };
     add_job_rows(QStringLiteral("Compression Progress:"), QStringLiteral("compress"), "#FF5722", compress_progress,
-                 compress_status);
+                 compress_cancel_btn, compress_status);
     add_job_rows(QStringLiteral("Upload Progress:"), QStringLiteral("upload"), "#2196F3", upload_progress,
-                 upload_status);
+                 upload_cancel_btn, upload_status);
+    connect(compress_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_compression);
+    connect(upload_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_upload);
 
     auto *buttons = new QHBoxLayout();
     compress_btn = new QPushButton(QStringLiteral("🔥 COMPRESS (10x+)"), central);
@@ -316,12 +333,21 @@ void VideoCompressorApp::start_compression()
         return;
     }
 
+    previous_compressed_file_ = compressed_file;
+    previous_complete_ = compressed_file_complete_;
     compressed_file = output;
     compressed_file_complete_ = false;
     compress_btn->setEnabled(false);
     select_btn->setEnabled(false);
     compress_progress->setValue(0);
+    compress_progress->setFormat(percent_only);
     compress_progress->setVisible(true);
+    compression_cancel_requested_ = false;
+    compress_cancel_btn->setEnabled(true);
+    compress_cancel_btn->setVisible(true);
+    compress_samples_.clear();
+    compress_total_ = 0.0;
+    compress_clock_.start();
 
     if (compression_worker) {
         compression_worker->wait(); // its outcome has been shown, so only the thread's exit remains
@@ -333,6 +359,11 @@ void VideoCompressorApp::start_compression()
     connect(&compression_worker->signals, &WorkerSignals::status, compress_status, &QLabel::setText);
     connect(&compression_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::compression_finished);
     connect(&compression_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::compression_error);
+    connect(&compression_worker->signals, &WorkerSignals::sample, this,
+            [this](double done, double total, double speed) {
+                compress_total_ = total;
+                _add_sample(compress_samples_, compress_clock_, done, speed);
+            });
     compression_active_ = true;
     compression_worker->start();
 
@@ -343,6 +374,8 @@ void VideoCompressorApp::start_compression()
 void VideoCompressorApp::update_compression_progress(int value)
 {
     compress_progress->setValue(value);
+    // Plain text, never a format placeholder: only %p, %v and %m are replaced.
+    compress_progress->setFormat(compression_bar_text(compress_progress->value(), compress_samples_, compress_total_));
 }
 
 void VideoCompressorApp::compression_finished(const QString &output_path)
@@ -353,25 +386,70 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
     const QString source = compression_worker ? compression_worker->input_path : input_file;
     const CompressionSummary summary = summarize_compression(QFileInfo(source).size(), QFileInfo(output_path).size());
 
+    _end_compression_display();
     compress_status->setText(compression_status_text(summary));
     log(compression_log_text(summary));
     compress_btn->setEnabled(true);
     select_btn->setEnabled(true);
     upload_btn->setEnabled(true);
-    show_message_box(this, QMessageBox::Information, QStringLiteral("Compression Complete!"),
-                     compression_dialog_text(summary, QFileInfo(output_path).fileName()));
+    const QString text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
+    _notify_if_inactive(QStringLiteral("Compression Complete!"), compression_status_text(summary));
+    post_message_box(this, QMessageBox::Information, QStringLiteral("Compression Complete!"), text);
 }
 
 void VideoCompressorApp::compression_error(const QString &error_msg)
 {
+    // The user's own Cancel is no failure.
+    if (compression_cancel_requested_ && error_msg == compression_cancelled) {
+        _compression_cancelled();
+        return;
+    }
     compression_active_ = false;
     compressed_file_complete_ = false;
+    _end_compression_display();
     compress_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
     log(QStringLiteral("❌ Compression error: %1").arg(error_msg));
+    // FFmpeg's own words: "FFmpeg error (code 1)" alone tells a user nothing.
+    if (compression_worker) {
+        for (const QString &message : compression_worker->ffmpeg_messages)
+            log(QStringLiteral("❌ FFmpeg: %1").arg(message));
+    }
     compress_btn->setEnabled(true);
     select_btn->setEnabled(true);
     compress_progress->setVisible(false);
-    show_message_box(this, QMessageBox::Critical, QStringLiteral("Compression Error"), error_msg);
+    _notify_if_inactive(QStringLiteral("Compression Error"), error_msg);
+    post_message_box(this, QMessageBox::Critical, QStringLiteral("Compression Error"), error_msg);
+}
+
+void VideoCompressorApp::cancel_compression()
+{
+    if (!compression_active_ || !compression_worker)
+        return;
+    compression_cancel_requested_ = true;
+    compress_cancel_btn->setEnabled(false);
+    compression_worker->cancel();
+}
+
+void VideoCompressorApp::_compression_cancelled()
+{
+    compression_active_ = false;
+    // The cancelled encode left nothing behind, so an earlier complete output is still the one to send.
+    compressed_file = previous_compressed_file_;
+    compressed_file_complete_ = previous_complete_;
+    _end_compression_display();
+    compress_progress->setVisible(false);
+    compress_status->setText(QStringLiteral("Compression cancelled"));
+    log(QStringLiteral("⚠️ Compression cancelled"));
+    compress_btn->setEnabled(true);
+    select_btn->setEnabled(true);
+    if (!upload_active_)
+        upload_btn->setEnabled(compressed_file_complete_);
+}
+
+void VideoCompressorApp::_end_compression_display()
+{
+    compress_cancel_btn->setVisible(false);
+    compress_progress->setFormat(percent_only);
 }
 
 void VideoCompressorApp::start_upload()
@@ -398,7 +476,14 @@ void VideoCompressorApp::start_upload()
     upload_btn->setEnabled(false);
     compress_btn->setEnabled(false);
     upload_progress->setValue(0);
+    upload_progress->setFormat(percent_only);
     upload_progress->setVisible(true);
+    upload_cancel_requested_ = false;
+    upload_cancel_btn->setEnabled(true);
+    upload_cancel_btn->setVisible(true);
+    upload_samples_.clear();
+    upload_total_ = 0.0;
+    upload_clock_.start();
 
     if (upload_worker) {
         upload_worker->wait();
@@ -409,6 +494,12 @@ void VideoCompressorApp::start_upload()
     connect(&upload_worker->signals, &WorkerSignals::status, upload_status, &QLabel::setText);
     connect(&upload_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::upload_finished);
     connect(&upload_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::upload_error);
+    connect(&upload_worker->signals, &WorkerSignals::sample, this, [this](double done, double total, double speed) {
+        upload_total_ = total;
+        _add_sample(upload_samples_, upload_clock_, done, speed);
+    });
+    // A cancelled upload reports nothing; the end of its thread says it is over.
+    connect(upload_worker, &QThread::finished, this, &VideoCompressorApp::_upload_thread_finished);
     upload_active_ = true;
     upload_worker->start();
 
@@ -418,27 +509,80 @@ void VideoCompressorApp::start_upload()
 void VideoCompressorApp::update_upload_progress(int value)
 {
     upload_progress->setValue(value);
+    upload_progress->setFormat(upload_bar_text(upload_progress->value(), upload_samples_, upload_total_));
 }
 
 void VideoCompressorApp::upload_finished(const QString &message)
 {
     upload_active_ = false;
+    _end_upload_display();
     upload_status->setText(QStringLiteral("✅ %1").arg(message));
     log(QStringLiteral("✅ %1").arg(message));
     upload_btn->setEnabled(true);
     compress_btn->setEnabled(true);
-    show_message_box(this, QMessageBox::Information, QStringLiteral("Upload Complete! 🎉"), message);
+    _notify_if_inactive(QStringLiteral("Upload Complete! 🎉"), message);
+    post_message_box(this, QMessageBox::Information, QStringLiteral("Upload Complete! 🎉"), message);
 }
 
 void VideoCompressorApp::upload_error(const QString &error_msg)
 {
     upload_active_ = false;
+    _end_upload_display();
     upload_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
     log(QStringLiteral("❌ Upload error: %1").arg(error_msg));
     upload_btn->setEnabled(true);
     compress_btn->setEnabled(true);
     upload_progress->setVisible(false);
-    show_message_box(this, QMessageBox::Critical, QStringLiteral("Upload Error"), error_msg);
+    _notify_if_inactive(QStringLiteral("Upload Error"), error_msg);
+    post_message_box(this, QMessageBox::Critical, QStringLiteral("Upload Error"), error_msg);
+}
+
+void VideoCompressorApp::cancel_upload()
+{
+    if (!upload_active_ || !upload_worker)
+        return;
+    upload_cancel_requested_ = true;
+    upload_cancel_btn->setEnabled(false);
+    upload_worker->cancel();
+}
+
+void VideoCompressorApp::_upload_thread_finished()
+{
+    // An outcome that came first (the upload ended as Cancel was clicked) has been shown already.
+    if (!upload_active_ || !upload_cancel_requested_)
+        return;
+    upload_active_ = false;
+    _end_upload_display();
+    upload_progress->setVisible(false);
+    upload_status->setText(QStringLiteral("Upload cancelled"));
+    log(QStringLiteral("⚠️ Upload cancelled"));
+    upload_btn->setEnabled(true);
+    compress_btn->setEnabled(true);
+}
+
+void VideoCompressorApp::_end_upload_display()
+{
+    upload_cancel_btn->setVisible(false);
+    upload_progress->setFormat(percent_only);
+}
+
+void VideoCompressorApp::_add_sample(QVector<ProgressSample> &samples, const QElapsedTimer &clock, double done,
+                                     double speed)
+{
+    // The estimate looks at the last few seconds only; a long job keeps a bounded tail.
+    constexpr int kept = 512;
+    if (samples.size() >= kept)
+        samples.remove(0, samples.size() - kept + 1);
+    samples.append({clock.nsecsElapsed() / 1e9, done, speed});
+}
+
+void VideoCompressorApp::_notify_if_inactive(const QString &title, const QString &text)
+{
+    if (isActiveWindow())
+        return;
+    if (!notifier_)
+        notifier_ = new DesktopNotifier(this);
+    notifier_->notify(title, text);
 }
 
 void VideoCompressorApp::open_settings()
@@ -507,6 +651,7 @@ void VideoCompressorApp::_stop_workers()
     }
     if (upload_worker) {
         QObject::disconnect(&upload_worker->signals, nullptr, nullptr, nullptr);
+        QObject::disconnect(upload_worker, &QThread::finished, this, nullptr);
         upload_worker->cancel();
     }
     if (compression_worker)

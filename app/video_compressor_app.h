@@ -1,11 +1,15 @@
 #pragma once
 
+#include "common/time_left.h"
 #include "settings/settings_record.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
+#include <QVector>
 
 class CompressionWorker;
+class DesktopNotifier;
 class UploadWorker;
 class QDragEnterEvent;
 class QDropEvent;
@@ -45,6 +49,8 @@ public:
     QLabel *preset_label = nullptr;
     QProgressBar *compress_progress = nullptr;
     QProgressBar *upload_progress = nullptr;
+    QPushButton *compress_cancel_btn = nullptr;
+    QPushButton *upload_cancel_btn = nullptr;
     QLabel *compress_status = nullptr;
     QLabel *upload_status = nullptr;
     QPushButton *compress_btn = nullptr;
@@ -55,10 +61,12 @@ public:
 public Q_SLOTS:
     void select_file();
     void start_compression();
+    void cancel_compression();
     void update_compression_progress(int value);
     void compression_finished(const QString &output_path);
     void compression_error(const QString &error_msg);
     void start_upload();
+    void cancel_upload();
     void update_upload_progress(int value);
     void upload_finished(const QString &message);
     void upload_error(const QString &error_msg);
@@ -78,9 +86,31 @@ private:
     QString _preset_key() const;
     // Cancels the running jobs and waits for their threads, with no more reports.
     void _stop_workers();
+    void _compression_cancelled();
+    void _upload_thread_finished();
+    void _end_compression_display();
+    void _end_upload_display();
+    void _add_sample(QVector<ProgressSample> &samples, const QElapsedTimer &clock, double done, double speed);
+    // A job's outcome as a desktop notification, when the user is looking elsewhere.
+    void _notify_if_inactive(const QString &title, const QString &text);
 
     bool compression_active_ = false;
     bool upload_active_ = false;
     // compressed_file holds a complete output: the compression that last wrote it succeeded.
     bool compressed_file_complete_ = false;
+    // What compressed_file was before the running compression, for a cancel to restore.
+    QString previous_compressed_file_;
+    bool previous_complete_ = false;
+    bool compression_cancel_requested_ = false;
+    bool upload_cancel_requested_ = false;
+
+    // Progress samples of the running jobs, for the time left in their bars.
+    QElapsedTimer compress_clock_;
+    QElapsedTimer upload_clock_;
+    QVector<ProgressSample> compress_samples_;
+    QVector<ProgressSample> upload_samples_;
+    double compress_total_ = 0.0;
+    double upload_total_ = 0.0;
+
+    DesktopNotifier *notifier_ = nullptr;
 };

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
-// The four signals a worker thread reports through. The object lives on the GUI
-// thread, so slots connected with the automatic type run queued there.
+// The signals a worker thread reports through. The object lives on the GUI thread,
+// so slots connected with the automatic type run queued there.
 class WorkerSignals : public QObject
 {
     Q_OBJECT
@@ -16,4 +16,8 @@ Q_SIGNALS:
     void finished(const QString &payload);
     void error(const QString &message);
     void status(const QString &text);
+    // The measure behind a progress report, for estimating the time left: `done` of
+    // `total` units (seconds of video encoded, bytes sent) and the worker's own
+    // speed in units per second, or a negative value when it reports none.
+    void sample(double done, double total, double speed);
 };

@@ -10,6 +10,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QVector>
 
 #include <algorithm>
 #include <exception>
@@ -17,6 +19,8 @@
 namespace {
 // How often a wait on a child wakes up to look at the cancel flag.
 constexpr int poll_ms = 100;
+constexpr int kept_messages = 5;
+constexpr int message_chars = 300;
 
 // Removes the encode's temporary file on every way out but a successful rename.
 class TemporaryOutput
@@ -120,6 +124,8 @@ void CompressionWorker::_encode(double duration)
     // FFmpeg writes beside the output and the result takes its name only once complete, so a
     // failed or stopped encode neither leaves a broken file nor destroys an earlier good one.
     TemporaryOutput temporary(output_path);
+    temporary_path_ = temporary.path;
+    last_messages_.clear();
     const QStringList command =
         build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range);
     Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
@@ -168,6 +174,7 @@ void CompressionWorker::_encode(double duration)
         return;
     }
     if (ffmpeg.exitCode() != 0) {
+        ffmpeg_messages = last_messages_;
         Q_EMIT signals.error(QStringLiteral("FFmpeg error (code %1)").arg(ffmpeg.exitCode()));
         return;
     }
@@ -182,10 +189,31 @@ void CompressionWorker::_encode(double duration)
 
 void CompressionWorker::_handle_line(const QString &line, double duration)
 {
+    if (!is_progress_line(line))
+        _keep_message(line);
     const std::optional<QString> time_text = progress_time_text(line);
     if (!time_text)
         return;
-    const int percent = truncated_percent(_time_to_seconds(*time_text), duration);
+    const double seconds = _time_to_seconds(*time_text);
+    const int percent = truncated_percent(seconds, duration);
+    Q_EMIT signals.sample(seconds, duration, progress_speed(line));
     Q_EMIT signals.progress(std::min(percent, 99));
     Q_EMIT signals.status(QStringLiteral("Compressing... %1%").arg(percent));
+}
+
+void CompressionWorker::_keep_message(const QString &line)
+{
+    QString text = line.trimmed();
+    if (text.isEmpty())
+        return;
+    // FFmpeg quotes whole paths; the user knows the files by name, and the reason sits after them.
+    if (!temporary_path_.isEmpty())
+        text.replace(temporary_path_, QFileInfo(output_path).fileName());
+    text.replace(input_path, QFileInfo(input_path).fileName());
+    const QVector<uint> code_points = text.toUcs4();
+    if (code_points.size() > message_chars)
+        text = QString::fromUcs4(code_points.constData(), message_chars);
+    last_messages_.append(text);
+    if (last_messages_.size() > kept_messages)
+        last_messages_.removeFirst();
 }

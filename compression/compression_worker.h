@@ -30,6 +30,9 @@ public:
     std::atomic<bool> is_cancelled{false};
     // Time limit of the ffprobe call; after it the duration counts as not determined.
     int probe_timeout_ms = 30 * 1000;
+    // When FFmpeg failed: up to its last five messages (no statistics lines), each cut
+    // at 300 characters. Written before the error signal; read it after that arrived.
+    QStringList ffmpeg_messages;
 
 protected:
     void run() override;
@@ -39,6 +42,9 @@ private:
     static double _time_to_seconds(const QString &time_str);
     void _encode(double duration);
     void _handle_line(const QString &line, double duration);
+    void _keep_message(const QString &line);
 
-    QString color_transfer_; // of the first video stream, from the probe
+    QString color_transfer_;    // of the first video stream, from the probe
+    QStringList last_messages_; // FFmpeg's latest lines that are not statistics
+    QString temporary_path_;    // where FFmpeg writes; shown to the user as output_path
 };

@@ -69,6 +69,29 @@ std::optional<QString> progress_time_text(const QString &line)
     return line.mid(begin, end - begin);
 }
 
+double progress_speed(const QString &line)
+{
+    static const QString marker = QStringLiteral("speed=");
+    const int at = line.indexOf(marker);
+    if (at < 0)
+        return -1.0;
+    int begin = at + marker.size();
+    while (begin < line.size() && line.at(begin).isSpace())
+        ++begin;
+    int end = begin;
+    while (end < line.size() && !line.at(end).isSpace() && line.at(end) != QLatin1Char('x'))
+        ++end;
+    bool ok = false;
+    const double speed = line.mid(begin, end - begin).toDouble(&ok);
+    return ok && std::isfinite(speed) && speed > 0.0 ? speed : -1.0;
+}
+
+bool is_progress_line(const QString &line)
+{
+    return line.contains(QLatin1String("time=")) || line.startsWith(QLatin1String("frame=")) ||
+           line.startsWith(QLatin1String("size="));
+}
+
 QString ffprobe_path_for(const QString &ffmpeg_path)
 {
     return QString(ffmpeg_path).replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));

@@ -30,5 +30,12 @@ bool is_hdr_transfer(const QString &color_transfer);
 // Empty optional when the line has no "time=" or nothing but white space follows it.
 std::optional<QString> progress_time_text(const QString &line);
 
+// FFmpeg's speed= field of a progress line ("speed=2.5x" -> 2.5): seconds of video
+// encoded per second. Negative when the line has none or it is not a positive number.
+double progress_speed(const QString &line);
+
+// A line of FFmpeg's periodic statistics, as opposed to its own messages.
+bool is_progress_line(const QString &line);
+
 // The ffprobe program that belongs to an FFmpeg program path.
 QString ffprobe_path_for(const QString &ffmpeg_path);

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void probe_output();
     void filter_listing_data();
     void filter_listing();
+    void speed_and_statistics_lines_data();
+    void speed_and_statistics_lines();
     void progress_time_data();
     void progress_time();
     void line_splitter_data();
@@ -142,6 +144,30 @@ void TestCompressionUnits::filter_listing()
     QFETCH(QString, listing);
     QFETCH(bool, has_tone_mapping);
     QCOMPARE(filter_listing_has(listing, {"zscale", "tonemap"}), has_tone_mapping);
+}
+
+void TestCompressionUnits::speed_and_statistics_lines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("stats line") << "frame=  48 fps=0.0 q=28.0 size=0kB time=00:00:01.92 bitrate=N/A speed=3.84x" << 3.84
+                                << true;
+    QTest::newRow("space after marker") << "frame=1 time=00:00:01.00 speed= 0.5x" << 0.5 << true;
+    QTest::newRow("N/A") << "frame=1 time=N/A speed=N/A" << -1.0 << true;
+    QTest::newRow("no speed") << "size=   12kB time=00:00:02.00 bitrate= 48.0kbits/s" << -1.0 << true;
+    QTest::newRow("zero") << "frame=1 time=00:00:00.00 speed=0x" << -1.0 << true;
+    QTest::newRow("an error message") << "/tmp/out.mp4: File name too long" << -1.0 << false;
+    QTest::newRow("stream mapping") << "  Stream #0:0 -> #0:0 (h264 (native) -> h264 (libx264))" << -1.0 << false;
+}
+
+void TestCompressionUnits::speed_and_statistics_lines()
+{
+    QFETCH(QString, line);
+    QFETCH(double, speed);
+    QFETCH(bool, progress);
+    QCOMPARE(progress_speed(line), speed);
+    QCOMPARE(is_progress_line(line), progress);
 }
 
 void TestCompressionUnits::progress_time_data()

@@ -178,8 +178,10 @@ void TestCompressionWorkflow::compress_errors_data()
     QTest::addColumn<int>("exit_code");
     QTest::addColumn<QByteArray>("probe");
     QTest::addColumn<QString>("error");
-    QTest::newRow("ffmpeg fails") << 1 << QByteArray("60\n") << "FFmpeg error (code 1)";
-    QTest::newRow("no ffprobe") << 0 << QByteArray() << "Could not determine video duration";
+    QTest::addColumn<QStringList>("reason"); // FFmpeg's own lines after the error line
+    QTest::newRow("ffmpeg fails") << 1 << QByteArray("60\n") << "FFmpeg error (code 1)"
+                                  << QStringList{QString::fromUtf8("❌ FFmpeg: ffmpeg version 5.1")};
+    QTest::newRow("no ffprobe") << 0 << QByteArray() << "Could not determine video duration" << QStringList();
 }
 
 void TestCompressionWorkflow::compress_errors()
@@ -187,6 +189,7 @@ void TestCompressionWorkflow::compress_errors()
     QFETCH(int, exit_code);
     QFETCH(QByteArray, probe);
     QFETCH(QString, error);
+    QFETCH(QStringList, reason);
     stand_in(exit_code, false, probe);
     const QString input = sized_file(work_->filePath("videos/clip.mov"), mib);
     VideoCompressorApp window;
@@ -199,7 +202,9 @@ void TestCompressionWorkflow::compress_errors()
     QCOMPARE(watcher.boxes[0].title, QString("Compression Error"));
     QCOMPARE(watcher.boxes[0].text, error);
     QCOMPARE(window.compress_status->text(), QString::fromUtf8("❌ Error: ") + error);
-    QCOMPARE(log_messages(window).last(), QString::fromUtf8("❌ Compression error: ") + error);
+    const QStringList log = log_messages(window);
+    QCOMPARE(log.mid(log.size() - 1 - reason.size()),
+             QStringList{QString::fromUtf8("❌ Compression error: ") + error} + reason);
     COMPARE_STATES(window, true, true, false, false);
     QCOMPARE(window.compressed_file, compressed_output_path(input));
     QTRY_VERIFY(!window.job_running());

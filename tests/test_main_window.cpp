@@ -57,6 +57,7 @@ private Q_SLOTS:
     void drop_takes_first_url();
     void drop_of_non_local_url_reports_missing_file();
     void only_drop_zone_takes_url_drags();
+    void drop_zone_frame_drawn_once();
     void outside_text_stays_plain_data();
     void outside_text_stays_plain();
 };
@@ -68,9 +69,9 @@ void TestMainWindow::window_as_built()
     QCOMPARE(window.windowTitle(), QString("Vantor Video Compressor & Uploader"));
     QCOMPARE(window.minimumSize(), QSize(650, 550));
 
-    for (const char *name :
-         {"drop_zone", "select_btn", "file_label", "preset_label", "compress_progress", "upload_progress",
-          "compress_status", "upload_status", "compress_btn", "upload_btn", "settings_btn", "log_text"})
+    for (const char *name : {"drop_zone", "select_btn", "file_label", "preset_label", "compress_progress",
+                             "upload_progress", "compress_status", "upload_status", "compress_btn", "upload_btn",
+                             "settings_btn", "log_text", "compress_cancel_btn", "upload_cancel_btn"})
         QVERIFY2(window.findChild<QWidget *>(name), name);
 
     const auto texts = [&] {
@@ -94,6 +95,9 @@ void TestMainWindow::window_as_built()
     QVERIFY(window.settings_btn->isEnabled());
     QVERIFY(window.compress_progress->isHidden());
     QVERIFY(window.upload_progress->isHidden());
+    QVERIFY(window.compress_cancel_btn->isHidden());
+    QVERIFY(window.upload_cancel_btn->isHidden());
+    QCOMPARE(window.compress_cancel_btn->text(), QString("Cancel"));
     QCOMPARE(window.compress_progress->maximum(), 100);
     QCOMPARE(window.compress_status->text(), QString());
     QVERIFY(window.log_text->isReadOnly());
@@ -264,6 +268,31 @@ void TestMainWindow::only_drop_zone_takes_url_drags()
     QDragEnterEvent with_text(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.drop_zone, &with_text);
     QVERIFY(!with_text.isAccepted());
+}
+
+void TestMainWindow::drop_zone_frame_drawn_once()
+{
+    TemporaryHome home;
+    VideoCompressorApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLabel *inner = window.drop_zone->findChild<QLabel *>();
+    QVERIFY(inner);
+    // The zone's dashed orange border, drawn again around the label, would show on the label's edge.
+    const QImage image = inner->grab().toImage();
+    int orange = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool edge = x < 2 || y < 2 || x >= image.width() - 2 || y >= image.height() - 2;
+            const QColor c = image.pixelColor(x, y);
+            orange += edge && c.red() > 200 && c.green() > 60 && c.green() < 120 && c.blue() < 80;
+        }
+    }
+    QCOMPARE(orange, 0);
+    // The zone itself keeps its frame.
+    const QImage zone = window.drop_zone->grab().toImage();
+    const QColor corner_edge = zone.pixelColor(zone.width() / 2, 0);
+    QVERIFY2(corner_edge.red() > 200 && corner_edge.blue() < 80, qPrintable(corner_edge.name()));
 }
 
 void TestMainWindow::outside_text_stays_plain_data()

@@ -73,6 +73,7 @@ void TestUploadWorkflow::compressed(const QString &path)
 {
     window_->compressed_file = path;
     window_->compression_finished(path);
+    QVERIFY(watcher_->wait_for_boxes(1)); // shown once the window has painted the result
     QCOMPARE(watcher_->boxes.size(), 1);
     QCOMPARE(watcher_->boxes.first().title, QStringLiteral("Compression Complete!"));
     watcher_->boxes.clear();
@@ -99,6 +100,7 @@ void TestUploadWorkflow::no_file()
         } else {
             // A later encode of the same output failed and left a partial file behind.
             window.compression_error(QStringLiteral("Compression error: FFmpeg failed with return code 1"));
+            QVERIFY(watcher_->wait_for_boxes(1));
             QCOMPARE(watcher_->boxes.size(), 1);
             watcher_->boxes.clear();
             QVERIFY(QFile::exists(video_));

@@ -1,0 +1,248 @@
+#include "app/desktop_notifier.h"
+#include "app/video_compressor_app.h"
+#include "compression/compression_worker.h"
+#include "support/fake_ffmpeg.h"
+#include "support/modal_watcher.h"
+#include "support/test_env.h"
+#include "support/window_log.h"
+
+#include <QDBusConnection>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+// org.freedesktop.Notifications as a desktop provides it, on the test's own session bus.
+class NotificationService : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Notice {
+        QString app_name, summary, body;
+    };
+    QStringList capabilities{"body"};
+    QVector<Notice> notices;
+
+public Q_SLOTS:
+    QStringList GetCapabilities() { return capabilities; }
+    uint Notify(const QString &app_name, uint, const QString &, const QString &summary, const QString &body,
+                const QStringList &, const QVariantMap &, int)
+    {
+        notices.append({app_name, summary, body});
+        return uint(notices.size());
+    }
+};
+
+// Every FFmpeg still running on a file in `dir`.
+QStringList ffmpeg_processes_in(const QString &dir)
+{
+    QStringList found;
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+        const QByteArray cmdline = read_file("/proc/" + pid + "/cmdline");
+        if (cmdline.contains("ffmpeg") && cmdline.contains(dir.toUtf8()))
+            found << pid;
+    }
+    return found;
+}
+} // namespace
+
+// Cancel, the time left, FFmpeg's own reason and desktop notices, on real FFmpeg where it matters.
+class TestJobControls : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cancel_mid_encode();
+    void time_left_while_encoding();
+    void ffmpeg_reason_in_log();
+    void notice_only_while_window_inactive();
+    void notice_body_escaped_for_markup_data();
+    void notice_body_escaped_for_markup();
+
+private:
+    QTemporaryDir clips_;
+    QString long_clip_;
+    QString start_dir_;
+    QScopedPointer<QTemporaryDir> work_;
+    QScopedPointer<TemporaryHome> home_;
+    NotificationService service_;
+};
+
+void TestJobControls::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    start_dir_ = QDir::currentPath();
+    // Long enough to act on while FFmpeg is at it, even on a fast machine.
+    long_clip_ = clips_.filePath("long.mp4");
+    QCOMPARE(make_encoded_clip(long_clip_, 60, "960x540",
+                               {"-pix_fmt", "yuv420p", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"}),
+             QString());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY2(bus.isConnected(), "the tests run in a D-Bus session of their own");
+    QVERIFY(bus.registerService("org.freedesktop.Notifications"));
+    QVERIFY(bus.registerObject("/org/freedesktop/Notifications", &service_, QDBusConnection::ExportAllSlots));
+}
+
+void TestJobControls::init()
+{
+    work_.reset(new QTemporaryDir);
+    QVERIFY(work_->isValid());
+    QVERIFY2(!work_->path().contains("ffmpeg"), "the ffprobe path is derived by replacing \"ffmpeg\"");
+    QVERIFY(QDir::setCurrent(work_->path()));
+    home_.reset(new TemporaryHome);
+    service_.notices.clear();
+    service_.capabilities = QStringList{"body"};
+}
+
+void TestJobControls::cleanup()
+{
+    QDir::setCurrent(start_dir_);
+    home_.reset();
+    work_.reset();
+}
+
+void TestJobControls::cancel_mid_encode()
+{
+    const QString input = work_->filePath("holiday.mp4");
+    QVERIFY(QFile::copy(long_clip_, input));
+    const QString earlier = work_->filePath("holiday_compressed_10x.mp4");
+    QVERIFY(write_file(earlier, "an earlier output"));
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.load_file(input);
+    window.start_compression();
+    QVERIFY(window.compress_cancel_btn->isVisibleTo(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.compress_status->text().startsWith("Compressing... "), 60000);
+    QVERIFY(!ffmpeg_processes_in(work_->path()).isEmpty());
+
+    QTest::mouseClick(window.compress_cancel_btn, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window.compress_status->text(), QString("Compression cancelled"), 5000);
+    QCOMPARE(log_messages(window).last(), QString::fromUtf8("⚠️ Compression cancelled"));
+    QVERIFY(!window.compress_progress->isVisibleTo(&window));
+    QVERIFY(!window.compress_cancel_btn->isVisibleTo(&window));
+    QVERIFY(window.compress_btn->isEnabled());
+    QVERIFY(window.select_btn->isEnabled());
+    QVERIFY(!window.upload_btn->isEnabled()); // no complete output of this session
+    QVERIFY(!window.job_running());
+    QTRY_VERIFY(window.compression_worker->isFinished());
+    QCOMPARE(ffmpeg_processes_in(work_->path()), QStringList());
+    QCOMPARE(QDir(work_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"holiday.mp4", "holiday_compressed_10x.mp4"}));
+    QCOMPARE(read_file(earlier), QByteArray("an earlier output"));
+    QTest::qWait(200);
+    QCOMPARE(watcher.boxes.size(), 0);
+}
+
+void TestJobControls::time_left_while_encoding()
+{
+    const QString input = work_->filePath("holiday.mp4");
+    QVERIFY(QFile::copy(long_clip_, input));
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.load_file(input);
+    QStringList bar_texts;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        if (window.compress_progress->isVisibleTo(&window) && !watcher.boxes.size())
+            bar_texts << window.compress_progress->text();
+    });
+    look.start(20);
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(1, 120000));
+    look.stop();
+    QCOMPARE(watcher.boxes[0].title, QString("Compression Complete!"));
+    const QStringList with_time = bar_texts.filter(QRegularExpression(QString::fromUtf8("^\\d+% · \\d+:\\d\\d left$")));
+    QVERIFY2(!with_time.isEmpty(), qPrintable(bar_texts.join(" | ")));
+    QCOMPARE(window.compress_progress->text(), QString("100%"));
+}
+
+void TestJobControls::ffmpeg_reason_in_log()
+{
+    // The input's name fits the file system; the output's, 15 characters longer, does not.
+    const QString stem(240, 'a');
+    const QString input = work_->filePath(stem + ".mp4");
+    QCOMPARE(make_clip(input, 1, "320x240", 25, true), QString());
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.load_file(input);
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(1, 60000));
+    QCOMPARE(watcher.boxes[0].title, QString("Compression Error"));
+    QVERIFY2(watcher.boxes[0].text.startsWith("FFmpeg error (code "), qPrintable(watcher.boxes[0].text));
+
+    const QStringList log = log_messages(window);
+    const int error_line = log.indexOf(QString::fromUtf8("❌ Compression error: ") + watcher.boxes[0].text);
+    QVERIFY(error_line >= 0);
+    const QStringList reason = log.mid(error_line + 1);
+    QVERIFY2(!reason.isEmpty() && reason.size() <= 5, qPrintable(log.join('\n')));
+    for (const QString &line : reason) {
+        QVERIFY2(line.startsWith(QString::fromUtf8("❌ FFmpeg: ")), qPrintable(line));
+        QVERIFY(line.size() <= QString::fromUtf8("❌ FFmpeg: ").size() + 300);
+        QVERIFY2(!line.contains("time="), qPrintable(line));
+    }
+    QVERIFY2(reason.filter("File name too long").size() == 1, qPrintable(reason.join('\n')));
+    // Named as the user knows it, not by the hidden name FFmpeg was writing to.
+    QVERIFY2(reason.filter(stem + "_compressed_10x.mp4: File name too long").size() == 1,
+             qPrintable(reason.join('\n')));
+}
+
+void TestJobControls::notice_only_while_window_inactive()
+{
+    FakeFfmpegScript script;
+    script.output = "frame=1 time=00:00:30.00 speed=1x\r";
+    script.output_bytes = 1024;
+    QVERIFY(!write_fake_ffmpeg(work_->path(), script).isEmpty());
+    QVERIFY(!write_fake_ffprobe(work_->path(), "60\n").isEmpty());
+    const QString input = work_->filePath("clip.mov");
+    QVERIFY(write_file(input, QByteArray(10240, 'v')));
+
+    // Never shown, so never the active window: the user is elsewhere.
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.load_file(input);
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(1));
+    QTRY_COMPARE(service_.notices.size(), 1);
+    QCOMPARE(service_.notices[0].summary, QString("Compression Complete!"));
+    QVERIFY2(service_.notices[0].body.startsWith(QString::fromUtf8("✅ Complete! ")),
+             qPrintable(service_.notices[0].body));
+    QTRY_VERIFY(!window.job_running());
+
+    // In front of the user: the box is enough.
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(2));
+    QTest::qWait(300); // the call would be asynchronous: give it time to arrive
+    QCOMPARE(service_.notices.size(), 1);
+}
+
+void TestJobControls::notice_body_escaped_for_markup_data()
+{
+    QTest::addColumn<QStringList>("capabilities");
+    QTest::addColumn<QString>("body");
+    const QString raw = "Upload failed: 500 - <b>busy</b> & <a href=\"x\">retry</a>";
+    QTest::newRow("plain service") << QStringList{"body"} << raw;
+    QTest::newRow("markup service") << QStringList{"body", "body-markup"} << raw.toHtmlEscaped();
+}
+
+void TestJobControls::notice_body_escaped_for_markup()
+{
+    QFETCH(QStringList, capabilities);
+    QFETCH(QString, body);
+    service_.capabilities = capabilities;
+    DesktopNotifier notifier;
+    notifier.notify("Upload Error", "Upload failed: 500 - <b>busy</b> & <a href=\"x\">retry</a>");
+    QTRY_COMPARE(service_.notices.size(), 1);
+    QCOMPARE(service_.notices[0].summary, QString("Upload Error"));
+    QCOMPARE(service_.notices[0].body, body);
+}
+
+QTEST_MAIN(TestJobControls)
+#include "test_job_controls.moc"
