@@ -1,6 +1,7 @@
 // Measures what the compression worker costs over running FFmpeg by hand, and how
 // responsive the GUI thread stays meanwhile. Prints its figures; asserts nothing.
 
+#include "app/video_compressor_app.h"
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
 #include "compression/presets.h"
@@ -12,7 +13,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -183,6 +186,52 @@ WorkerRun run_worker(const QString &input, const QString &output, const QString 
     run.seconds = wall.nsecsElapsed() / 1e9;
     return run;
 }
+struct WindowRun {
+    double click_ms = 0;         // start_compression, with its FFmpeg lookup
+    double worst_running_ms = 0; // worst event-loop delay while the job ran, its bar visible
+    double result_ms = 0;        // the delay that brings up the result box
+    bool ok = false;
+};
+
+// The job as the user sees it: the real window, Compress clicked, until the result box is up.
+WindowRun run_window(const QString &input)
+{
+    WindowRun run;
+    VideoCompressorApp window;
+    window.settings.insert("compression_preset", "fast");
+    window.show();
+    window.load_file(input);
+    QEventLoop loop;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(probe_interval_ms);
+    QElapsedTimer since_tick;
+    bool running = false;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const double gap_ms = since_tick.nsecsElapsed() / 1e6 - probe_interval_ms;
+        since_tick.restart();
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            run.result_ms = gap_ms;
+            run.ok = box->windowTitle() == "Compression Complete!";
+            box->done(0);
+            loop.quit();
+        } else if (running) {
+            run.worst_running_ms = std::max(run.worst_running_ms, gap_ms);
+        }
+    });
+    QTimer::singleShot(200, [&] {
+        QElapsedTimer click;
+        click.start();
+        window.start_compression();
+        run.click_ms = click.nsecsElapsed() / 1e6;
+        running = window.compress_progress->isVisible();
+        since_tick.start();
+        probe.start();
+    });
+    loop.exec();
+    probe.stop();
+    return run;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -256,6 +305,22 @@ int main(int argc, char *argv[])
     const double duration_probe_ms = probe_ms(input, duration_probe);
     const double worker_probe_ms = probe_ms(input, worker_probe);
 
+    // The same job driven through the window, which the user watches meanwhile.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8()); // the window reads settings; keep the user's out of it
+    std::vector<WindowRun> window_runs;
+    for (int i = 0; i < 3; ++i) {
+        window_runs.push_back(run_window(input));
+        const WindowRun &w = window_runs.back();
+        if (!w.ok) {
+            std::fprintf(stderr, "window run %d failed\n", i + 1);
+            return 1;
+        }
+        std::printf("  window run %d: Compress click %.1f ms, worst delay while running %.1f ms, result box %.1f ms\n",
+                    i + 1, w.click_ms, w.worst_running_ms, w.result_ms);
+        std::fflush(stdout);
+    }
+
     // The lookup the window does on the GUI thread each time Compress is clicked.
     QDir::setCurrent(dir.path()); // no ffmpeg here, so it asks `ffmpeg -version` on the search path
     std::vector<double> lookups_ms;
@@ -272,6 +337,14 @@ int main(int argc, char *argv[])
                 median_ratio <= 1.03 ? "met" : "MISSED");
     std::printf("worst GUI event-loop delay while the worker ran: %.1f ms  (target <= 50 ms: %s)\n", worst_delay_ms,
                 worst_delay_ms <= 50 ? "met" : "MISSED");
+    double worst_window_ms = 0, worst_result_ms = 0;
+    for (const WindowRun &w : window_runs) {
+        worst_window_ms = std::max(worst_window_ms, w.worst_running_ms);
+        worst_result_ms = std::max(worst_result_ms, w.result_ms);
+    }
+    std::printf("worst GUI stall in the window while the job ran (bar visible): %.1f ms  (target <= 16 ms: %s); "
+                "bringing up the result box: %.1f ms\n",
+                worst_window_ms, worst_window_ms <= 16 ? "met" : "MISSED", worst_result_ms);
     std::printf("of which the ffprobe probe: median %.1f ms with the transfer, %.1f ms for the duration alone "
                 "(adds %.1f ms; target <= 100 ms: %s)\n",
                 worker_probe_ms, duration_probe_ms, worker_probe_ms - duration_probe_ms,
