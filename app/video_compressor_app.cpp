@@ -459,7 +459,7 @@ SettingsRecord VideoCompressorApp::_load_settings()
     SettingsRecord record = read_settings_file(settings_file_path());
     // A token in the store wins; one left in the file by earlier versions serves otherwise.
     const token_store::ReadResult stored = token_store::read_token();
-    if (stored.found)
+    if (stored.outcome == token_store::ReadResult::Found)
         record.insert(token_key, stored.token);
     return record;
 }

@@ -22,7 +22,7 @@ private Q_SLOTS:
 void TestNoCredentialStore::read_reports_failure_not_hang()
 {
     const token_store::ReadResult read = token_store::read_token();
-    QVERIFY(!read.found);
+    QCOMPARE(read.outcome, token_store::ReadResult::Failed);
     QVERIFY2(!read.error.isEmpty(), "a missing store must be told apart from a missing entry");
 }
 

@@ -241,7 +241,7 @@ void TestSettingsDialog::confirming_saves_and_applies()
                        .toUtf8());
     const token_store::ReadResult stored = token_store::read_token();
     QCOMPARE(stored.error, QString());
-    QCOMPARE(stored.found, !token.isEmpty());
+    QCOMPARE(stored.outcome, token.isEmpty() ? token_store::ReadResult::Absent : token_store::ReadResult::Found);
     QCOMPARE(stored.token, token);
 
     QCOMPARE(window.preset_label->text(), QStringLiteral("⚙️ Compression Level: ") + display);

@@ -63,8 +63,7 @@ void TestTokenStore::round_trip()
     QFETCH(QString, token);
     QCOMPARE(token_store::write_token(token), QString());
     const token_store::ReadResult read = token_store::read_token();
-    QVERIFY(read.found);
-    QCOMPARE(read.error, QString());
+    QCOMPARE(read.outcome, token_store::ReadResult::Found);
     QCOMPARE(read.token, token);
     QCOMPARE(secret_tool_lookup(), token);
 }
@@ -74,8 +73,7 @@ void TestTokenStore::empty_token_removes_the_entry()
     QCOMPARE(token_store::write_token("to-be-removed"), QString());
     QCOMPARE(token_store::write_token(QString()), QString());
     const token_store::ReadResult read = token_store::read_token();
-    QVERIFY(!read.found);
-    QCOMPARE(read.error, QString());
+    QCOMPARE(read.outcome, token_store::ReadResult::Absent);
     QCOMPARE(secret_tool_lookup(), QString());
 }
 
@@ -132,7 +130,7 @@ void TestTokenStore::token_never_reaches_file_or_log()
     accept_settings(watcher, "https://h/api/upload", "");
     window.open_settings();
     QCOMPARE(secret_tool_lookup(), QString());
-    QVERIFY(!token_store::read_token().found);
+    QCOMPARE(token_store::read_token().outcome, token_store::ReadResult::Absent);
 }
 
 QTEST_MAIN(TestTokenStore)
