@@ -6,6 +6,7 @@
 #include <QString>
 
 class CompressionWorker;
+class TokenLoader;
 class UploadWorker;
 class QDragEnterEvent;
 class QDropEvent;
@@ -72,7 +73,8 @@ private:
     static QString _get_timestamp();
     static QString _find_ffmpeg();
     SettingsRecord _load_settings();
-    void _save_settings();
+    // Writes or removes the stored token only when `token_changed`.
+    void _save_settings(bool token_changed);
     QString _preset_key() const;
     // Cancels the running jobs and waits for their threads, with no more reports.
     void _stop_workers();
@@ -81,4 +83,8 @@ private:
     bool upload_active_ = false;
     // compressed_file holds a complete output: the compression that last wrote it succeeded.
     bool compressed_file_complete_ = false;
+
+    // The stored token arrives after construction; whoever needs it waits this long at most.
+    static constexpr int token_wait_ms_ = 3000;
+    TokenLoader *token_loader_ = nullptr;
 };

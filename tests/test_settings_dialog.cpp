@@ -260,6 +260,8 @@ void TestSettingsDialog::cancelling_changes_nothing()
     QCOMPARE(token_store::write_token(QStringLiteral("store-token")), QString());
     VideoCompressorApp window;
     window.load_file(video_);
+    // Once the store has answered, its token has replaced the file's, and the file's copy is gone.
+    QTRY_COMPARE(window.settings.value(QStringLiteral("auth_token")), QStringLiteral("store-token"));
     const SettingsRecord settings_before = window.settings;
     const QByteArray file_before = read_file(home_->settings_path());
     const QString level_before = window.preset_label->text();
