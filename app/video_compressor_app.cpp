@@ -9,6 +9,7 @@
 #include "compression/ffmpeg_locator.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_json.h"
+#include "settings/token_loader.h"
 #include "settings/token_store.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
@@ -472,6 +473,8 @@ void VideoCompressorApp::start_upload()
         open_settings();
         return;
     }
+    // The request carries the stored token: give a read still under way a few seconds.
+    token_loader_->wait(token_wait_ms_);
 
     upload_btn->setEnabled(false);
     compress_btn->setEnabled(false);
@@ -587,11 +590,21 @@ void VideoCompressorApp::_notify_if_inactive(const QString &title, const QString
 
 void VideoCompressorApp::open_settings()
 {
-    SettingsDialog dialog(this, settings.value(url_key), settings.value(token_key), _preset_key());
+    // The dialog shows the stored token: give a read still under way a few seconds.
+    token_loader_->wait(token_wait_ms_);
+    const QString shown_token = settings.value(token_key);
+    SettingsDialog dialog(this, settings.value(url_key), shown_token, _preset_key());
+    if (token_loader_->state() != TokenLoader::State::Loaded)
+        dialog.show_token_not_loaded(token_loader_->state() == TokenLoader::State::NotLoaded);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The store may have answered while the dialog was open; an untouched field keeps that answer.
+    const QString current_token = settings.value(token_key);
     settings = dialog.get_settings();
-    _save_settings();
+    const bool token_changed = settings.value(token_key) != shown_token;
+    if (!token_changed)
+        settings.insert(token_key, current_token);
+    _save_settings(token_changed);
     const QString display = preset_display_name(_preset_key());
     preset_label->setText(QStringLiteral("⚙️ Compression Level: %1").arg(display));
     log(QStringLiteral("⚙️ Settings updated - Level: %1").arg(display));
@@ -601,21 +614,38 @@ void VideoCompressorApp::open_settings()
 
 SettingsRecord VideoCompressorApp::_load_settings()
 {
-    SettingsRecord record = read_settings_file(settings_file_path());
-    // A token in the store wins; one left in the file by earlier versions serves otherwise.
-    const token_store::ReadResult stored = token_store::read_token();
-    if (stored.found)
-        record.insert(token_key, stored.token);
+    const QString path = settings_file_path();
+    SettingsRecord record = read_settings_file(path);
+    // A token left in the file by earlier versions serves until the store answers; one
+    // in the store then replaces it. The answers come through the event loop, after
+    // the widgets exist.
+    token_loader_ = new TokenLoader(path, record.value(token_key), this);
+    connect(token_loader_, &TokenLoader::token_found, this,
+            [this](const QString &token) { settings.insert(token_key, token); });
+    connect(token_loader_, &TokenLoader::file_token_kept, this, [this](const QString &reason) {
+        log(QStringLiteral("⚠️ The token could not be moved out of the settings file: %1").arg(reason));
+    });
+    token_loader_->start();
     return record;
 }
 
-void VideoCompressorApp::_save_settings()
+void VideoCompressorApp::_save_settings(bool token_changed)
 {
+    if (token_changed)
+        token_loader_->token_set_by_user();
     SettingsRecord file_record = settings;
-    file_record.remove(token_key);
+    // An earlier version's token stays in the file until the store holds it.
+    const QString file_token = token_loader_->file_token();
+    if (file_token.isEmpty())
+        file_record.remove(token_key);
+    else
+        file_record.insert(token_key, file_token);
     const QString file_error = write_settings_file(settings_file_path(), file_record);
     if (!file_error.isEmpty())
         log(QStringLiteral("❌ Error saving settings: %1").arg(file_error));
+    // An unread or untouched token is left alone: writing it back could replace or remove the stored one.
+    if (!token_changed)
+        return;
     const QString token_error = token_store::write_token(settings.value(token_key));
     if (!token_error.isEmpty())
         log(QStringLiteral("❌ Error saving settings: %1").arg(token_error));

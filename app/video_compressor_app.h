@@ -10,6 +10,7 @@
 
 class CompressionWorker;
 class DesktopNotifier;
+class TokenLoader;
 class UploadWorker;
 class QDragEnterEvent;
 class QDropEvent;
@@ -82,7 +83,8 @@ private:
     static QString _get_timestamp();
     static QString _find_ffmpeg();
     SettingsRecord _load_settings();
-    void _save_settings();
+    // Writes or removes the stored token only when `token_changed`.
+    void _save_settings(bool token_changed);
     QString _preset_key() const;
     // Cancels the running jobs and waits for their threads, with no more reports.
     void _stop_workers();
@@ -113,4 +115,8 @@ private:
     double upload_total_ = 0.0;
 
     DesktopNotifier *notifier_ = nullptr;
+
+    // The stored token arrives after construction; whoever needs it waits this long at most.
+    static constexpr int token_wait_ms_ = 3000;
+    TokenLoader *token_loader_ = nullptr;
 };

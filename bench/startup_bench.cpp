@@ -1,5 +1,5 @@
-// Prints how long the main window takes to construct (settings file, token read from
-// the credential store, widgets), as milliseconds on one line.
+// Prints how long the main window takes to construct and show (settings file, the
+// start of the token read from the credential store, widgets), as milliseconds on one line.
 #include "app/video_compressor_app.h"
 
 #include <QApplication>

@@ -67,3 +67,10 @@ SettingsRecord SettingsDialog::get_settings() const
                           {QStringLiteral("auth_token"), token_input->text()},
                           {QStringLiteral("compression_preset"), preset_combo->currentText()}};
 }
+
+void SettingsDialog::show_token_not_loaded(bool store_failed)
+{
+    token_input->setPlaceholderText(store_failed
+                                        ? QStringLiteral("Token not loaded: the credential store could not be read")
+                                        : QStringLiteral("Token not loaded: the credential store did not answer"));
+}

@@ -19,6 +19,10 @@ public:
     // "server_url", "auth_token", "compression_preset", in this order, untrimmed.
     SettingsRecord get_settings() const;
 
+    // For a stored token that could not be read: the token field's placeholder says
+    // so, lest an empty field be taken for "no token".
+    void show_token_not_loaded(bool store_failed);
+
     QComboBox *preset_combo = nullptr;
     QLineEdit *url_input = nullptr;
     QLineEdit *token_input = nullptr;

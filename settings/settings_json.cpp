@@ -143,11 +143,23 @@ SettingsRecord read_settings_file(const QString &path)
 
 QString write_settings_file(const QString &path, const SettingsRecord &record)
 {
+    // The address may carry a password: only the owner may read the file. QSaveFile
+    // gives its temporary file the old file's mode, so an existing file is tightened
+    // first, and the temporary file before any content reaches it. (On Windows the
+    // profile's own access rules keep the file private; Qt only maps write access there.)
+    const QFileDevice::Permissions owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (QFile::exists(path))
+        QFile::setPermissions(path, owner_only);
     QSaveFile file(path);
     // Unbuffered: a buffered QFileDevice drops the rest of a short write (a full disk)
     // without an error, and commit() would then put a truncated file in place.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
+    if (!file.setPermissions(owner_only)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
     const QByteArray content = serialize_settings(record, native_newline());
     if (file.write(content) != content.size()) {
         const QString reason = file.errorString();

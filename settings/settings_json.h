@@ -25,5 +25,6 @@ SettingsRecord parse_settings(const QByteArray &content);
 SettingsRecord read_settings_file(const QString &path);
 
 // Replaces the file at `path` atomically: the old content stays until the new one
-// is complete. Returns an empty string on success, else the failure's description.
+// is complete. The file is left readable and writable by its owner only. Returns an
+// empty string on success, else the failure's description.
 QString write_settings_file(const QString &path, const SettingsRecord &record);

@@ -9,29 +9,28 @@ namespace token_store {
 namespace {
 const QString entry_key = QStringLiteral("auth_token");
 
-// Runs `job` and waits for it. False when it did not finish in time, in which case
-// the job now deletes itself when it is done.
-bool run_job(QKeychain::Job *job, int timeout_ms)
+QString not_answered()
 {
-    job->setAutoDelete(false);
+    return QStringLiteral("The credential store did not answer in time");
+}
+
+// The job deletes itself after `finished`; the connection dies with `context`.
+template <typename Done> void start_job(QKeychain::Job *job, QObject *context, Done done)
+{
+    job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(entry_key);
-
-    QEventLoop loop;
-    bool done = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        done = true;
-        loop.quit();
-    });
-    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
+    QObject::connect(job, &QKeychain::Job::finished, context, done);
     job->start();
-    if (!done)
+}
+
+// Runs the event loop, without user input, until `answered` or `timeout_ms` have passed.
+void wait_for(QEventLoop &loop, const bool &answered, int timeout_ms)
+{
+    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
+    // Jobs answer from the event loop at the earliest, so the quit cannot come before exec().
+    if (!answered)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!done) {
-        QObject::disconnect(job, nullptr, &loop, nullptr);
-        job->setAutoDelete(true);
-    }
-    return done;
 }
 } // namespace
 
@@ -40,25 +39,24 @@ QString service_name()
     return QStringLiteral("Vantor Video Compressor");
 }
 
-ReadResult read_token(int timeout_ms)
+void start_read(QObject *context, std::function<void(const ReadResult &)> done)
 {
     auto *job = new QKeychain::ReadPasswordJob(service_name());
-    ReadResult result;
-    if (!run_job(job, timeout_ms)) {
-        result.error = QStringLiteral("The credential store did not answer in time");
-        return result;
-    }
-    if (job->error() == QKeychain::NoError) {
-        result.found = true;
-        result.token = job->textData();
-    } else if (job->error() != QKeychain::EntryNotFound) {
-        result.error = job->errorString();
-    }
-    delete job;
-    return result;
+    start_job(job, context, [job, done = std::move(done)] {
+        ReadResult result;
+        if (job->error() == QKeychain::NoError) {
+            result.outcome = ReadResult::Found;
+            result.token = job->textData();
+        } else if (job->error() == QKeychain::EntryNotFound) {
+            result.outcome = ReadResult::Absent;
+        } else {
+            result.error = job->errorString();
+        }
+        done(result);
+    });
 }
 
-QString write_token(const QString &token, int timeout_ms)
+void start_write(QObject *context, const QString &token, std::function<void(const QString &)> done)
 {
     QKeychain::Job *job = nullptr;
     if (token.isEmpty()) {
@@ -68,13 +66,40 @@ QString write_token(const QString &token, int timeout_ms)
         write->setTextData(token);
         job = write;
     }
-    if (!run_job(job, timeout_ms))
-        return QStringLiteral("The credential store did not answer in time");
-    QString failure;
-    // Removing an entry that is not there is no failure.
-    if (job->error() != QKeychain::NoError && !(token.isEmpty() && job->error() == QKeychain::EntryNotFound))
-        failure = job->errorString();
-    delete job;
+    const bool removing = token.isEmpty();
+    start_job(job, context, [job, removing, done = std::move(done)] {
+        // Removing an entry that is not there is no failure.
+        const bool ok = job->error() == QKeychain::NoError || (removing && job->error() == QKeychain::EntryNotFound);
+        done(ok ? QString() : job->errorString());
+    });
+}
+
+ReadResult read_token(int timeout_ms)
+{
+    ReadResult result;
+    result.error = not_answered();
+    bool answered = false;
+    QEventLoop loop;
+    start_read(&loop, [&](const ReadResult &r) {
+        result = r;
+        answered = true;
+        loop.quit();
+    });
+    wait_for(loop, answered, timeout_ms);
+    return result;
+}
+
+QString write_token(const QString &token, int timeout_ms)
+{
+    QString failure = not_answered();
+    bool answered = false;
+    QEventLoop loop;
+    start_write(&loop, token, [&](const QString &error) {
+        failure = error;
+        answered = true;
+        loop.quit();
+    });
+    wait_for(loop, answered, timeout_ms);
     return failure;
 }
 

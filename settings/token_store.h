@@ -2,23 +2,39 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // The bearer token's entry in the platform's credential store, through QtKeychain,
 // never with its plain-text fallback. Use from the GUI thread only: QtKeychain binds
-// its job executor to the thread of the first job. Each call waits for the store in
-// a local event loop that ignores user input, for at most `timeout_ms`; a job still
-// running then is left to delete itself, since deleting it would crash later.
+// its job executor to the thread of the first job, and runs one job at a time, in
+// the order they were started. A job is never deleted before it has finished (the
+// store may still call back into it); each one deletes itself once it has answered.
 namespace token_store {
 
 struct ReadResult {
-    bool found = false;
+    enum Outcome {
+        Found,
+        Absent, // the store answered and holds no entry
+        Failed, // the store failed, or did not answer in time
+    };
+    Outcome outcome = Failed;
     QString token;
-    QString error; // set when the store failed rather than holding no entry
+    QString error; // why the read failed
 };
 
-ReadResult read_token(int timeout_ms = 2000);
+// Starts reading the entry; `done` runs from the event loop when the store answers,
+// unless `context` has been destroyed by then.
+void start_read(QObject *context, std::function<void(const ReadResult &)> done);
 
-// Stores `token`, or removes the entry when it is empty. Returns an empty string on
-// success, else the failure's description.
+// Starts storing `token`, or removing the entry when it is empty; `done` gets an
+// empty string on success, else the failure's description, as for start_read.
+void start_write(QObject *context, const QString &token, std::function<void(const QString &)> done);
+
+// The same, waiting in a local event loop that ignores user input for at most
+// `timeout_ms`; a job still running then goes on and deletes itself when done.
+ReadResult read_token(int timeout_ms = 2000);
 QString write_token(const QString &token, int timeout_ms = 10000);
 
 QString service_name();

@@ -4,6 +4,7 @@
 #include "settings/token_store.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
+#include "support/window_log.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ private Q_SLOTS:
 void TestNoCredentialStore::read_reports_failure_not_hang()
 {
     const token_store::ReadResult read = token_store::read_token();
-    QVERIFY(!read.found);
+    QCOMPARE(read.outcome, token_store::ReadResult::Failed);
     QVERIFY2(!read.error.isEmpty(), "a missing store must be told apart from a missing entry");
 }
 
@@ -30,9 +31,13 @@ void TestNoCredentialStore::legacy_file_token_serves()
 {
     TemporaryHome home;
     QVERIFY(write_file(home.settings_path(), "{\"server_url\": \"https://h/\", \"auth_token\": \"legacy\"}"));
+    const QByteArray old_file = read_file(home.settings_path());
     VideoCompressorApp window;
     QCOMPARE(window.settings.value("auth_token"), QString("legacy"));
     QCOMPARE(window.preset_label->text(), QString("⚙️ Compression Level: Fast"));
+    // It stays in the file, said once.
+    QTRY_COMPARE(log_messages(window).filter("settings file").size(), 1);
+    QCOMPARE(read_file(home.settings_path()), old_file);
 }
 
 void TestNoCredentialStore::save_logs_error_and_keeps_token_in_memory()

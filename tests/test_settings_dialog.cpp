@@ -241,7 +241,7 @@ void TestSettingsDialog::confirming_saves_and_applies()
                        .toUtf8());
     const token_store::ReadResult stored = token_store::read_token();
     QCOMPARE(stored.error, QString());
-    QCOMPARE(stored.found, !token.isEmpty());
+    QCOMPARE(stored.outcome, token.isEmpty() ? token_store::ReadResult::Absent : token_store::ReadResult::Found);
     QCOMPARE(stored.token, token);
 
     QCOMPARE(window.preset_label->text(), QStringLiteral("⚙️ Compression Level: ") + display);
@@ -260,6 +260,8 @@ void TestSettingsDialog::cancelling_changes_nothing()
     QCOMPARE(token_store::write_token(QStringLiteral("store-token")), QString());
     VideoCompressorApp window;
     window.load_file(video_);
+    // Once the store has answered, its token has replaced the file's, and the file's copy is gone.
+    QTRY_COMPARE(window.settings.value(QStringLiteral("auth_token")), QStringLiteral("store-token"));
     const SettingsRecord settings_before = window.settings;
     const QByteArray file_before = read_file(home_->settings_path());
     const QString level_before = window.preset_label->text();

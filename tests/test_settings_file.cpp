@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(SettingsRecord)
 
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void malformed_content();
     void keeps_extra_keys_and_legacy_token();
     void write_replaces_the_file();
+    void only_the_owner_may_read_data();
+    void only_the_owner_may_read();
     void failed_write_keeps_old_content();
     void missing_directory_is_reported();
 };
@@ -131,6 +134,32 @@ void TestSettingsFile::write_replaces_the_file()
     QCOMPARE(read_file(path), serialize_settings(record, native_newline()));
     QCOMPARE(read_settings_file(path), record);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.json"});
+}
+
+void TestSettingsFile::only_the_owner_may_read_data()
+{
+    QTest::addColumn<int>("existing_mode"); // -1: no file yet
+    QTest::newRow("first write") << -1;
+    QTest::newRow("over a file readable by all") << 0644;
+    QTest::newRow("over a file writable by all") << 0666;
+}
+
+void TestSettingsFile::only_the_owner_may_read()
+{
+    QFETCH(int, existing_mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(".video_compressor_settings.json");
+    if (existing_mode >= 0) {
+        QVERIFY(write_file(path, "{\n}"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(existing_mode)), 0);
+    }
+    // The usual umask, under which a new file would be readable by all.
+    const mode_t old_umask = ::umask(022);
+    const QString error = write_settings_file(path, SettingsRecord{{"server_url", "https://user:pw@h/api/upload"}});
+    ::umask(old_umask);
+    QCOMPARE(error, QString());
+    QCOMPARE(file_mode(path), 0600);
+    QCOMPARE(read_settings_file(path).value("server_url"), QString("https://user:pw@h/api/upload"));
 }
 
 void TestSettingsFile::failed_write_keeps_old_content()

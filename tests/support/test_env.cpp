@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 TemporaryHome::TemporaryHome() : old_home_(qgetenv("HOME"))
 {
     qputenv("HOME", dir_.path().toUtf8());
@@ -29,6 +31,15 @@ QByteArray read_file(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int file_mode(const QString &path)
+{
+    struct stat info {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return static_cast<int>(info.st_mode & 07777);
 }
 
 QString make_clip(const QString &path, double seconds, const QString &size, int rate, bool with_audio)

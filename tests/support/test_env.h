@@ -23,6 +23,8 @@ private:
 // Writes `content` to `path`; false on failure.
 bool write_file(const QString &path, const QByteArray &content);
 QByteArray read_file(const QString &path);
+// The permission bits of the file at `path` (as 0644 is written), or -1.
+int file_mode(const QString &path);
 
 // A test clip from FFmpeg's lavfi sources: testsrc2 video, optionally a sine tone.
 // Returns an empty string on success, else FFmpeg's output.
