@@ -138,7 +138,7 @@ double run_direct(const QStringList &command, bool &ok)
     wall.start();
     ffmpeg.start(command.first(), command.mid(1));
     ok = ffmpeg.waitForFinished(-1) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
-    const double seconds = wall.nsecsElapsed() / 1e9;
+    const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     ffmpeg.readAll();
     return seconds;
 }
@@ -170,7 +170,7 @@ WorkerRun run_worker(const QString &input, const QString &output, const QString 
     probe.setInterval(probe_interval_ms);
     QElapsedTimer since_tick;
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        const double gap_ms = since_tick.nsecsElapsed() / 1e6;
+        const double gap_ms = static_cast<double>(since_tick.nsecsElapsed()) / 1e6;
         since_tick.restart();
         run.worst_delay_ms = std::max(run.worst_delay_ms, gap_ms - probe_interval_ms);
     });
@@ -183,7 +183,7 @@ WorkerRun run_worker(const QString &input, const QString &output, const QString 
     loop.exec();
     probe.stop();
     worker.wait();
-    run.seconds = wall.nsecsElapsed() / 1e9;
+    run.seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     return run;
 }
 struct WindowRun {
@@ -329,7 +329,7 @@ int main(int argc, char *argv[])
         QElapsedTimer clock;
         clock.start();
         found = find_ffmpeg();
-        lookups_ms.push_back(clock.nsecsElapsed() / 1e6);
+        lookups_ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
 
     const double median_ratio = median(ratios);

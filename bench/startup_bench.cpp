@@ -14,6 +14,6 @@ int main(int argc, char *argv[])
     VideoCompressorApp window;
     window.show();
     QApplication::processEvents();
-    QTextStream(stdout) << clock.nsecsElapsed() / 1e6 << '\n';
+    QTextStream(stdout) << static_cast<double>(clock.nsecsElapsed()) / 1e6 << '\n';
     return 0;
 }

@@ -18,7 +18,7 @@ QString compressed_output_path(const QString &input_path)
         return output_name;
     // A file directly under the root keeps the root as its directory.
     if (sep == 0)
-        return input_path.left(1) + output_name;
+        return input_path.at(0) + output_name;
     return input_path.left(sep) + QDir::separator() + output_name;
 }
 

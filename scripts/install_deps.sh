@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(cmake make g++ qtbase5-dev qt5keychain-dev libsecret-1-0 ffmpeg fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
     packages+=(dbus dbus-daemon gnome-keyring libsecret-tools openssl curl xvfb xauth x11-utils)
+    # Fuzzing (libFuzzer ships in clang's runtime package) and static analysis.
+    packages+=(clang libclang-rt-14-dev clang-tidy clazy)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless: once in
-# a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer. Then fuzzes
+# the readers of outside input and runs the static analysis; any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh test
@@ -19,3 +20,11 @@ echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build) =="
 (cd build/sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j"$jobs")
+
+# Both run even when the first finds something, so one run shows every finding.
+status=0
+echo "== fuzzing (libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer) =="
+scripts/fuzz.sh || status=1
+echo "== static analysis (clazy, clang-tidy) =="
+scripts/static_check.sh || status=1
+exit $status

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -124,11 +125,18 @@ SettingsRecord parse_settings(const QByteArray &content)
     SettingsRecord record;
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return record;
+    // Qt's parser takes raw NUL bytes in keys, and QJsonObject::value() then misses such
+    // keys (its lookup and its order disagree), so the values are taken while iterating.
+    QHash<QString, QString> strings;
     const QJsonObject object = doc.object();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (it.value().isString())
+            strings.insert(it.key(), it.value().toString());
+    }
     for (const QString &key : top_level_keys(content)) {
-        const QJsonValue value = object.value(key);
-        if (value.isString())
-            record.insert(key, value.toString());
+        const auto found = strings.constFind(key);
+        if (found != strings.constEnd())
+            record.insert(key, *found);
     }
     return record;
 }

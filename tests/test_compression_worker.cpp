@@ -65,12 +65,11 @@ bool run_to_end(CompressionWorker &worker, SignalLog &log)
 
 QJsonObject probe_streams(const QString &path)
 {
-    const QString json = run_ffprobe({"-v", "error", "-show_entries",
-                                      "stream=codec_type,codec_name,profile,width,height,r_frame_rate,sample_rate,"
-                                      "channels",
-                                      "-of", "json", path});
+    const QString entries = "stream=codec_type,codec_name,profile,width,height,r_frame_rate,sample_rate,channels";
+    const QString json = run_ffprobe({"-v", "error", "-show_entries", entries, "-of", "json", path});
+    const QJsonArray streams = QJsonDocument::fromJson(json.toUtf8()).object().value("streams").toArray();
     QJsonObject by_type;
-    for (const QJsonValue &stream : QJsonDocument::fromJson(json.toUtf8()).object().value("streams").toArray())
+    for (const QJsonValue &stream : streams)
         by_type.insert(stream.toObject().value("codec_type").toString(), stream);
     return by_type;
 }

@@ -166,7 +166,8 @@ void TestCompressionWorkflow::compress_with_stand_in()
                                "Note: Quality has been reduced for maximum compression."));
     QCOMPARE(window.compress_status->text(),
              QString::fromUtf8("✅ Complete! 5.00 MB → 0.50 MB (10.0x smaller, 90.0% reduction)"));
-    QCOMPARE(log_messages(window).last(), QString::fromUtf8("✅ Compression complete: 0.50 MB (10.0x compression)"));
+    QCOMPARE(log_messages(window).constLast(),
+             QString::fromUtf8("✅ Compression complete: 0.50 MB (10.0x compression)"));
     COMPARE_STATES(window, true, true, true, true);
     QCOMPARE(window.compress_progress->value(), 100);
     QTRY_VERIFY(!window.job_running());

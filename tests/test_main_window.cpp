@@ -76,7 +76,8 @@ void TestMainWindow::window_as_built()
 
     const auto texts = [&] {
         QStringList all;
-        for (const QLabel *label : window.findChildren<QLabel *>())
+        const QList<QLabel *> labels = window.findChildren<QLabel *>();
+        for (const QLabel *label : labels)
             all << label->text();
         return all;
     }();
@@ -109,7 +110,7 @@ void TestMainWindow::window_as_built()
 
     const QStringList lines = log_lines(window);
     QCOMPARE(lines.size(), 3);
-    const QRegularExpression stamp("^\\[([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d\\] ");
+    static const QRegularExpression stamp("^\\[([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d\\] ");
     for (const QString &line : lines)
         QVERIFY2(stamp.match(line).hasMatch(), qPrintable(line));
     QCOMPARE(message_of(lines[0]), QString("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
@@ -184,7 +185,7 @@ void TestMainWindow::load_file()
         path = dir.filePath("a folder");
         QVERIFY(QDir().mkdir(path));
         // A directory's size is whatever the file system reports for it.
-        const double mb = QFileInfo(path).size() / 1048576.0;
+        const double mb = static_cast<double>(QFileInfo(path).size()) / 1048576.0;
         size_text = QString::number(mb, 'f', 2);
         estimate_text = QString::number(mb / ratio, 'f', 2);
     } else {
@@ -221,14 +222,14 @@ void TestMainWindow::load_file_missing_path_changes_nothing()
     window.load_file(dir.filePath("gone.mp4"));
     QCOMPARE(window.input_file, real);
     QCOMPARE(window.file_label->text(), label);
-    QCOMPARE(message_of(log_lines(window).last()), QString("❌ Error: File does not exist"));
+    QCOMPARE(message_of(log_lines(window).constLast()), QString("❌ Error: File does not exist"));
 }
 
 void TestMainWindow::drop_takes_first_url()
 {
     TemporaryHome home;
     QTemporaryDir dir;
-    const QString first = sparse_file(dir, "first.mp4", 2 * 1048576);
+    const QString first = sparse_file(dir, "first.mp4", qint64(2) * 1048576);
     const QString second = sparse_file(dir, "second.mp4", 1048576);
     VideoCompressorApp window;
     drop_urls(window, {QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
@@ -246,7 +247,7 @@ void TestMainWindow::drop_of_non_local_url_reports_missing_file()
     drop_urls(window, {QUrl("https://example.com/clip.mp4"), QUrl::fromLocalFile(sparse_file(dir, "x.mp4", 10))});
     QVERIFY(window.input_file.isEmpty());
     QVERIFY(!window.compress_btn->isEnabled());
-    QCOMPARE(message_of(log_lines(window).last()), QString("❌ Error: File does not exist"));
+    QCOMPARE(message_of(log_lines(window).constLast()), QString("❌ Error: File does not exist"));
 }
 
 void TestMainWindow::only_drop_zone_takes_url_drags()

@@ -68,7 +68,7 @@ void TestSettingsDialog::init()
     video_ = QDir(home_->path()).filePath(QStringLiteral("holiday.mov"));
     QFile file(video_);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(10 * 1024 * 1024));
+    QVERIFY(file.resize(qint64(10) * 1024 * 1024));
 }
 
 void TestSettingsDialog::cleanup()

@@ -99,6 +99,8 @@ void TestSettingsFile::malformed_content_data()
         << QByteArray("{\"compression_preset\": 5, \"server_url\": null, \"auth_token\": [1], \"x\": {}, "
                       "\"ok\": \"yes\"}")
         << QStringList{"ok"};
+    QTest::newRow("raw NUL bytes in keys") << QByteArrayLiteral("{\"\0a\": \"x\", \"\0)a\": \"y\"}")
+                                           << QStringList{QChar(0) + QString("a"), QChar(0) + QString(")a")};
 }
 
 void TestSettingsFile::malformed_content()

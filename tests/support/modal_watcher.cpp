@@ -20,7 +20,8 @@ void ModalWatcher::_poll()
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         boxes.append({box->icon(), box->windowTitle(), box->text(), box->textFormat()});
         if (!answer_button.isEmpty()) {
-            for (QAbstractButton *button : box->buttons()) {
+            const QList<QAbstractButton *> buttons = box->buttons();
+            for (QAbstractButton *button : buttons) {
                 if (button->text() == answer_button) {
                     button->click();
                     return;

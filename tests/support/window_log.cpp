@@ -9,7 +9,8 @@ QStringList log_messages(const VideoCompressorApp &window)
 {
     static const QRegularExpression stamp(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\] "));
     QStringList messages;
-    for (const QString &line : window.log_text->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    const QStringList lines = window.log_text->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines)
         messages << (stamp.match(line).hasMatch() ? line.mid(11) : line);
     return messages;
 }
