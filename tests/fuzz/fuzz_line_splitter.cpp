@@ -14,9 +14,9 @@
 #include <optional>
 
 namespace {
-// Lines longer than this many UTF-16 units would break the reader's memory bound; none yet.
+// Lines longer than this many UTF-16 units would break the reader's memory bound.
 // Each byte decodes to at most one unit, so a bound in bytes is also one in units.
-const std::optional<int> max_line_units;
+const std::optional<int> max_line_units = LineSplitter::max_line_bytes;
 
 void check_line(const QString &line)
 {
