@@ -1,5 +1,6 @@
 #include "app/video_compressor_app.h"
 
+#include "app/app_icon.h"
 #include "app/file_estimate.h"
 #include "app/message_boxes.h"
 #include "common/preset_names.h"
@@ -61,6 +62,7 @@ const char *const status_style = "QLabel { color: #666; font-size: 10px; }";
 
 VideoCompressorApp::VideoCompressorApp(QWidget *parent) : QMainWindow(parent)
 {
+    setWindowIcon(app_icon());
     settings = _load_settings();
     if (!settings.contains(preset_key_name))
         settings.insert(preset_key_name, QStringLiteral("fast"));
