@@ -1,3 +1,4 @@
+#include "app/app_icon.h"
 #include "app/video_compressor_app.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Wayland compositors find the desktop entry, its name and icon, by this name.
+    QGuiApplication::setDesktopFileName(app_id());
     VideoCompressorApp window;
     window.show();
     return app.exec();
