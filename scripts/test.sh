@@ -6,8 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/install_deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j"$jobs"
+scripts/build_release.sh
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_BENCH=OFF
 cmake --build build/sanitize -j"$jobs"
 
