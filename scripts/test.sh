@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless: once in
-# a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer. Then
+# builds the Debian package, checks it, installs it, starts it and removes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh test
@@ -18,3 +19,6 @@ echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build) =="
 (cd build/sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j"$jobs")
+
+echo "== Debian package =="
+scripts/package_check.sh
