@@ -1,5 +1,7 @@
 #include "app/desktop_notifier.h"
 
+#include "app/app_icon.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QSystemTrayIcon>
@@ -17,7 +19,6 @@ const QString object_path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 // Never long enough to matter: every call is asynchronous.
 constexpr int call_timeout_ms = 5000;
-const QString desktop_id = QStringLiteral("com.vantor.VideoCompressor");
 } // namespace
 #endif
 
@@ -69,9 +70,9 @@ void DesktopNotifier::_send(const Notice &notice)
 #ifdef Q_OS_LINUX
     QDBusMessage call = QDBusMessage::createMethodCall(service, object_path, interface, QStringLiteral("Notify"));
     QVariantMap hints;
-    hints.insert(QStringLiteral("desktop-entry"), desktop_id);
+    hints.insert(QStringLiteral("desktop-entry"), app_id());
     // The body is markup where the service says it reads markup; the summary never is.
-    call << QApplication::applicationDisplayName() << 0u << desktop_id << notice.title
+    call << QStringLiteral("Vantor Video Compressor") << 0u << app_id() << notice.title
          << (body_markup_ ? notice.body.toHtmlEscaped() : notice.body) << QStringList() << hints << -1;
     QDBusConnection::sessionBus().asyncCall(call, call_timeout_ms);
 #else

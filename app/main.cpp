@@ -1,3 +1,4 @@
+#include "app/app_icon.h"
 #include "app/termination_signals.h"
 #include "app/video_compressor_app.h"
 
@@ -7,6 +8,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Wayland compositors find the desktop entry, its name and icon, by this name.
+    QGuiApplication::setDesktopFileName(app_id());
     VideoCompressorApp window;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &window, &VideoCompressorApp::stop_and_quit);

@@ -1,5 +1,6 @@
 #include "app/video_compressor_app.h"
 
+#include "app/app_icon.h"
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
 #include "app/message_boxes.h"
@@ -69,6 +70,7 @@ const QString compression_cancelled = QStringLiteral("Compression cancelled");
 
 VideoCompressorApp::VideoCompressorApp(QWidget *parent) : QMainWindow(parent)
 {
+    setWindowIcon(app_icon());
     settings = _load_settings();
     if (!settings.contains(preset_key_name))
         settings.insert(preset_key_name, QStringLiteral("fast"));

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, when they are missing.
-# Usage: scripts/install_deps.sh run|test
+# Usage: scripts/install_deps.sh run|package|test
 set -euo pipefail
 
 packages=(cmake make g++ qtbase5-dev qt5keychain-dev libsecret-1-0 ffmpeg fonts-dejavu-core)
+# The build renders the icon; the window's texts carry emoji.
+packages+=(librsvg2-bin fonts-noto-color-emoji)
 if [ "${1:-run}" = test ]; then
     packages+=(dbus dbus-daemon gnome-keyring libsecret-tools openssl curl xvfb xauth x11-utils)
     # Fuzzing (libFuzzer ships in clang's runtime package) and static analysis.
     packages+=(clang libclang-rt-14-dev clang-tidy clazy)
+fi
+# Building the Debian package (dpkg-shlibdeps, file); the tests also validate, install and start it.
+case "${1:-run}" in
+    package | test) packages+=(dpkg-dev file) ;;
+esac
+if [ "${1:-run}" = test ]; then
+    packages+=(desktop-file-utils appstream lintian xdotool)
 fi
 
 missing=()

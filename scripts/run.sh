@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh run
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_BUILD_TESTS=OFF -DVANTOR_BUILD_BENCH=OFF
-cmake --build build/release --target vantor_video_compressor -j"$(nproc)"
-exec build/release/vantor_video_compressor
+scripts/build_release.sh vantor_video_compressor
+exec build/release/vantor-video-compressor

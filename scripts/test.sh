@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless: once in
 # a normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer. Then fuzzes
-# the readers of outside input and runs the static analysis; any finding fails.
+# the readers of outside input, runs the static analysis, and builds the Debian
+# package, checks it, installs it, starts it and removes it; any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh test
 jobs=$(nproc)
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j"$jobs"
+scripts/build_release.sh
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_BENCH=OFF
 cmake --build build/sanitize -j"$jobs"
 
@@ -21,10 +21,12 @@ echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build) =="
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j"$jobs")
 
-# Both run even when the first finds something, so one run shows every finding.
+# Each runs even when an earlier one finds something, so one run shows every finding.
 status=0
 echo "== fuzzing (libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer) =="
 scripts/fuzz.sh || status=1
 echo "== static analysis (clazy, clang-tidy) =="
 scripts/static_check.sh || status=1
+echo "== Debian package =="
+scripts/package_check.sh || status=1
 exit $status

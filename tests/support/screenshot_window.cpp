@@ -1,0 +1,48 @@
+// Shows the main window on the X server in DISPLAY with a generated clip loaded, and
+// saves what the screen shows of it. Usage: screenshot_window OUTPUT.png
+// scripts/screenshot.sh runs it under Xvfb, with a scratch home and keyring.
+
+#include "app/video_compressor_app.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("holiday_2026.mp4"));
+    const QString failure = make_clip(clip, 20, QStringLiteral("1280x720"), 30);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "could not make the clip:\n%s\n", qPrintable(failure));
+        return 1;
+    }
+
+    VideoCompressorApp window;
+    window.load_file(clip);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
+    // Exposed is not yet painted: let the first paint reach the server.
+    QTest::qWait(500);
+    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "could not save %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
