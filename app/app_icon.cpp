@@ -13,7 +13,8 @@ QIcon app_icon()
     Q_INIT_RESOURCE(vantor_icons);
     QIcon icon;
     const QDir renders(QStringLiteral(":/icons"));
-    for (const QString &name : renders.entryList(QDir::Files))
+    const QStringList names = renders.entryList(QDir::Files);
+    for (const QString &name : names)
         icon.addFile(renders.filePath(name));
     return icon;
 }

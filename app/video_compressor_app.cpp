@@ -251,7 +251,8 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
     if (!event->mimeData())
         return;
     QStringList paths;
-    for (const QUrl &url : event->mimeData()->urls())
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl &url : urls)
         paths.append(url.toLocalFile()); // empty for a URL that is not a local file
     event->acceptProposedAction();
     if (!paths.isEmpty())
@@ -414,7 +415,7 @@ void VideoCompressorApp::compression_error(const QString &error_msg)
     log(QStringLiteral("❌ Compression error: %1").arg(error_msg));
     // FFmpeg's own words: "FFmpeg error (code 1)" alone tells a user nothing.
     if (compression_worker) {
-        for (const QString &message : compression_worker->ffmpeg_messages)
+        for (const QString &message : qAsConst(compression_worker->ffmpeg_messages))
             log(QStringLiteral("❌ FFmpeg: %1").arg(message));
     }
     compress_btn->setEnabled(true);
@@ -578,7 +579,7 @@ void VideoCompressorApp::_add_sample(QVector<ProgressSample> &samples, const QEl
     constexpr int kept = 512;
     if (samples.size() >= kept)
         samples.remove(0, samples.size() - kept + 1);
-    samples.append({clock.nsecsElapsed() / 1e9, done, speed});
+    samples.append({static_cast<double>(clock.nsecsElapsed()) / 1e9, done, speed});
 }
 
 void VideoCompressorApp::_notify_if_inactive(const QString &title, const QString &text)

@@ -104,22 +104,28 @@ double probe_ms(const QString &input, QStringList arguments)
         probe.start("ffprobe", arguments);
         probe.waitForFinished(-1);
         probe.readAll();
-        times.push_back(clock.nsecsElapsed() / 1e6);
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     return median(times);
 }
 
 // The worker's probe, and the duration alone as it was asked before the transfer was.
-const QStringList worker_probe{"-v",
-                               "error",
-                               "-select_streams",
-                               "v:0",
-                               "-show_entries",
-                               "format=duration:stream=color_transfer",
-                               "-of",
-                               "default=noprint_wrappers=1"};
-const QStringList duration_probe{
-    "-v", "error", "-show_entries", "format=duration", "-of", "default=noprint_wrappers=1:nokey=1"};
+QStringList worker_probe()
+{
+    return {"-v",
+            "error",
+            "-select_streams",
+            "v:0",
+            "-show_entries",
+            "format=duration:stream=color_transfer",
+            "-of",
+            "default=noprint_wrappers=1"};
+}
+
+QStringList duration_probe()
+{
+    return {"-v", "error", "-show_entries", "format=duration", "-of", "default=noprint_wrappers=1:nokey=1"};
+}
 
 QByteArray file_hash(const QString &path)
 {
@@ -207,8 +213,8 @@ WindowRun run_window(const QString &input)
     probe.setInterval(probe_interval_ms);
     QElapsedTimer since_tick;
     bool running = false;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const double gap_ms = since_tick.nsecsElapsed() / 1e6 - probe_interval_ms;
+    QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
+        const double gap_ms = static_cast<double>(since_tick.nsecsElapsed()) / 1e6 - probe_interval_ms;
         since_tick.restart();
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             run.result_ms = gap_ms;
@@ -219,11 +225,11 @@ WindowRun run_window(const QString &input)
             run.worst_running_ms = std::max(run.worst_running_ms, gap_ms);
         }
     });
-    QTimer::singleShot(200, [&] {
+    QTimer::singleShot(200, &loop, [&] {
         QElapsedTimer click;
         click.start();
         window.start_compression();
-        run.click_ms = click.nsecsElapsed() / 1e6;
+        run.click_ms = static_cast<double>(click.nsecsElapsed()) / 1e6;
         running = window.compress_progress->isVisible();
         since_tick.start();
         probe.start();
@@ -302,8 +308,8 @@ int main(int argc, char *argv[])
     const bool same_output = file_hash(direct_out) == file_hash(worker_out);
 
     // The probe is the worker's one fixed cost on top of the encode; it also asks for the transfer.
-    const double duration_probe_ms = probe_ms(input, duration_probe);
-    const double worker_probe_ms = probe_ms(input, worker_probe);
+    const double duration_probe_ms = probe_ms(input, duration_probe());
+    const double worker_probe_ms = probe_ms(input, worker_probe());
 
     // The same job driven through the window, which the user watches meanwhile.
     QTemporaryDir home;
@@ -382,8 +388,8 @@ int main(int argc, char *argv[])
         std::printf("HDR source, median of 3: tone-mapped %.2f s against the SDR chain's %.2f s (%.2fx); worker "
                     "%.2f s\n",
                     median(hdr_s), median(sdr_s), median(hdr_s) / median(sdr_s), median(worker_s));
-        const double hdr_probe = probe_ms(hdr_input, worker_probe);
-        const double hdr_duration_probe = probe_ms(hdr_input, duration_probe);
+        const double hdr_probe = probe_ms(hdr_input, worker_probe());
+        const double hdr_duration_probe = probe_ms(hdr_input, duration_probe());
         std::printf("HDR source probe: %.1f ms with the transfer, %.1f ms for the duration alone (adds %.1f ms)\n",
                     hdr_probe, hdr_duration_probe, hdr_probe - hdr_duration_probe);
     }

@@ -154,15 +154,16 @@ void CompressionWorker::_encode(double duration)
             return;
         if (!ffmpeg.waitForReadyRead(poll_ms))
             continue;
-        for (const QString &line : splitter.feed(ffmpeg.readAll())) {
+        const QStringList lines = splitter.feed(ffmpeg.readAll());
+        for (const QString &line : lines) {
             if (cancelled())
                 return;
             _handle_line(line, duration);
         }
     }
     QStringList tail = splitter.feed(ffmpeg.readAll());
-    tail += splitter.finish();
-    for (const QString &line : tail) {
+    tail += splitter.finish(); // after the last feed
+    for (const QString &line : qAsConst(tail)) {
         if (cancelled())
             return;
         _handle_line(line, duration);

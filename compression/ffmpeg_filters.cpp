@@ -30,7 +30,8 @@ bool filter_listing_has(const QString &listing, const QStringList &names)
 {
     // Each filter is one line: " flags name  media->media  description".
     QStringList present;
-    for (const QString &line : listing.split(QLatin1Char('\n'))) {
+    const QStringList lines = listing.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
         const QStringList fields = line.simplified().split(QLatin1Char(' '));
         if (fields.size() >= 3 && fields.at(2).contains(QStringLiteral("->")))
             present.append(fields.at(1));

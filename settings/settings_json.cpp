@@ -133,7 +133,8 @@ SettingsRecord parse_settings(const QByteArray &content)
         if (it.value().isString())
             strings.insert(it.key(), it.value().toString());
     }
-    for (const QString &key : top_level_keys(content)) {
+    const QStringList keys = top_level_keys(content);
+    for (const QString &key : keys) {
         const auto found = strings.constFind(key);
         if (found != strings.constEnd())
             record.insert(key, *found);

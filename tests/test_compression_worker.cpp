@@ -394,7 +394,7 @@ void TestCompressionWorker::unbroken_output_keeps_memory_flat()
     QVERIFY(run_to_end(worker, log));
     QVERIFY2(log.events.last().startsWith("finished "), qPrintable(log.events.last()));
     const qint64 growth_kib = peak_rss_kib() - before;
-    QVERIFY2(growth_kib < 48 * 1024, qPrintable(QString("peak grew by %1 KiB").arg(growth_kib)));
+    QVERIFY2(growth_kib < qint64(48) * 1024, qPrintable(QString("peak grew by %1 KiB").arg(growth_kib)));
 }
 
 void TestCompressionWorker::hung_probe_gives_up()

@@ -39,7 +39,8 @@ public Q_SLOTS:
 QStringList ffmpeg_processes_in(const QString &dir)
 {
     QStringList found;
-    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+    const QStringList pids = QDir("/proc").entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
         const QByteArray cmdline = read_file("/proc/" + pid + "/cmdline");
         if (cmdline.contains("ffmpeg") && cmdline.contains(dir.toUtf8()))
             found << pid;
@@ -122,7 +123,7 @@ void TestJobControls::cancel_mid_encode()
 
     QTest::mouseClick(window.compress_cancel_btn, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(window.compress_status->text(), QString("Compression cancelled"), 5000);
-    QCOMPARE(log_messages(window).last(), QString::fromUtf8("⚠️ Compression cancelled"));
+    QCOMPARE(log_messages(window).constLast(), QString::fromUtf8("⚠️ Compression cancelled"));
     QVERIFY(!window.compress_progress->isVisibleTo(&window));
     QVERIFY(!window.compress_cancel_btn->isVisibleTo(&window));
     QVERIFY(window.compress_btn->isEnabled());
@@ -147,7 +148,7 @@ void TestJobControls::time_left_while_encoding()
     window.load_file(input);
     QStringList bar_texts;
     QTimer look;
-    connect(&look, &QTimer::timeout, [&] {
+    connect(&look, &QTimer::timeout, &look, [&] {
         if (window.compress_progress->isVisibleTo(&window) && !watcher.boxes.size())
             bar_texts << window.compress_progress->text();
     });

@@ -37,8 +37,8 @@ void TestLockedCredentialStore::file_token_stays_where_the_store_cannot_take_it(
     VideoCompressorApp window;
     const auto kept_lines = [&] { return log_messages(window).filter(QStringLiteral("settings file")); };
     QTRY_COMPARE(kept_lines().size(), 1);
-    QVERIFY2(kept_lines().first().startsWith(QStringLiteral("⚠️ ")), qPrintable(kept_lines().first()));
-    QVERIFY(!kept_lines().first().contains("legacy-secret"));
+    QVERIFY2(kept_lines().constFirst().startsWith(QStringLiteral("⚠️ ")), qPrintable(kept_lines().constFirst()));
+    QVERIFY(!kept_lines().constFirst().contains("legacy-secret"));
     QCOMPARE(read_file(home.settings_path()), old_file);
     QCOMPARE(file_mode(home.settings_path()), old_mode);
     QCOMPARE(window.settings.value("auth_token"), QString("legacy-secret"));

@@ -184,7 +184,7 @@ void TestTokenStore::stopped_store_keeps_its_token()
     // The rest of confirming happened as ever.
     QCOMPARE(read_file(home.settings_path()),
              QByteArray("{\n  \"server_url\": \"https://h/api/upload\",\n  \"compression_preset\": \"extreme\"\n}"));
-    QCOMPARE(log_messages(window).last(), QStringLiteral("⚙️ Settings updated - Level: Extreme"));
+    QCOMPARE(log_messages(window).constLast(), QStringLiteral("⚙️ Settings updated - Level: Extreme"));
     QVERIFY(!window.log_text->toPlainText().contains("Error saving settings"));
 
     QVERIFY(daemon.resume());
