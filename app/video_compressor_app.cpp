@@ -215,8 +215,25 @@ void VideoCompressorApp::init_ui()
                                            "'Courier New'; font-size: 10px; padding: 5px; }"));
     layout->addWidget(log_text);
     layout->addStretch();
-    // The content needs more height than the minimum size; open at a size where nothing overlaps.
-    resize(sizeHint().expandedTo(minimumSize()));
+    // The content needs more height than the minimum size: open at the size it takes with
+    // everything a job shows (bars, Cancel buttons, status lines) and the style sheets
+    // applied, so nothing overlaps when a job starts.
+    const QList<QWidget *> job_widgets{compress_progress, compress_cancel_btn, upload_progress, upload_cancel_btn};
+    for (QWidget *widget : job_widgets)
+        widget->setVisible(true);
+    compress_status->setText(QStringLiteral("Compressing... 0%"));
+    upload_status->setText(QStringLiteral("Uploading... 0%"));
+    ensurePolished();
+    central->ensurePolished();
+    const QList<QWidget *> children = central->findChildren<QWidget *>();
+    for (QWidget *child : children)
+        child->ensurePolished();
+    const QSize full = sizeHint();
+    for (QWidget *widget : job_widgets)
+        widget->setVisible(false);
+    compress_status->clear();
+    upload_status->clear();
+    resize(full.expandedTo(minimumSize()));
 
     log(QStringLiteral("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
     log(QStringLiteral("⚙️ Current level: %1").arg(preset_display_name(_preset_key())));

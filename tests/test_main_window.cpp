@@ -58,6 +58,7 @@ private Q_SLOTS:
     void drop_of_non_local_url_reports_missing_file();
     void only_drop_zone_takes_url_drags();
     void drop_zone_frame_drawn_once();
+    void nothing_overlaps_while_jobs_run();
     void outside_text_stays_plain_data();
     void outside_text_stays_plain();
 };
@@ -294,6 +295,39 @@ void TestMainWindow::drop_zone_frame_drawn_once()
     const QImage zone = window.drop_zone->grab().toImage();
     const QColor corner_edge = zone.pixelColor(zone.width() / 2, 0);
     QVERIFY2(corner_edge.red() > 200 && corner_edge.blue() < 80, qPrintable(corner_edge.name()));
+}
+
+void TestMainWindow::nothing_overlaps_while_jobs_run()
+{
+    TemporaryHome home;
+    VideoCompressorApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize opened = window.size();
+    // Everything both jobs show at once, at the size the window opened with.
+    for (QWidget *w :
+         {static_cast<QWidget *>(window.compress_progress), static_cast<QWidget *>(window.upload_progress),
+          static_cast<QWidget *>(window.compress_cancel_btn), static_cast<QWidget *>(window.upload_cancel_btn)})
+        w->show();
+    window.compress_status->setText("Compressing... 50%");
+    window.upload_status->setText("Uploading... 50%");
+    window.file_label->setText("Selected: clip.mp4\nSize: 100.00 MB → Estimated: ~10.00 MB (10x compression)");
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(window.size(), opened);
+
+    QVector<QPair<QString, QRect>> placed;
+    const QList<QWidget *> children =
+        window.centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *w : children) {
+        if (w->isVisible())
+            placed.append({w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName(), w->geometry()});
+    }
+    QVERIFY(placed.size() >= 15);
+    for (int i = 0; i < placed.size(); ++i) {
+        for (int j = i + 1; j < placed.size(); ++j)
+            QVERIFY2(!placed[i].second.intersects(placed[j].second),
+                     qPrintable(placed[i].first + " overlaps " + placed[j].first));
+    }
 }
 
 void TestMainWindow::outside_text_stays_plain_data()

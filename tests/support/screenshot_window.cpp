@@ -1,11 +1,14 @@
 // Shows the main window on the X server in DISPLAY with a generated clip loaded, and
-// saves what the screen shows of it. Usage: screenshot_window OUTPUT.png
+// saves what the screen shows of it. Usage: screenshot_window OUTPUT.png [--compressing]
+// With --compressing the shot is taken mid-encode, once the bar shows the time left.
 // scripts/screenshot.sh runs it under Xvfb, with a scratch home and keyring.
 
 #include "app/video_compressor_app.h"
 #include "support/test_env.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QProgressBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -17,14 +20,15 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    const bool compressing = argc == 3 && QByteArray(argv[2]) == "--compressing";
+    if (argc != 2 && !compressing) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [--compressing]\n", argv[0]);
         return 2;
     }
 
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("holiday_2026.mp4"));
-    const QString failure = make_clip(clip, 20, QStringLiteral("1280x720"), 30);
+    const QString failure = make_clip(clip, compressing ? 120 : 20, QStringLiteral("1280x720"), 30);
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "could not make the clip:\n%s\n", qPrintable(failure));
         return 1;
@@ -36,6 +40,15 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "the window was never shown\n");
         return 1;
+    }
+    if (compressing) {
+        QDir::setCurrent(dir.path()); // FFmpeg from the search path
+        window.start_compression();
+        if (!QTest::qWaitFor([&] { return window.compress_progress->text().contains(QStringLiteral(" left")); },
+                             60000)) {
+            std::fprintf(stderr, "the bar never showed the time left\n");
+            return 1;
+        }
     }
     // Exposed is not yet painted: let the first paint reach the server.
     QTest::qWait(500);
