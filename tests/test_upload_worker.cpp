@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -107,6 +106,7 @@ private Q_SLOTS:
 
 private:
     QString make_file(const QString &relative_path, qint64 size);
+    QString certificate_path() const { return QDir(dir_.path()).filePath(QStringLiteral("cert.pem")); }
 
     QTemporaryDir dir_;
     QString video_; // ~2 MiB of noise
@@ -517,19 +517,13 @@ void TestUploadWorker::https_certificate_is_verified()
 {
     QFETCH(bool, trusted);
 
-    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
-    if (trusted) {
-        QSslConfiguration with_test_ca = original;
-        with_test_ca.addCaCertificates({certificate_});
-        QSslConfiguration::setDefaultConfiguration(with_test_ca);
-    }
     HttpReceiver receiver;
     QVERIFY(receiver.start_tls(certificate_, key_));
     UploadRun run(video_, receiver.url(), QStringLiteral("tls-token"));
+    if (trusted)
+        run.worker.ca_file = certificate_path();
     run.worker.start();
-    const bool ended_in_time = run.wait_until_ended();
-    QSslConfiguration::setDefaultConfiguration(original);
-    QVERIFY(ended_in_time);
+    QVERIFY(run.wait_until_ended());
 
     QCOMPARE(run.outcomes(), 1);
     QCOMPARE(receiver.connections, 1);
