@@ -312,19 +312,20 @@ void TestUploadTransport::reply_is_kept_for_the_window()
 
 void TestUploadTransport::slow_https_server_paces_the_upload()
 {
-    const qint64 size = 96 * mib;
+    const qint64 size = 128 * mib;
     const QString path = make_sparse_file(QStringLiteral("slow_compressed_10x.mp4"), size);
     QVERIFY(!path.isEmpty());
     HttpReceiver receiver;
     receiver.mode = HttpReceiver::Mode::ReadSlowly;
-    receiver.read_rate = 40 * 1000 * 1000;
+    receiver.read_rate = 32 * 1000 * 1000;
     receiver.keep_body = false;
     QVERIFY(receiver.start_tls(certificate_, key_));
 
     UploadRun run(path, receiver.url());
     run.worker.ca_file = certificate_path();
     // Far shorter than the transfer: only a stretch with no byte moving may end it.
-    run.worker.timeout_ms = 1000;
+    // (libcurl updates the speed it checks once a second, so 1 s would be too fine.)
+    run.worker.timeout_ms = 2000;
     const qint64 resident_before = resident_kib();
     qint64 resident_peak = resident_before;
     qint64 worst_lead = 0; // how far the reported progress ran ahead of what the server had read
@@ -337,16 +338,17 @@ void TestUploadTransport::slow_https_server_paces_the_upload()
     run.worker.start();
     QVERIFY(run.wait_until_ended(120000));
 
-    QCOMPARE(run.errors, QStringList());
+    QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors.join(QLatin1Char('\n'))));
     QCOMPARE(run.finished, QStringList{success});
     QCOMPARE(receiver.requests.size(), 1);
-    QVERIFY2(clock.elapsed() > 1500, "the server did not hold the upload back; the test shows nothing");
+    QVERIFY2(clock.elapsed() > 3 * run.worker.timeout_ms / 2, "the upload did not outlast the limit");
     QVERIFY2(run.progress.size() > 90, qPrintable(QString::number(run.progress.size())));
-    // Loopback socket buffers hold a few MiB; the old eager TLS buffer held the file.
+    // Loopback socket buffers hold a few MiB; an eager TLS buffer would hold the file.
     QVERIFY2(worst_lead <= 8 * mib, qPrintable(QStringLiteral("progress ran %1 MiB ahead").arg(worst_lead / mib)));
-    QVERIFY2(
-        resident_peak - resident_before <= 32 * 1024,
-        qPrintable(QStringLiteral("resident memory grew by %1 MiB").arg((resident_peak - resident_before) / 1024)));
+#ifndef __SANITIZE_ADDRESS__ // AddressSanitizer holds freed blocks in quarantine, resident
+    const qint64 growth_kib = resident_peak - resident_before;
+    QVERIFY2(growth_kib <= 32 * 1024, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(growth_kib)));
+#endif
 }
 
 void TestUploadTransport::cancel_is_prompt_while_the_server_reads_nothing()

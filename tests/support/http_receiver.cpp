@@ -11,6 +11,8 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+
 namespace {
 constexpr qint64 endless_backlog = 256 * 1024;
 constexpr int pace_interval_ms = 5;
@@ -197,7 +199,9 @@ struct HttpReceiver::Connection {
     qint64 received = 0;
     qint64 body_received = 0;
     qint64 content_length = -1;
-    QElapsedTimer paced_since; // ReadSlowly: the budget grows with the time since the connection came
+    QElapsedTimer paced_since; // ReadSlowly: the clock of the reading budget
+    qint64 paced_us = 0;       // when the budget last grew
+    qint64 allowance = 0;      // bytes that may be read now
     bool head_done = false;
     bool request_done = false;
     bool closed = false;
@@ -331,9 +335,16 @@ void HttpReceiver::_read_paced(Connection *c)
 {
     if (c->request_done || c->closed)
         return;
-    const qint64 budget = read_rate * c->paced_since.elapsed() / 1000 - c->received;
-    if (budget > 0)
-        _consume(c, c->socket->read(budget));
+    // A bucket that holds at most a tenth of a second's worth, so a late start is not
+    // made up by a burst.
+    const qint64 now_us = c->paced_since.nsecsElapsed() / 1000;
+    c->allowance = std::min(read_rate / 10, c->allowance + read_rate * (now_us - c->paced_us) / 1000000);
+    c->paced_us = now_us;
+    const qint64 take = std::min(c->allowance, c->socket->bytesAvailable());
+    if (take > 0) {
+        c->allowance -= take;
+        _consume(c, c->socket->read(take));
+    }
 }
 
 void HttpReceiver::_consume(Connection *c, const QByteArray &data)
