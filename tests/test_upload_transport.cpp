@@ -84,6 +84,7 @@ private Q_SLOTS:
     void early_answer_data();
     void early_answer();
     void reply_is_kept_for_the_window();
+    void address_is_sent_percent_encoded();
     void slow_https_server_paces_the_upload();
     void cancel_is_prompt_while_the_server_reads_nothing();
 
@@ -308,6 +309,22 @@ void TestUploadTransport::reply_is_kept_for_the_window()
     QCOMPARE(reply.content_type, QByteArray("application/json; charset=utf-8"));
     QCOMPARE(reply.location, QByteArray("https://media.example/v/42"));
     QCOMPARE(reply.body, body.left(4096));
+}
+
+void TestUploadTransport::address_is_sent_percent_encoded()
+{
+    HttpReceiver receiver;
+    QVERIFY(receiver.start());
+    const QString url =
+        QStringLiteral("http://127.0.0.1:%1/api/mes vidéos/up?album=été&x=%C3%A9").arg(receiver.serverPort());
+    UploadRun run(video_, url);
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+
+    QCOMPARE(run.finished, QStringList{success});
+    QCOMPARE(receiver.requests.size(), 1);
+    // What was already encoded stays as it is.
+    QCOMPARE(receiver.requests.first().path, QByteArray("/api/mes%20vid%c3%a9os/up?album=%c3%a9t%c3%a9&x=%C3%A9"));
 }
 
 void TestUploadTransport::slow_https_server_paces_the_upload()

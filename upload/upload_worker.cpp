@@ -168,12 +168,14 @@ void UploadWorker::_upload()
     const qint64 file_size = info.size();
 
     // libcurl's own parser decides what the address means; it guesses no scheme.
+    // Spaces and non-ASCII characters are percent-encoded, as a browser sends them.
     const UrlHandle url(curl_url());
     if (!url) {
         _fail(QStringLiteral("Out of memory"));
         return;
     }
-    const CURLUcode url_code = curl_url_set(url.get(), CURLUPART_URL, server_url.toUtf8().constData(), 0);
+    const CURLUcode url_code =
+        curl_url_set(url.get(), CURLUPART_URL, server_url.toUtf8().constData(), CURLU_URLENCODE | CURLU_ALLOW_SPACE);
     if (url_code != CURLUE_OK) {
         _fail(QStringLiteral("Invalid server URL: %1").arg(QString::fromUtf8(curl_url_strerror(url_code))));
         return;
