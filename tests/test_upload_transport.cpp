@@ -84,6 +84,8 @@ private Q_SLOTS:
     void early_answer_data();
     void early_answer();
     void reply_is_kept_for_the_window();
+    void file_that_changes_while_sent_data();
+    void file_that_changes_while_sent();
     void address_is_sent_percent_encoded();
     void slow_https_server_paces_the_upload();
     void cancel_is_prompt_while_the_server_reads_nothing();
@@ -309,6 +311,61 @@ void TestUploadTransport::reply_is_kept_for_the_window()
     QCOMPARE(reply.content_type, QByteArray("application/json; charset=utf-8"));
     QCOMPARE(reply.location, QByteArray("https://media.example/v/42"));
     QCOMPARE(reply.body, body.left(4096));
+}
+
+void TestUploadTransport::file_that_changes_while_sent_data()
+{
+    QTest::addColumn<qint64>("change"); // bytes added (or, negative, cut) once sending has begun
+    QTest::newRow("grows: the request keeps its announced length") << 4 * mib;
+    QTest::newRow("shrinks: the upload fails") << -12 * mib;
+}
+
+void TestUploadTransport::file_that_changes_while_sent()
+{
+    QFETCH(qint64, change);
+
+    const qint64 size = 16 * mib;
+    QByteArray original(static_cast<int>(size), Qt::Uninitialized);
+    QRandomGenerator generator(11);
+    for (char &byte : original)
+        byte = static_cast<char>(generator.bounded(256));
+    const QString path = QDir(dir_.path()).filePath(QStringLiteral("changing_compressed_10x.mp4"));
+    QVERIFY(write_file(path, original));
+    HttpReceiver receiver;
+    receiver.mode = HttpReceiver::Mode::ReadSlowly; // so most of the file is still unread when it changes
+    receiver.read_rate = 8 * 1000 * 1000;
+    QVERIFY(receiver.start());
+
+    UploadRun run(path, receiver.url());
+    bool changed = false;
+    run.on_progress = [&](int percent) {
+        if (changed || percent == 0)
+            return;
+        changed = true;
+        QFile file(path);
+        if (change > 0) {
+            if (file.open(QIODevice::Append))
+                file.write(QByteArray(static_cast<int>(change), 'x'));
+        } else {
+            file.resize(size + change);
+        }
+    };
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+    QVERIFY(changed);
+
+    if (change > 0) {
+        QCOMPARE(run.finished, QStringList{success});
+        QCOMPARE(receiver.requests.size(), 1);
+        QVERIFY2(receiver.requests.first().multipart_error.isEmpty(),
+                 qPrintable(receiver.requests.first().multipart_error));
+        QCOMPARE(sha256(receiver.requests.first().parts.value(0).data), sha256(original));
+    } else {
+        QCOMPARE(run.finished, QStringList());
+        QCOMPARE(run.errors,
+                 QStringList{QStringLiteral("Upload error: The file became shorter while it was being sent")});
+        QCOMPARE(receiver.requests.size(), 0);
+    }
 }
 
 void TestUploadTransport::address_is_sent_percent_encoded()
