@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake make g++ qtbase5-dev qt5keychain-dev libcurl4-openssl-dev libsecret-1-0 ffmpeg fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
-    packages+=(dbus dbus-daemon gnome-keyring libsecret-tools openssl libssl-dev curl tinyproxy xvfb xauth x11-utils)
+    packages+=(dbus dbus-daemon gnome-keyring libsecret-tools openssl libssl-dev curl tinyproxy-bin xvfb xauth x11-utils)
 fi
 
 missing=()
