@@ -7,11 +7,11 @@
 # worker takes to end after cancel() while a server reads nothing (target: <= 100 ms,
 # worst of 5). The test certificate is trusted by the benchmark's processes only.
 #
-#   bench/upload_bench.sh [pairs]    (default 3; BUILD_DIR overrides the build directory)
+#   bench/upload_bench.sh [pairs]    (default 5; BUILD_DIR overrides the build directory)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build/bench-upload}
-pairs=${1:-3}
+pairs=${1:-5}
 [ "$pairs" -ge 3 ] || { echo "use at least 3 pairs" >&2; exit 2; }
 
 echo "== building (Release) in $build =="
