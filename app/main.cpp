@@ -4,8 +4,11 @@
 
 #include <QApplication>
 
+#include <curl/curl.h>
+
 int main(int argc, char *argv[])
 {
+    curl_global_init(CURL_GLOBAL_DEFAULT); // before any thread exists
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Wayland compositors find the desktop entry, its name and icon, by this name.

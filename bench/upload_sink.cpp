@@ -3,13 +3,15 @@
 // file part arrived whole against the file it names, by size and by a hash of its
 // bytes. Answers 200 when it did, 500 otherwise, and logs one line per upload.
 //
-//   upload_sink --port-file PATH --expect FILE [--expect FILE...]
+//   upload_sink --port-file PATH [--tls CERT KEY] --expect FILE [--expect FILE...]
 //
-// Plain POSIX sockets and a cheap 4-lane hash keep the sink well ahead of any
-// client on loopback, so the figures measure the client.
+// Plain POSIX sockets (OpenSSL directly for TLS) and a cheap 4-lane hash keep the
+// sink well ahead of any client on loopback, so the figures measure the client.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -150,37 +152,61 @@ std::string parameter(const std::string &value, const std::string &name)
     return std::string();
 }
 
-bool send_all(int fd, const std::string &data)
-{
-    size_t sent = 0;
-    while (sent < data.size()) {
-        const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        sent += static_cast<size_t>(n);
-    }
-    return true;
-}
+// One accepted connection, plain or TLS.
+struct Stream {
+    int fd = -1;
+    SSL *ssl = nullptr;
 
-void answer(int fd, int status, const std::string &text)
+    // Like recv(): bytes read, 0 at the end, negative on failure.
+    long receive(char *buffer, size_t size)
+    {
+        if (ssl) {
+            const int n = SSL_read(ssl, buffer, static_cast<int>(std::min<size_t>(size, 1 << 30)));
+            return n > 0 ? n : (SSL_get_error(ssl, n) == SSL_ERROR_ZERO_RETURN ? 0 : -1);
+        }
+        while (true) {
+            const ssize_t n = ::recv(fd, buffer, size, 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            return static_cast<long>(n);
+        }
+    }
+
+    bool send_all(const std::string &data)
+    {
+        size_t sent = 0;
+        while (sent < data.size()) {
+            long n = 0;
+            if (ssl) {
+                n = SSL_write(ssl, data.data() + sent, static_cast<int>(data.size() - sent));
+            } else {
+                n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+                if (n < 0 && errno == EINTR)
+                    continue;
+            }
+            if (n <= 0)
+                return false;
+            sent += static_cast<size_t>(n);
+        }
+        return true;
+    }
+};
+
+void answer(Stream &stream, int status, const std::string &text)
 {
-    send_all(fd, "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Internal Server Error") +
-                     "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + std::to_string(text.size()) +
-                     "\r\nConnection: close\r\n\r\n" + text);
+    stream.send_all("HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Internal Server Error") +
+                    "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + std::to_string(text.size()) +
+                    "\r\nConnection: close\r\n\r\n" + text);
 }
 
 // Reads until `buffer` holds `marker`; false at the end of the stream.
-bool read_until(int fd, std::string *buffer, const char *marker, size_t limit)
+bool read_until(Stream &stream, std::string *buffer, const char *marker, size_t limit)
 {
     char piece[16384];
     while (buffer->find(marker) == std::string::npos) {
         if (buffer->size() > limit)
             return false;
-        const ssize_t n = ::recv(fd, piece, sizeof(piece), 0);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long n = stream.receive(piece, sizeof(piece));
         if (n <= 0)
             return false;
         buffer->append(piece, static_cast<size_t>(n));
@@ -188,10 +214,10 @@ bool read_until(int fd, std::string *buffer, const char *marker, size_t limit)
     return true;
 }
 
-void serve(int fd, const std::vector<Expected> &expected)
+void serve(Stream &stream, const std::vector<Expected> &expected)
 {
     std::string head;
-    if (!read_until(fd, &head, "\r\n\r\n", 64 * 1024)) {
+    if (!read_until(stream, &head, "\r\n\r\n", 64 * 1024)) {
         std::printf("sink: FAILED incomplete request head\n");
         return;
     }
@@ -226,21 +252,21 @@ void serve(int fd, const std::vector<Expected> &expected)
     const std::string boundary = parameter(content_type, "boundary");
     if (!has_length || boundary.empty() || lower(content_type).rfind("multipart/form-data", 0) != 0) {
         std::printf("sink: FAILED not a multipart body with a length (%s)\n", content_type.c_str());
-        answer(fd, 500, "not a multipart body with a length");
+        answer(stream, 500, "not a multipart body with a length");
         return;
     }
     if (expects_continue)
-        send_all(fd, "HTTP/1.1 100 Continue\r\n\r\n");
+        stream.send_all("HTTP/1.1 100 Continue\r\n\r\n");
 
     // The part's opening: delimiter, part headers, blank line.
-    if (!read_until(fd, &rest, "\r\n\r\n", 64 * 1024) || rest.rfind("--" + boundary + "\r\n", 0) != 0) {
+    if (!read_until(stream, &rest, "\r\n\r\n", 64 * 1024) || rest.rfind("--" + boundary + "\r\n", 0) != 0) {
         std::printf("sink: FAILED no part header\n");
-        answer(fd, 500, "no part header");
+        answer(stream, 500, "no part header");
         return;
     }
     if (rest.size() > content_length) {
         std::printf("sink: FAILED more bytes than the length announces\n");
-        answer(fd, 500, "more bytes than the length announces");
+        answer(stream, 500, "more bytes than the length announces");
         return;
     }
     const size_t part_head_end = rest.find("\r\n\r\n") + 4;
@@ -271,9 +297,7 @@ void serve(int fd, const std::vector<Expected> &expected)
         if (remaining == 0)
             break;
         const size_t want = static_cast<size_t>(std::min<uint64_t>(remaining, chunk_size));
-        const ssize_t n = ::recv(fd, buffer.data() + held, want, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long n = stream.receive(buffer.data() + held, want);
         if (n <= 0) {
             truncated = true;
             break;
@@ -302,7 +326,7 @@ void serve(int fd, const std::vector<Expected> &expected)
     std::printf("sink: %s file=%s bytes=%" PRIu64 " hash=%016" PRIx64 "%s%s\n", verdict.empty() ? "OK" : "FAILED",
                 filename.c_str(), hash.size(), hash.digest(), verdict.empty() ? "" : " - ", verdict.c_str());
     std::fflush(stdout);
-    answer(fd, verdict.empty() ? 200 : 500, verdict.empty() ? "ok\n" : verdict + "\n");
+    answer(stream, verdict.empty() ? 200 : 500, verdict.empty() ? "ok\n" : verdict + "\n");
 }
 
 } // namespace
@@ -311,10 +335,20 @@ int main(int argc, char **argv)
 {
     std::string port_file;
     std::vector<Expected> expected;
+    SSL_CTX *tls = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--port-file") {
             port_file = argv[i + 1];
+        } else if (option == "--tls" && i + 2 < argc) {
+            tls = SSL_CTX_new(TLS_server_method());
+            if (!tls || SSL_CTX_use_certificate_chain_file(tls, argv[i + 1]) != 1 ||
+                SSL_CTX_use_PrivateKey_file(tls, argv[i + 2], SSL_FILETYPE_PEM) != 1) {
+                std::fprintf(stderr, "upload_sink: cannot load %s and %s\n", argv[i + 1], argv[i + 2]);
+                ERR_print_errors_fp(stderr);
+                return 2;
+            }
+            ++i;
         } else if (option == "--expect") {
             Expected e;
             if (!hash_file(argv[i + 1], &e)) {
@@ -325,7 +359,7 @@ int main(int argc, char **argv)
         }
     }
     if (port_file.empty() || expected.empty()) {
-        std::fprintf(stderr, "usage: upload_sink --port-file PATH --expect FILE [--expect FILE...]\n");
+        std::fprintf(stderr, "usage: upload_sink --port-file PATH [--tls CERT KEY] --expect FILE [--expect FILE...]\n");
         return 2;
     }
 
@@ -355,7 +389,21 @@ int main(int argc, char **argv)
             std::perror("upload_sink: accept");
             return 1;
         }
-        serve(client, expected);
+        Stream stream;
+        stream.fd = client;
+        if (tls) {
+            stream.ssl = SSL_new(tls);
+            SSL_set_fd(stream.ssl, client);
+            if (SSL_accept(stream.ssl) == 1)
+                serve(stream, expected);
+            else
+                std::printf("sink: FAILED TLS handshake\n");
+            SSL_shutdown(stream.ssl);
+            SSL_free(stream.ssl);
+        } else {
+            serve(stream, expected);
+        }
+        std::fflush(stdout);
         ::close(client);
     }
 }

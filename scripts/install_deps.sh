@@ -3,11 +3,11 @@
 # Usage: scripts/install_deps.sh run|package|test
 set -euo pipefail
 
-packages=(cmake make g++ qtbase5-dev qt5keychain-dev libsecret-1-0 ffmpeg fonts-dejavu-core)
+packages=(cmake make g++ qtbase5-dev qt5keychain-dev libcurl4-openssl-dev libsecret-1-0 ffmpeg fonts-dejavu-core)
 # The build renders the icon; the window's texts carry emoji.
 packages+=(librsvg2-bin fonts-noto-color-emoji)
 if [ "${1:-run}" = test ]; then
-    packages+=(dbus dbus-daemon gnome-keyring libsecret-tools openssl curl xvfb xauth x11-utils)
+    packages+=(dbus dbus-daemon gnome-keyring libsecret-tools openssl libssl-dev curl tinyproxy-bin xvfb xauth x11-utils)
     # Fuzzing (libFuzzer ships in clang's runtime package) and static analysis.
     packages+=(clang libclang-rt-14-dev clang-tidy clazy)
 fi

@@ -1,3 +1,4 @@
+#include "upload/upload_proxy.h"
 #include "upload/upload_texts.h"
 
 #include <QTextCodec>
@@ -15,8 +16,10 @@ private Q_SLOTS:
     void response_excerpt();
     void charset_of_data();
     void charset_of();
-    void quoted_filename_data();
-    void quoted_filename();
+    void is_valid_token_data();
+    void is_valid_token();
+    void curl_proxy_address_data();
+    void curl_proxy_address();
 };
 
 void TestUploadUnits::mask_url_password_data()
@@ -152,23 +155,52 @@ void TestUploadUnits::charset_of()
     QCOMPARE(::charset_of(content_type), expected);
 }
 
-void TestUploadUnits::quoted_filename_data()
+void TestUploadUnits::is_valid_token_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("valid");
 
-    QTest::newRow("plain") << "clip_compressed_10x.mp4" << QByteArray("clip_compressed_10x.mp4");
-    QTest::newRow("spaces and non-ASCII")
-        << QStringLiteral("vidéo été.mp4") << QStringLiteral("vidéo été.mp4").toUtf8();
-    QTest::newRow("quotes") << "my \"best\" clip.mp4" << QByteArray("my %22best%22 clip.mp4");
-    QTest::newRow("line breaks") << "a\r\nX-Injected: 1.mp4" << QByteArray("a%0D%0AX-Injected: 1.mp4");
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("token characters") << "tok-3f9a.b_c~+/=" << true;
+    QTest::newRow("non-ASCII") << QStringLiteral("jeton-été") << true;
+    QTest::newRow("CR LF") << "abc\r\nX-Injected: 1" << false;
+    QTest::newRow("LF alone") << "abc\ndef" << false;
+    QTest::newRow("NUL") << QString(QStringLiteral("ab") + QChar(0) + QStringLiteral("c")) << false;
+    QTest::newRow("DEL") << "ab\x7f" << false;
 }
 
-void TestUploadUnits::quoted_filename()
+void TestUploadUnits::is_valid_token()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, token);
+    QFETCH(bool, valid);
+    QCOMPARE(::is_valid_token(token), valid);
+}
+
+void TestUploadUnits::curl_proxy_address_data()
+{
+    QTest::addColumn<QNetworkProxy>("proxy");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("HTTP") << QNetworkProxy(QNetworkProxy::HttpProxy, "proxy.example", 3128)
+                          << QByteArray("http://proxy.example:3128");
+    QTest::newRow("SOCKS5, names resolved by the proxy")
+        << QNetworkProxy(QNetworkProxy::Socks5Proxy, "10.0.0.1", 1080) << QByteArray("socks5h://10.0.0.1:1080");
+    QTest::newRow("IPv6 literal") << QNetworkProxy(QNetworkProxy::HttpProxy, "::1", 8080)
+                                  << QByteArray("http://[::1]:8080");
+    // The first ':' ends the user name, so one in the password may stay.
+    QTest::newRow("credentials are percent-encoded")
+        << QNetworkProxy(QNetworkProxy::HttpProxy, "proxy.example", 3128, "ann", "p@ss:w/rd")
+        << QByteArray("http://ann:p%40ss:w%2Frd@proxy.example:3128");
+    QTest::newRow("direct") << QNetworkProxy(QNetworkProxy::NoProxy) << QByteArray();
+    QTest::newRow("FTP proxy is no use for HTTP")
+        << QNetworkProxy(QNetworkProxy::FtpCachingProxy, "ftp.example", 21) << QByteArray();
+}
+
+void TestUploadUnits::curl_proxy_address()
+{
+    QFETCH(QNetworkProxy, proxy);
     QFETCH(QByteArray, expected);
-    QCOMPARE(::quoted_filename(name), expected);
+    QCOMPARE(::curl_proxy_address(proxy), expected);
 }
 
 QTEST_GUILESS_MAIN(TestUploadUnits)

@@ -1,74 +1,17 @@
 #include "support/http_receiver.h"
 #include "support/test_env.h"
+#include "support/upload_run.h"
 #include "upload/upload_worker.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
-// Generous: the default inactivity limit must never be what ends a test.
-constexpr int run_limit_ms = 30000;
-
-// Collects a worker's reports on the test thread (queued, as the window gets them)
-// and makes sure the thread is gone before the worker is destroyed.
-class UploadRun : public QObject
-{
-public:
-    UploadRun(const QString &file, const QString &url, const QString &token = QString()) : worker(file, url, token)
-    {
-        connect(&worker.signals, &WorkerSignals::progress, this, [this](int percent) {
-            progress.append(percent);
-            if (on_progress)
-                on_progress(percent);
-        });
-        connect(&worker.signals, &WorkerSignals::status, this, [this](const QString &text) { statuses.append(text); });
-        connect(&worker.signals, &WorkerSignals::finished, this,
-                [this](const QString &message) { finished.append(message); });
-        connect(&worker.signals, &WorkerSignals::error, this,
-                [this](const QString &message) { errors.append(message); });
-    }
-    ~UploadRun() override
-    {
-        worker.cancel();
-        // A worker that ignores cancel would otherwise hang the whole test run.
-        if (!worker.wait(15000))
-            qFatal("the upload thread did not end within 15 s of cancel()");
-    }
-
-    // Everything the worker emitted has arrived once its thread is done.
-    bool ended()
-    {
-        if (!worker.isFinished())
-            return false;
-        QCoreApplication::sendPostedEvents(this);
-        return true;
-    }
-    // On a real clock: a flood of events (an endless reply) stretches QTRY's steps.
-    bool wait_until_ended(int timeout_ms = run_limit_ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!ended() && clock.elapsed() < timeout_ms)
-            QTest::qWait(10);
-        return ended();
-    }
-    int outcomes() const { return finished.size() + errors.size(); }
-
-    UploadWorker worker;
-    QVector<int> progress;
-    QStringList statuses;
-    QStringList finished;
-    QStringList errors;
-    std::function<void(int)> on_progress;
-};
+constexpr int run_limit_ms = upload_run_limit_ms;
 
 QByteArray sha256(const QByteArray &data)
 {
@@ -107,6 +50,7 @@ private Q_SLOTS:
 
 private:
     QString make_file(const QString &relative_path, qint64 size);
+    QString certificate_path() const { return QDir(dir_.path()).filePath(QStringLiteral("cert.pem")); }
 
     QTemporaryDir dir_;
     QString video_; // ~2 MiB of noise
@@ -517,19 +461,13 @@ void TestUploadWorker::https_certificate_is_verified()
 {
     QFETCH(bool, trusted);
 
-    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
-    if (trusted) {
-        QSslConfiguration with_test_ca = original;
-        with_test_ca.addCaCertificates({certificate_});
-        QSslConfiguration::setDefaultConfiguration(with_test_ca);
-    }
     HttpReceiver receiver;
     QVERIFY(receiver.start_tls(certificate_, key_));
     UploadRun run(video_, receiver.url(), QStringLiteral("tls-token"));
+    if (trusted)
+        run.worker.ca_file = certificate_path();
     run.worker.start();
-    const bool ended_in_time = run.wait_until_ended();
-    QSslConfiguration::setDefaultConfiguration(original);
-    QVERIFY(ended_in_time);
+    QVERIFY(run.wait_until_ended());
 
     QCOMPARE(run.outcomes(), 1);
     QCOMPARE(receiver.connections, 1);

@@ -228,10 +228,13 @@ void TestUploadWorkflow::failure_data()
     QTest::addColumn<int>("status"); // 0: nothing listens
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("message"); // empty: any "Upload error: ..."
+    QTest::addColumn<bool>("early");      // answered right after the request head, then closed
 
     QTest::newRow("500 with markup") << 500 << QByteArray("<b>html</b> &amp; <a href='x'>link</a>")
-                                     << "Upload failed: 500 - <b>html</b> &amp; <a href='x'>link</a>";
-    QTest::newRow("connection refused") << 0 << QByteArray() << "";
+                                     << "Upload failed: 500 - <b>html</b> &amp; <a href='x'>link</a>" << false;
+    QTest::newRow("connection refused") << 0 << QByteArray() << "" << false;
+    QTest::newRow("413 before the body is read")
+        << 413 << QByteArray("Files up to 1 MB") << "Upload failed: 413 - Files up to 1 MB" << true;
 }
 
 void TestUploadWorkflow::failure()
@@ -239,12 +242,15 @@ void TestUploadWorkflow::failure()
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(QString, message);
+    QFETCH(bool, early);
 
     VideoCompressorApp &window = *window_;
     QString url = receiver_->url();
     if (status == 0)
         url = QStringLiteral("http://127.0.0.1:%1/api/upload").arg(HttpReceiver::closed_port());
     receiver_->status = status;
+    if (early)
+        receiver_->mode = HttpReceiver::Mode::AnswerEarly;
     receiver_->response_body = body;
     receiver_->response_headers = {{"Content-Type", "text/html; charset=utf-8"}};
     window.settings.insert(QStringLiteral("server_url"), url);

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QVector>
 
+#include <algorithm>
+
 namespace {
 const QString mask = QStringLiteral("****");
 
@@ -75,12 +77,8 @@ QByteArray charset_of(const QByteArray &content_type)
     return QByteArray();
 }
 
-QByteArray quoted_filename(const QString &name)
+bool is_valid_token(const QString &auth_token)
 {
-    // The escapes browsers use, so a quote or line break cannot end the header early.
-    QByteArray out = name.toUtf8();
-    out.replace('"', "%22");
-    out.replace('\r', "%0D");
-    out.replace('\n', "%0A");
-    return out;
+    return std::none_of(auth_token.cbegin(), auth_token.cend(),
+                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }

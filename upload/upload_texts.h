@@ -18,5 +18,6 @@ QString response_excerpt(const QByteArray &body, const QByteArray &charset, int 
 // The charset parameter of a Content-Type header value, or empty.
 QByteArray charset_of(const QByteArray &content_type);
 
-// A file name as it may stand inside the quoted filename parameter of a part header.
-QByteArray quoted_filename(const QString &name);
+// False for a token that could end a header line early (CR, LF or another control
+// character).
+bool is_valid_token(const QString &auth_token);

@@ -1,33 +1,122 @@
 #include "upload/upload_worker.h"
 
 #include "common/size_format.h"
-#include "upload/http_response_reader.h"
-#include "upload/multipart_body.h"
-#include "upload/upload_request.h"
+#include "upload/upload_proxy.h"
 #include "upload/upload_texts.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSslSocket>
-#include <QTcpSocket>
-#include <QTimer>
-#include <QUrl>
 
+#include <algorithm>
+#include <cstdio>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 
 namespace {
-// 200 characters need at most 800 bytes in any charset; an endless error page is
-// never read further than this.
-constexpr qint64 error_body_limit = 4096;
-// The file is read in pieces of this size, and no more than `queue_limit` bytes wait
-// in the socket's buffer, so memory stays flat whatever the file's size.
-constexpr qint64 piece_size = 2 * 1024 * 1024;
-constexpr qint64 queue_limit = 8 * 1024 * 1024;
-constexpr int cancel_poll_ms = 100;
+// 200 characters need at most 800 bytes in any charset; a reply that never ends is
+// read no further than this.
+constexpr int reply_body_limit = 4096;
+// The longest a wait for the socket lasts; cancel() ends it at once.
+constexpr int poll_ms = 1000;
 
-bool is_success(int status_code)
+struct EasyCleanup {
+    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
+};
+struct MultiCleanup {
+    void operator()(CURLM *handle) const { curl_multi_cleanup(handle); }
+};
+struct MimeFree {
+    void operator()(curl_mime *mime) const { curl_mime_free(mime); }
+};
+struct SlistFree {
+    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+};
+struct UrlCleanup {
+    void operator()(CURLU *url) const { curl_url_cleanup(url); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyCleanup>;
+using MultiHandle = std::unique_ptr<CURLM, MultiCleanup>;
+using MimeHandle = std::unique_ptr<curl_mime, MimeFree>;
+using HeaderList = std::unique_ptr<curl_slist, SlistFree>;
+using UrlHandle = std::unique_ptr<CURLU, UrlCleanup>;
+
+// What the callbacks record during the transfer; the outcome is decided from it
+// afterwards. Each callback writes only its own fields.
+struct TransferContext {
+    QFile *file = nullptr;
+    qint64 file_size = 0;
+    qint64 delivered = 0;  // file bytes handed to libcurl
+    QString read_failure;  // why reading stopped the transfer
+    QByteArray reply_body; // the first reply_body_limit bytes of the reply
+    int reported_percent = -1;
+    WorkerSignals *signals = nullptr;
+    const std::atomic<bool> *cancelled = nullptr;
+};
+
+// Never more than the size announced in the part, so a file that grows while it is
+// sent cannot run past the request's length; one that shrinks fails the upload.
+size_t read_file(char *buffer, size_t size, size_t count, void *arg)
+{
+    auto *context = static_cast<TransferContext *>(arg);
+    const qint64 wanted = std::min(static_cast<qint64>(size * count), context->file_size - context->delivered);
+    if (wanted <= 0)
+        return 0;
+    const qint64 got = context->file->read(buffer, wanted);
+    if (got <= 0) {
+        context->read_failure =
+            got < 0 ? context->file->errorString() : QStringLiteral("The file became shorter while it was being sent");
+        return CURL_READFUNC_ABORT;
+    }
+    context->delivered += got;
+    return static_cast<size_t>(got);
+}
+
+// libcurl rewinds the body when it must send it again (a 417 to Expect).
+int seek_file(void *arg, curl_off_t offset, int origin)
+{
+    auto *context = static_cast<TransferContext *>(arg);
+    if (origin != SEEK_SET || offset < 0 || offset > context->file_size || !context->file->seek(offset))
+        return CURL_SEEKFUNC_CANTSEEK;
+    context->delivered = offset;
+    return CURL_SEEKFUNC_OK;
+}
+
+size_t keep_reply(char *data, size_t size, size_t count, void *arg)
+{
+    auto *context = static_cast<TransferContext *>(arg);
+    const size_t length = size * count;
+    const size_t room = static_cast<size_t>(reply_body_limit - context->reply_body.size());
+    context->reply_body.append(data, static_cast<int>(std::min(room, length)));
+    // Returning less ends the transfer: the status is known and the rest unneeded.
+    return context->reply_body.size() < reply_body_limit ? length : 0;
+}
+
+int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t, curl_off_t body_sent)
+{
+    auto *context = static_cast<TransferContext *>(arg);
+    if (context->cancelled->load())
+        return 1;
+    const int percent = truncated_percent(static_cast<double>(body_sent), static_cast<double>(context->file_size));
+    if (percent != context->reported_percent) {
+        // One report per percent keeps the GUI thread's queue short.
+        context->reported_percent = percent;
+        Q_EMIT context->signals->progress(percent);
+        Q_EMIT context->signals->status(QStringLiteral("Uploading... %1%").arg(percent));
+    }
+    return 0;
+}
+
+CURLcode first_failure(std::initializer_list<CURLcode> codes)
+{
+    for (const CURLcode code : codes) {
+        if (code != CURLE_OK)
+            return code;
+    }
+    return CURLE_OK;
+}
+
+bool is_success(long status_code)
 {
     return status_code == 200 || status_code == 201;
 }
@@ -41,6 +130,15 @@ UploadWorker::UploadWorker(const QString &file_path, const QString &server_url, 
 void UploadWorker::cancel()
 {
     is_cancelled = true;
+    const std::lock_guard<std::mutex> lock(multi_mutex_);
+    if (active_multi_)
+        curl_multi_wakeup(active_multi_);
+}
+
+void UploadWorker::_set_active_multi(CURLM *multi)
+{
+    const std::lock_guard<std::mutex> lock(multi_mutex_);
+    active_multi_ = multi;
 }
 
 void UploadWorker::run()
@@ -60,9 +158,6 @@ void UploadWorker::_fail(const QString &description)
         Q_EMIT signals.error(QStringLiteral("Upload error: ") + mask_password_in(description, server_url));
 }
 
-// The request is written straight to a socket owned by this thread: Qt's network
-// access manager hands every 16 KiB of an upload between its own HTTP thread and this
-// one, which holds a local upload to a small fraction of the link's speed.
 void UploadWorker::_upload()
 {
     const QFileInfo info(file_path);
@@ -72,20 +167,26 @@ void UploadWorker::_upload()
     }
     const qint64 file_size = info.size();
 
-    const QUrl url(server_url);
-    const QString scheme = url.scheme().toLower();
-    const bool tls = scheme == QLatin1String("https");
-    if (!url.isValid()) {
-        _fail(QStringLiteral("Invalid server URL: %1").arg(url.errorString()));
+    // libcurl's own parser decides what the address means; it guesses no scheme.
+    // Spaces and non-ASCII characters are percent-encoded, as a browser sends them.
+    const UrlHandle url(curl_url());
+    if (!url) {
+        _fail(QStringLiteral("Out of memory"));
         return;
     }
-    if (scheme != QLatin1String("http") && !tls) {
-        _fail(QStringLiteral("Protocol \"%1\" is unknown; the address must start with http:// or https://")
-                  .arg(url.scheme()));
+    const CURLUcode url_code =
+        curl_url_set(url.get(), CURLUPART_URL, server_url.toUtf8().constData(), CURLU_URLENCODE | CURLU_ALLOW_SPACE);
+    if (url_code != CURLUE_OK) {
+        _fail(QStringLiteral("Invalid server URL: %1").arg(QString::fromUtf8(curl_url_strerror(url_code))));
         return;
     }
-    if (url.host().isEmpty()) {
-        _fail(QStringLiteral("The server URL names no host"));
+    char *scheme_text = nullptr;
+    curl_url_get(url.get(), CURLUPART_SCHEME, &scheme_text, 0);
+    const QString scheme = QString::fromUtf8(scheme_text);
+    curl_free(scheme_text);
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        _fail(
+            QStringLiteral("Protocol \"%1\" is unknown; the address must start with http:// or https://").arg(scheme));
         return;
     }
     if (!is_valid_token(auth_token)) {
@@ -105,142 +206,141 @@ void UploadWorker::_upload()
         return;
     }
 
-    const MultipartBody body(QStringLiteral("file"), info.fileName(), QByteArrayLiteral("video/mp4"));
-    const qint64 body_size = body.size(file_size);
-    const QByteArray head = upload_request_head(url, body.content_type(), body_size, auth_token);
-    const qint64 request_size = head.size() + body_size;
-    const qint64 file_end = request_size - body.suffix().size(); // where the file's bytes end in the request
-    const quint16 port = static_cast<quint16>(url.port(default_port(url)));
+    TransferContext context;
+    context.file = &file;
+    context.file_size = file_size;
+    context.signals = &signals;
+    context.cancelled = &is_cancelled;
+    char error_text[CURL_ERROR_SIZE] = {};
 
-    // Created here, so they live on this thread; nothing is parented to this QThread object.
-    std::unique_ptr<QTcpSocket> socket(tls ? new QSslSocket : new QTcpSocket);
-    QEventLoop loop;
-    QTimer idle;
-    idle.setSingleShot(true);
-    QTimer cancel_poll;
-    HttpResponseReader response(error_body_limit);
-
-    bool connected = false;
-    bool timed_out = false;
-    QString failure;
-    qint64 queued = 0;  // bytes of the request handed to the socket
-    qint64 written = 0; // bytes of the request the socket has passed on
-    int last_percent = -1;
-
-    const auto stop = [&] { loop.quit(); };
-    const auto report_progress = [&] {
-        const qint64 body_sent = qMax<qint64>(0, written - head.size());
-        const int percent = truncated_percent(static_cast<double>(body_sent), static_cast<double>(file_size));
-        if (percent == last_percent && body_sent < body_size)
-            return; // one report per percent keeps the GUI thread's queue short
-        last_percent = percent;
-        Q_EMIT signals.progress(percent);
-        Q_EMIT signals.status(QStringLiteral("Uploading... %1%").arg(percent));
-    };
-    const auto pump = [&] {
-        while (connected && queued < request_size && socket->bytesToWrite() < queue_limit) {
-            QByteArray piece;
-            if (queued < head.size()) {
-                piece = head + body.prefix();
-            } else if (queued < file_end) {
-                piece = file.read(piece_size);
-                if (piece.isEmpty()) {
-                    failure = file.atEnd() ? QStringLiteral("The file became shorter while it was being sent")
-                                           : file.errorString();
-                    stop();
-                    return;
-                }
-            } else {
-                piece = body.suffix();
-            }
-            if (socket->write(piece) != piece.size()) {
-                failure = socket->errorString();
-                stop();
-                return;
-            }
-            queued += piece.size();
-        }
-    };
-    const auto start_sending = [&] {
-        idle.start();
-        connected = true;
-        pump();
-    };
-
-    idle.setInterval(timeout_ms);
-    QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
-        timed_out = true;
-        stop();
-    });
-    QObject::connect(&cancel_poll, &QTimer::timeout, &loop, [&] {
-        if (is_cancelled)
-            stop();
-    });
-    QObject::connect(socket.get(), &QAbstractSocket::bytesWritten, &loop, [&](qint64 n) {
-        idle.start();
-        written += n;
-        report_progress();
-        pump();
-    });
-    QObject::connect(socket.get(), &QIODevice::readyRead, &loop, [&] {
-        idle.start();
-        response.feed(socket->readAll());
-        // An answer may come before the body is sent (a refusal); it ends the request either way.
-        if (response.malformed() || (response.headers_complete() && is_success(response.status_code())) ||
-            response.body_complete())
-            stop();
-    });
-    QObject::connect(socket.get(), &QAbstractSocket::disconnected, &loop, [&] {
-        response.end_of_stream();
-        stop();
-    });
-    QObject::connect(socket.get(), &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            return; // disconnected() follows; what was read so far decides
-        failure = socket->errorString();
-        stop();
-    });
-
-    idle.start();
-    cancel_poll.start(cancel_poll_ms);
-    if (tls) {
-        auto *ssl = static_cast<QSslSocket *>(socket.get());
-        // Certificates are verified against the system's authorities and the host name.
-        QObject::connect(ssl, &QSslSocket::encrypted, &loop, start_sending);
-        ssl->connectToHostEncrypted(url.host(), port);
-    } else {
-        QObject::connect(socket.get(), &QAbstractSocket::connected, &loop, start_sending);
-        socket->connectToHost(url.host(), port);
+    const EasyHandle easy(curl_easy_init());
+    const MultiHandle multi(curl_multi_init());
+    const MimeHandle mime(easy ? curl_mime_init(easy.get()) : nullptr);
+    curl_mimepart *part = mime ? curl_mime_addpart(mime.get()) : nullptr;
+    if (!easy || !multi || !part) {
+        _fail(QStringLiteral("libcurl could not set up the transfer"));
+        return;
     }
-    loop.exec();
+    HeaderList headers;
+    if (!auth_token.isEmpty()) {
+        // Present, it also keeps libcurl from sending credentials found in the address.
+        headers.reset(curl_slist_append(nullptr, ("Authorization: Bearer " + auth_token.toUtf8()).constData()));
+        if (!headers) {
+            _fail(QStringLiteral("Out of memory"));
+            return;
+        }
+    }
+    const QByteArray proxy = system_proxy_for(server_url);
+    const QByteArray ca_path = ca_file.toLocal8Bit();
+    // The part's file name is escaped by libcurl as browsers do (%22, %0D, %0A).
+    const CURLcode setup = first_failure({
+        curl_mime_name(part, "file"),
+        curl_mime_filename(part, info.fileName().toUtf8().constData()),
+        curl_mime_type(part, "video/mp4"),
+        curl_mime_data_cb(part, file_size, read_file, seek_file, nullptr, &context),
+        curl_easy_setopt(easy.get(), CURLOPT_CURLU, url.get()),
+        curl_easy_setopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https"),
+        curl_easy_setopt(easy.get(), CURLOPT_FOLLOWLOCATION, 0L),
+        curl_easy_setopt(easy.get(), CURLOPT_MIMEPOST, mime.get()),
+        curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get()),
+        curl_easy_setopt(easy.get(), CURLOPT_USERAGENT, "VantorVideoCompressor/1.0"),
+        curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L),
+        curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, error_text),
+        curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout_ms)),
+        // An upload may take hours: what ends it is a stretch with no byte moving.
+        curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_LIMIT, 1L),
+        curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_TIME, std::max(1L, (timeout_ms + 999L) / 1000L)),
+        curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L),
+        curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, report_progress),
+        curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, &context),
+        curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, keep_reply),
+        curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &context),
+        // Windows' own certificate store with an OpenSSL build; other systems ignore it.
+        curl_easy_setopt(easy.get(), CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA)),
+        ca_path.isEmpty() ? CURLE_OK : curl_easy_setopt(easy.get(), CURLOPT_CAINFO, ca_path.constData()),
+        proxy.isEmpty() ? CURLE_OK : curl_easy_setopt(easy.get(), CURLOPT_PROXY, proxy.constData()),
+    });
+    if (setup != CURLE_OK) {
+        _fail(QString::fromUtf8(curl_easy_strerror(setup)));
+        return;
+    }
 
-    idle.stop();
-    cancel_poll.stop();
-    QObject::disconnect(socket.get(), nullptr, &loop, nullptr);
-    if (socket->bytesAvailable() > 0 && !is_cancelled)
-        response.feed(socket->readAll());
-    socket->abort();
-
+    // A multi handle drives the transfer so that cancel() can wake its wait at once.
+    CURLcode result = CURLE_OK;
+    CURLMcode multi_code = curl_multi_add_handle(multi.get(), easy.get());
+    if (multi_code == CURLM_OK) {
+        _set_active_multi(multi.get());
+        int running = 1;
+        while (!is_cancelled) {
+            multi_code = curl_multi_perform(multi.get(), &running);
+            if (multi_code != CURLM_OK || running == 0)
+                break;
+            multi_code = curl_multi_poll(multi.get(), nullptr, 0, poll_ms, nullptr);
+            if (multi_code != CURLM_OK)
+                break;
+        }
+        _set_active_multi(nullptr);
+        int queued = 0;
+        while (CURLMsg *message = curl_multi_info_read(multi.get(), &queued)) {
+            if (message->msg == CURLMSG_DONE)
+                result = message->data.result;
+        }
+        curl_multi_remove_handle(multi.get(), easy.get());
+    }
     if (is_cancelled)
         return;
-    if (response.headers_complete()) {
-        const int code = response.status_code();
-        if (is_success(code)) {
+    if (multi_code != CURLM_OK) {
+        _fail(QString::fromUtf8(curl_multi_strerror(multi_code)));
+        return;
+    }
+
+    curl_off_t body_sent = 0;
+    curl_off_t body_size = -1;
+    long status_code = 0;
+    char *content_type = nullptr;
+    curl_easy_getinfo(easy.get(), CURLINFO_SIZE_UPLOAD_T, &body_sent);
+    curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_UPLOAD_T, &body_size);
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status_code);
+    curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_TYPE, &content_type);
+    report_progress(&context, 0, 0, 0, body_sent); // the last bytes may have left after the last report
+
+    // An interim 1xx alone is no answer.
+    if (status_code >= 200) {
+        reply.status_code = static_cast<int>(status_code);
+        reply.content_type = QByteArray(content_type);
+        curl_header *location = nullptr;
+        // Origin CURLH_HEADER leaves out the headers of 1xx responses; -1 is the last request.
+        if (curl_easy_header(easy.get(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK)
+            reply.location = QByteArray(location->value);
+        reply.body = context.reply_body;
+    }
+
+    if (is_success(status_code)) {
+        // A server may answer before it has read the body; that is no delivery.
+        if (body_size > 0 && body_sent == body_size && context.read_failure.isEmpty()) {
             Q_EMIT signals.finished(QStringLiteral("Upload completed successfully!"));
         } else {
-            const QByteArray charset = charset_of(response.header("Content-Type"));
-            Q_EMIT signals.error(QStringLiteral("Upload failed: %1 - %2")
-                                     .arg(QString::number(code), response_excerpt(response.body(), charset)));
+            _fail(QStringLiteral("The server answered %1 before the whole file was sent (%2 of %3 bytes)")
+                      .arg(status_code)
+                      .arg(body_sent)
+                      .arg(body_size));
         }
         return;
     }
-    if (timed_out) {
-        _fail(QStringLiteral("Timed out: no progress from the server for %1 s").arg(timeout_ms / 1000.0));
+    if (status_code >= 200) {
+        Q_EMIT signals.error(
+            QStringLiteral("Upload failed: %1 - %2")
+                .arg(QString::number(status_code), response_excerpt(reply.body, charset_of(reply.content_type))));
         return;
     }
-    if (response.malformed()) {
-        _fail(QStringLiteral("The server's answer is not valid HTTP"));
+    if (!context.read_failure.isEmpty()) {
+        _fail(context.read_failure);
         return;
     }
-    _fail(failure.isEmpty() ? QStringLiteral("The server closed the connection without an answer") : failure);
+    const QString detail = QString::fromUtf8(error_text[0] != '\0' ? error_text : curl_easy_strerror(result)).trimmed();
+    if (result == CURLE_OPERATION_TIMEDOUT) {
+        _fail(QStringLiteral("Timed out: %1").arg(detail));
+        return;
+    }
+    _fail(result == CURLE_OK ? QStringLiteral("The server sent no final answer") : detail);
 }

@@ -1,14 +1,21 @@
 #include "support/http_receiver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <sys/socket.h>
+
+#include <algorithm>
 
 namespace {
 constexpr qint64 endless_backlog = 256 * 1024;
+constexpr int pace_interval_ms = 5;
 
 QByteArray reason_phrase(int status)
 {
@@ -21,8 +28,12 @@ QByteArray reason_phrase(int status)
         return "No Content";
     case 302:
         return "Found";
+    case 401:
+        return "Unauthorized";
     case 404:
         return "Not Found";
+    case 413:
+        return "Content Too Large";
     case 500:
         return "Internal Server Error";
     default:
@@ -186,7 +197,11 @@ struct HttpReceiver::Connection {
     QTcpSocket *socket = nullptr;
     QByteArray buffer;
     qint64 received = 0;
+    qint64 body_received = 0;
     qint64 content_length = -1;
+    QElapsedTimer paced_since; // ReadSlowly: the clock of the reading budget
+    qint64 paced_us = 0;       // when the budget last grew
+    qint64 allowance = 0;      // bytes that may be read now
     bool head_done = false;
     bool request_done = false;
     bool closed = false;
@@ -257,10 +272,17 @@ void HttpReceiver::incomingConnection(qintptr descriptor)
     c->socket = socket;
     connections_.push_back(std::move(owned));
 
-    if (mode == Mode::StopReading) {
-        // Small buffers, so that not reading soon stalls the sender.
-        socket->setReadBufferSize(16 * 1024);
-        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 16 * 1024);
+    if (mode == Mode::StopReading || mode == Mode::ReadNothing || mode == Mode::ReadSlowly) {
+        // Small buffers, so that the sender is held to what this side reads.
+        const int buffer = mode == Mode::ReadSlowly ? 64 * 1024 : 16 * 1024;
+        socket->setReadBufferSize(buffer);
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, buffer);
+    }
+    if (mode == Mode::ReadSlowly) {
+        c->paced_since.start();
+        auto *pace = new QTimer(socket);
+        connect(pace, &QTimer::timeout, this, [this, c] { _read_paced(c); });
+        pace->start(pace_interval_ms);
     }
     connect(socket, &QTcpSocket::readyRead, this, [this, c] { _on_ready_read(c); });
     connect(socket, &QTcpSocket::disconnected, this, [this, c] {
@@ -289,26 +311,58 @@ void HttpReceiver::incomingConnection(qintptr descriptor)
 
 void HttpReceiver::_on_ready_read(Connection *c)
 {
-    if (c->request_done)
+    if (mode == Mode::ReadNothing)
         return;
-    QByteArray data;
+    if (mode == Mode::ReadSlowly) {
+        _read_paced(c);
+        return;
+    }
+    if (c->request_done) {
+        if (drain_after_answer)
+            bytes_read += c->socket->readAll().size();
+        return;
+    }
     if (mode == Mode::StopReading) {
         const qint64 room = stop_reading_after - c->received;
-        if (room <= 0)
-            return;
-        data = c->socket->read(room);
-    } else {
-        data = c->socket->readAll();
+        if (room > 0)
+            _consume(c, c->socket->read(room));
+        return;
     }
+    _consume(c, c->socket->readAll());
+}
+
+void HttpReceiver::_read_paced(Connection *c)
+{
+    if (c->request_done || c->closed)
+        return;
+    // A bucket that holds at most a tenth of a second's worth, so a late start is not
+    // made up by a burst.
+    const qint64 now_us = c->paced_since.nsecsElapsed() / 1000;
+    c->allowance = std::min(read_rate / 10, c->allowance + read_rate * (now_us - c->paced_us) / 1000000);
+    c->paced_us = now_us;
+    const qint64 take = std::min(c->allowance, c->socket->bytesAvailable());
+    if (take > 0) {
+        c->allowance -= take;
+        _consume(c, c->socket->read(take));
+    }
+}
+
+void HttpReceiver::_consume(Connection *c, const QByteArray &data)
+{
+    if (data.isEmpty())
+        return;
+    bytes_read += data.size();
     c->received += data.size();
-    c->buffer += data;
+    QByteArray body_data = data;
 
     if (!c->head_done) {
+        c->buffer += data;
         const int head_end = c->buffer.indexOf("\r\n\r\n");
         if (head_end < 0)
             return;
         const QByteArray head = c->buffer.left(head_end);
-        c->buffer.remove(0, head_end + 4);
+        body_data = c->buffer.mid(head_end + 4);
+        c->buffer.clear();
         c->head_done = true;
         const int line_end = head.indexOf("\r\n");
         const QList<QByteArray> request_line = head.left(line_end < 0 ? head.size() : line_end).split(' ');
@@ -320,18 +374,44 @@ void HttpReceiver::_on_ready_read(Connection *c)
         c->content_length = c->request.header("Content-Length").toLongLong(&ok);
         if (!ok)
             c->content_length = 0;
+        if (mode == Mode::AnswerEarly && answer_after == 0) {
+            _answer_early(c);
+            return;
+        }
+        if (answer_continue && c->request.header("Expect").toLower() == "100-continue") {
+            c->socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+            ++continues_sent;
+        }
     }
-    if (c->buffer.size() < c->content_length)
+    c->body_received += body_data.size();
+    if (keep_body)
+        c->buffer += body_data;
+    if (mode == Mode::AnswerEarly && c->body_received >= answer_after) {
+        _answer_early(c);
+        return;
+    }
+    if (c->body_received < c->content_length)
         return;
 
     c->request_done = true;
-    c->request.body = c->buffer.left(static_cast<int>(c->content_length));
+    if (keep_body) {
+        c->request.body = c->buffer.left(static_cast<int>(c->content_length));
+        c->request.multipart_error =
+            parse_multipart(c->request.header("Content-Type"), c->request.body, &c->request.parts);
+    }
     c->buffer.clear();
-    c->request.multipart_error = parse_multipart(c->request.header("Content-Type"), c->request.body, &c->request.parts);
     requests.append(c->request);
 
-    if (mode == Mode::Respond || mode == Mode::EndlessBody)
+    if (mode == Mode::Respond || mode == Mode::EndlessBody || mode == Mode::ReadSlowly)
         _answer(c);
+}
+
+void HttpReceiver::_answer_early(Connection *c)
+{
+    c->request_done = true;
+    c->buffer.clear();
+    ++early_answers;
+    _answer(c);
 }
 
 void HttpReceiver::_answer(Connection *c)
@@ -351,6 +431,12 @@ void HttpReceiver::_answer(Connection *c)
     }
     if (has_body)
         c->socket->write(response_body);
+    if (drain_after_answer && c->body_received < c->content_length) {
+        // Half-close: the answer ends for the client while this side reads on.
+        c->socket->flush();
+        ::shutdown(static_cast<int>(c->socket->socketDescriptor()), SHUT_WR);
+        return;
+    }
     c->socket->disconnectFromHost();
 }
 

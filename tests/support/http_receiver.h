@@ -47,6 +47,9 @@ public:
         StopReading, // read `stop_reading_after` bytes, then neither read nor answer
         NeverAnswer, // read the whole request, never answer
         EndlessBody, // answer with a body that never ends (no length, repeats `response_body`)
+        AnswerEarly, // answer after the head and `answer_after` bytes of the body, then close
+        ReadSlowly,  // read at `read_rate` bytes per second, then answer
+        ReadNothing, // accept the connection and never read from it
     };
 
     explicit HttpReceiver(QObject *parent = nullptr);
@@ -62,6 +65,16 @@ public:
 
     Mode mode = Mode::Respond;
     qint64 stop_reading_after = 64 * 1024;
+    qint64 answer_after = 0;
+    // After an early answer, read and drop the rest until the client closes (a
+    // lingering close), instead of closing at once over unread bytes, which makes the
+    // kernel reset the connection. Plain HTTP only.
+    bool drain_after_answer = false;
+    qint64 read_rate = 32 * 1000 * 1000;
+    // Send "100 Continue" to a request that asks for it, as most servers do.
+    bool answer_continue = true;
+    // When false the body is counted but not kept (nor parsed), for large uploads.
+    bool keep_body = true;
     int status = 200;
     HeaderList response_headers;
     QByteArray response_body;
@@ -69,6 +82,9 @@ public:
     QVector<ReceivedRequest> requests; // complete requests, in arrival order
     int connections = 0;               // accepted (for TLS: handshakes begun)
     int closed_connections = 0;        // closed by the peer or by us
+    int continues_sent = 0;            // "100 Continue" answers
+    int early_answers = 0;             // answers sent before the whole body was read
+    qint64 bytes_read = 0;             // over all connections, heads included
     QStringList tls_errors;            // as seen by this server's sockets
 
     // A port on 127.0.0.1 that nothing listens on (it was free a moment ago).
@@ -80,6 +96,9 @@ protected:
 private:
     struct Connection;
     void _on_ready_read(Connection *c);
+    void _read_paced(Connection *c);
+    void _consume(Connection *c, const QByteArray &data);
+    void _answer_early(Connection *c);
     void _answer(Connection *c);
     void _feed_endless(Connection *c);
 

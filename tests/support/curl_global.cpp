@@ -1,0 +1,10 @@
+// libcurl's global set-up must happen before any other thread exists; a static
+// object in the test executable runs it before main.
+#include <curl/curl.h>
+
+namespace {
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+const CurlGlobal curl_global;
+} // namespace

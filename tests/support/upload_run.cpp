@@ -1,0 +1,43 @@
+#include "support/upload_run.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+UploadRun::UploadRun(const QString &file, const QString &url, const QString &token) : worker(file, url, token)
+{
+    connect(&worker.signals, &WorkerSignals::progress, this, [this](int percent) {
+        progress.append(percent);
+        if (on_progress)
+            on_progress(percent);
+    });
+    connect(&worker.signals, &WorkerSignals::status, this, [this](const QString &text) { statuses.append(text); });
+    connect(&worker.signals, &WorkerSignals::finished, this,
+            [this](const QString &message) { finished.append(message); });
+    connect(&worker.signals, &WorkerSignals::error, this, [this](const QString &message) { errors.append(message); });
+}
+
+UploadRun::~UploadRun()
+{
+    worker.cancel();
+    // A worker that ignores cancel would otherwise hang the whole test run.
+    if (!worker.wait(15000))
+        qFatal("the upload thread did not end within 15 s of cancel()");
+}
+
+bool UploadRun::ended()
+{
+    if (!worker.isFinished())
+        return false;
+    QCoreApplication::sendPostedEvents(this);
+    return true;
+}
+
+bool UploadRun::wait_until_ended(int timeout_ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!ended() && clock.elapsed() < timeout_ms)
+        QTest::qWait(10);
+    return ended();
+}
