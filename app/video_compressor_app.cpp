@@ -12,9 +12,11 @@
 #include "settings/settings_json.h"
 #include "settings/token_loader.h"
 #include "settings/token_store.h"
+#include "upload/reply_link.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
@@ -541,6 +544,14 @@ void VideoCompressorApp::upload_finished(const QString &message)
     _end_upload_display();
     upload_status->setText(QStringLiteral("✅ %1").arg(message));
     log(QStringLiteral("✅ %1").arg(message));
+    // The reply's link to the file, as plain text in the log and ready to paste.
+    if (upload_worker) {
+        const UploadReply &reply = upload_worker->reply;
+        if (const std::optional<QString> link = find_reply_link(reply.status_code, reply.location, reply.body)) {
+            log(QStringLiteral("🔗 Link: %1").arg(*link));
+            QGuiApplication::clipboard()->setText(*link);
+        }
+    }
     upload_btn->setEnabled(true);
     compress_btn->setEnabled(true);
     _notify_if_inactive(QStringLiteral("Upload Complete! 🎉"), message);

@@ -6,6 +6,7 @@
 #include "support/window_log.h"
 #include "upload/upload_worker.h"
 
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(HeaderList)
 
 namespace {
 constexpr int run_limit_ms = 30000;
@@ -34,6 +37,9 @@ private Q_SLOTS:
     void success();
     void failure_data();
     void failure();
+    void link_from_reply_data();
+    void link_from_reply();
+    void cancel_mid_upload();
 
 private:
     // The state a successful compression leaves: its output is the file to send.
@@ -275,6 +281,79 @@ void TestUploadWorkflow::failure()
     QVERIFY(window.upload_btn->isEnabled());
     QVERIFY(window.compress_btn->isEnabled());
     QVERIFY(window.upload_progress->isHidden());
+}
+
+void TestUploadWorkflow::link_from_reply_data()
+{
+    QTest::addColumn<HeaderList>("headers");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("link"); // empty: none shown
+    QTest::newRow("JSON url") << HeaderList{{"Content-Type", "application/json"}}
+                              << QByteArray(R"({"id": 3, "url": "https://media.example.com/v/3"})")
+                              << "https://media.example.com/v/3";
+    QTest::newRow("Location header") << HeaderList{{"Location", "https://media.example.com/v/4"}}
+                                     << QByteArray("Created") << "https://media.example.com/v/4";
+    QTest::newRow("javascript: is no link")
+        << HeaderList{{"Content-Type", "application/json"}} << QByteArray(R"j({"url": "javascript:alert(1)"})j") << "";
+}
+
+void TestUploadWorkflow::link_from_reply()
+{
+    QFETCH(HeaderList, headers);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, link);
+    VideoCompressorApp &window = *window_;
+    receiver_->status = 201;
+    receiver_->response_headers = headers;
+    receiver_->response_body = body;
+    window.settings.insert(QStringLiteral("server_url"), receiver_->url());
+    compressed(video_);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    window.start_upload();
+    QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
+    QCOMPARE(watcher_->boxes.first().text, QStringLiteral("Upload completed successfully!"));
+    const QStringList log = log_messages(window);
+    if (link.isEmpty()) {
+        QCOMPARE(log.constLast(), QStringLiteral("✅ Upload completed successfully!"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        return;
+    }
+    QCOMPARE(log.mid(log.size() - 2),
+             QStringList({QStringLiteral("✅ Upload completed successfully!"), QStringLiteral("🔗 Link: ") + link}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), link);
+}
+
+void TestUploadWorkflow::cancel_mid_upload()
+{
+    // 8 MiB to a receiver taking 1 MB/s: the upload is under way for seconds.
+    const QString big = QDir(home_->path()).filePath(QStringLiteral("long_compressed_10x.mp4"));
+    QVERIFY(write_file(big, QByteArray(8 * 1024 * 1024, 'v')));
+    receiver_->mode = HttpReceiver::Mode::ReadSlowly;
+    receiver_->read_rate = 1000 * 1000;
+    receiver_->keep_body = false;
+    VideoCompressorApp &window = *window_;
+    window.settings.insert(QStringLiteral("server_url"), receiver_->url());
+    compressed(big);
+
+    window.start_upload();
+    QVERIFY(window.upload_cancel_btn->isVisibleTo(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.upload_progress->value() >= 5, run_limit_ms);
+    // A basis for the time left shows in the bar by now.
+    QTRY_VERIFY_WITH_TIMEOUT(window.upload_progress->text().contains(QStringLiteral(" MB/s · ")), run_limit_ms);
+    QTest::mouseClick(window.upload_cancel_btn, Qt::LeftButton);
+
+    QTRY_COMPARE_WITH_TIMEOUT(window.upload_status->text(), QStringLiteral("Upload cancelled"), 5000);
+    QCOMPARE(log_messages(window).constLast(), QStringLiteral("⚠️ Upload cancelled"));
+    QVERIFY(window.upload_progress->isHidden());
+    QVERIFY(window.upload_cancel_btn->isHidden());
+    QVERIFY(window.upload_btn->isEnabled());
+    QVERIFY(window.compress_btn->isEnabled());
+    QVERIFY(window.upload_worker->isFinished());
+    QCOMPARE(window.upload_progress->text(), QStringLiteral("%1%").arg(window.upload_progress->value()));
+    QTest::qWait(200);
+    QCOMPARE(watcher_->boxes.size(), 0);
+    QVERIFY(receiver_->requests.isEmpty()); // the request never completed
 }
 
 QTEST_MAIN(TestUploadWorkflow)

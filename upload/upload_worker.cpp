@@ -101,6 +101,7 @@ int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t, curl_off_t bo
     if (percent != context->reported_percent) {
         // One report per percent keeps the GUI thread's queue short.
         context->reported_percent = percent;
+        Q_EMIT context->signals->sample(static_cast<double>(body_sent), static_cast<double>(context->file_size), -1.0);
         Q_EMIT context->signals->progress(percent);
         Q_EMIT context->signals->status(QStringLiteral("Uploading... %1%").arg(percent));
     }
