@@ -82,7 +82,7 @@ private:
     {
         for (int i = 0; i < 4; ++i) {
             uint64_t word;
-            std::memcpy(&word, p + 8 * i, 8);
+            std::memcpy(&word, p + std::ptrdiff_t{8} * i, 8);
             lanes_[i] = rotl(lanes_[i] + word * prime_2, 31) * prime_1;
         }
     }
@@ -217,7 +217,7 @@ bool read_until(Stream &stream, std::string *buffer, const char *marker, size_t 
 void serve(Stream &stream, const std::vector<Expected> &expected)
 {
     std::string head;
-    if (!read_until(stream, &head, "\r\n\r\n", 64 * 1024)) {
+    if (!read_until(stream, &head, "\r\n\r\n", size_t{64} * 1024)) {
         std::printf("sink: FAILED incomplete request head\n");
         return;
     }
@@ -259,7 +259,7 @@ void serve(Stream &stream, const std::vector<Expected> &expected)
         stream.send_all("HTTP/1.1 100 Continue\r\n\r\n");
 
     // The part's opening: delimiter, part headers, blank line.
-    if (!read_until(stream, &rest, "\r\n\r\n", 64 * 1024) || rest.rfind("--" + boundary + "\r\n", 0) != 0) {
+    if (!read_until(stream, &rest, "\r\n\r\n", size_t{64} * 1024) || rest.rfind("--" + boundary + "\r\n", 0) != 0) {
         std::printf("sink: FAILED no part header\n");
         answer(stream, 500, "no part header");
         return;

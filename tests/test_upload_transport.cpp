@@ -17,7 +17,7 @@
 #include <algorithm>
 
 namespace {
-constexpr qint64 mib = 1024 * 1024;
+constexpr qint64 mib = qint64(1024) * 1024;
 const QString success = QStringLiteral("Upload completed successfully!");
 
 QByteArray sha256(const QByteArray &data)
@@ -28,7 +28,8 @@ QByteArray sha256(const QByteArray &data)
 // The process's resident memory in KiB, from /proc.
 qint64 resident_kib()
 {
-    for (const QByteArray &line : read_file(QStringLiteral("/proc/self/status")).split('\n')) {
+    const QList<QByteArray> lines = read_file(QStringLiteral("/proc/self/status")).split('\n');
+    for (const QByteArray &line : lines) {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
@@ -333,7 +334,7 @@ void TestUploadTransport::file_that_changes_while_sent()
     QVERIFY(write_file(path, original));
     HttpReceiver receiver;
     receiver.mode = HttpReceiver::Mode::ReadSlowly; // so most of the file is still unread when it changes
-    receiver.read_rate = 8 * 1000 * 1000;
+    receiver.read_rate = qint64(8) * 1000 * 1000;
     QVERIFY(receiver.start());
 
     UploadRun run(path, receiver.url());
@@ -391,7 +392,7 @@ void TestUploadTransport::slow_https_server_paces_the_upload()
     QVERIFY(!path.isEmpty());
     HttpReceiver receiver;
     receiver.mode = HttpReceiver::Mode::ReadSlowly;
-    receiver.read_rate = 32 * 1000 * 1000;
+    receiver.read_rate = qint64(32) * 1000 * 1000;
     receiver.keep_body = false;
     QVERIFY(receiver.start_tls(certificate_, key_));
 
@@ -421,7 +422,8 @@ void TestUploadTransport::slow_https_server_paces_the_upload()
     QVERIFY2(worst_lead <= 8 * mib, qPrintable(QStringLiteral("progress ran %1 MiB ahead").arg(worst_lead / mib)));
 #ifndef __SANITIZE_ADDRESS__ // AddressSanitizer holds freed blocks in quarantine, resident
     const qint64 growth_kib = resident_peak - resident_before;
-    QVERIFY2(growth_kib <= 32 * 1024, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(growth_kib)));
+    QVERIFY2(growth_kib <= qint64(32) * 1024,
+             qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(growth_kib)));
 #endif
 }
 

@@ -144,7 +144,7 @@ void TestUploadWorker::sends_the_file_as_a_form_part()
     QCOMPARE(run.progress.last(), whole_body);
 
     QStringList expected_statuses{QStringLiteral("Uploading to server...")};
-    for (int percent : run.progress)
+    for (int percent : qAsConst(run.progress))
         expected_statuses.append(QStringLiteral("Uploading... %1%").arg(percent));
     QCOMPARE(run.statuses, expected_statuses);
 }

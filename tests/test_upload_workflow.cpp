@@ -203,7 +203,7 @@ void TestUploadWorkflow::success()
     QVERIFY(!window.compress_btn->isEnabled());
     QVERIFY(!window.upload_progress->isHidden());
     QCOMPARE(window.upload_progress->value(), 0);
-    QCOMPARE(log_messages(window).last(), QStringLiteral("☁️ Starting upload to %1...").arg(shown));
+    QCOMPARE(log_messages(window).constLast(), QStringLiteral("☁️ Starting upload to %1...").arg(shown));
 
     QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
     const ModalWatcher::Box box = watcher_->boxes.first();
@@ -211,7 +211,7 @@ void TestUploadWorkflow::success()
     QCOMPARE(box.title, QStringLiteral("Upload Complete! 🎉"));
     QCOMPARE(box.text, QStringLiteral("Upload completed successfully!"));
     QCOMPARE(window.upload_status->text(), QStringLiteral("✅ Upload completed successfully!"));
-    QCOMPARE(log_messages(window).last(), QStringLiteral("✅ Upload completed successfully!"));
+    QCOMPARE(log_messages(window).constLast(), QStringLiteral("✅ Upload completed successfully!"));
     QVERIFY(window.upload_btn->isEnabled());
     QVERIFY(window.compress_btn->isEnabled());
     QVERIFY(!window.upload_progress->isHidden());
@@ -276,7 +276,7 @@ void TestUploadWorkflow::failure()
     QCOMPARE(box.format, Qt::PlainText);
     QCOMPARE(window.upload_status->textFormat(), Qt::PlainText);
     QCOMPARE(window.upload_status->text(), QStringLiteral("❌ Error: ") + message);
-    QCOMPARE(log_messages(window).last(), QStringLiteral("❌ Upload error: ") + message);
+    QCOMPARE(log_messages(window).constLast(), QStringLiteral("❌ Upload error: ") + message);
 
     QVERIFY(window.upload_btn->isEnabled());
     QVERIFY(window.compress_btn->isEnabled());
@@ -330,7 +330,7 @@ void TestUploadWorkflow::cancel_mid_upload()
     const QString big = QDir(home_->path()).filePath(QStringLiteral("long_compressed_10x.mp4"));
     QVERIFY(write_file(big, QByteArray(8 * 1024 * 1024, 'v')));
     receiver_->mode = HttpReceiver::Mode::ReadSlowly;
-    receiver_->read_rate = 1000 * 1000;
+    receiver_->read_rate = qint64(1000) * 1000;
     receiver_->keep_body = false;
     VideoCompressorApp &window = *window_;
     window.settings.insert(QStringLiteral("server_url"), receiver_->url());

@@ -14,7 +14,7 @@ bool environment_names_proxy(const QString &scheme)
               << "HTTPS_PROXY";
     else
         names << "http_proxy";
-    for (const QByteArray &name : names) {
+    for (const QByteArray &name : qAsConst(names)) {
         if (!qEnvironmentVariableIsEmpty(name.constData()))
             return true;
     }

@@ -65,7 +65,8 @@ QString response_excerpt(const QByteArray &body, const QByteArray &charset, int 
 
 QByteArray charset_of(const QByteArray &content_type)
 {
-    for (const QByteArray &param : content_type.split(';')) {
+    const QList<QByteArray> params = content_type.split(';');
+    for (const QByteArray &param : params) {
         const QByteArray trimmed = param.trimmed();
         if (trimmed.toLower().startsWith("charset=")) {
             QByteArray value = trimmed.mid(8).trimmed();

@@ -3,8 +3,5 @@
 #include <curl/curl.h>
 
 namespace {
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-};
-const CurlGlobal curl_global;
+[[maybe_unused]] const CURLcode curl_global = curl_global_init(CURL_GLOBAL_DEFAULT);
 } // namespace

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 namespace {
-constexpr qint64 endless_backlog = 256 * 1024;
+constexpr qint64 endless_backlog = qint64(256) * 1024;
 constexpr int pace_interval_ms = 5;
 
 QByteArray reason_phrase(int status)
@@ -121,7 +121,8 @@ bool parse_header_lines(const QByteArray &block, HeaderList *headers)
 {
     if (block.isEmpty())
         return true;
-    for (const QByteArray &line : block.split('\n')) {
+    const QList<QByteArray> lines = block.split('\n');
+    for (const QByteArray &line : lines) {
         const QByteArray trimmed_line = line.endsWith('\r') ? line.chopped(1) : line;
         const int colon = trimmed_line.indexOf(':');
         if (colon <= 0)
@@ -419,7 +420,7 @@ void HttpReceiver::_answer(Connection *c)
     const bool endless = mode == Mode::EndlessBody;
     const bool has_body = status != 204 && status != 304;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason_phrase(status) + "\r\n";
-    for (const auto &header : response_headers)
+    for (const auto &header : qAsConst(response_headers))
         head += header.first + ": " + header.second + "\r\n";
     if (has_body && !endless)
         head += "Content-Length: " + QByteArray::number(response_body.size()) + "\r\n";

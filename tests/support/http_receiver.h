@@ -64,13 +64,13 @@ public:
     QString url(const QString &path = QStringLiteral("/api/upload")) const;
 
     Mode mode = Mode::Respond;
-    qint64 stop_reading_after = 64 * 1024;
+    qint64 stop_reading_after = qint64(64) * 1024;
     qint64 answer_after = 0;
     // After an early answer, read and drop the rest until the client closes (a
     // lingering close), instead of closing at once over unread bytes, which makes the
     // kernel reset the connection. Plain HTTP only.
     bool drain_after_answer = false;
-    qint64 read_rate = 32 * 1000 * 1000;
+    qint64 read_rate = qint64(32) * 1000 * 1000;
     // Send "100 Continue" to a request that asks for it, as most servers do.
     bool answer_continue = true;
     // When false the body is counted but not kept (nor parsed), for large uploads.

@@ -8,8 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProgressBar>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
