@@ -84,7 +84,8 @@ private:
     static QString _find_ffmpeg();
     SettingsRecord _load_settings();
     // Writes or removes the stored token only when `token_changed`.
-    void _save_settings(bool token_changed);
+    // Writes the file; the token goes to the store only when the user set it (the default).
+    void _save_settings(bool token_changed = true);
     QString _preset_key() const;
     // Cancels the running jobs and waits for their threads, with no more reports.
     void _stop_workers();
