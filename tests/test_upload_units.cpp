@@ -49,6 +49,10 @@ void TestUploadUnits::mask_url_password_data()
                                << "alice:****@media.example.com/up";
     QTest::newRow("no scheme, no user-info") << "media.example.com:8080/up"
                                              << "media.example.com:8080/up";
+    QTest::newRow("a path, no authority") << "/a:b@c"
+                                          << "/a:b@c";
+    QTest::newRow("no scheme, an address in the query") << "alice:s3cret@host.example/up?next=http://x"
+                                                        << "alice:****@host.example/up?next=http://x";
 }
 
 void TestUploadUnits::mask_url_password()

@@ -1,5 +1,6 @@
 #include "upload/upload_texts.h"
 
+#include <QRegularExpression>
 #include <QTextCodec>
 #include <QUrl>
 #include <QVector>
@@ -12,14 +13,19 @@ const QString mask = QStringLiteral("****");
 // [begin, end) of the password inside `url`, or begin == end when there is none.
 QPair<int, int> password_span(const QString &url)
 {
-    const int scheme_end = url.indexOf(QStringLiteral("://"));
-    const int authority = scheme_end < 0 ? 0 : scheme_end + 3;
+    // A "://" ends the scheme only when a scheme stands before it; one later on (in a
+    // query of an address written without a scheme) must not hide the user-info.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    const QRegularExpressionMatch match = scheme.match(url);
+    const int authority = match.hasMatch() ? match.capturedEnd() : 0;
     int authority_end = url.size();
     for (const QChar stop : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
         const int at = url.indexOf(stop, authority);
         if (at >= 0 && at < authority_end)
             authority_end = at;
     }
+    if (authority_end <= authority)
+        return {0, 0}; // no authority at all; lastIndexOf(-1) would search the whole text
     const int at_sign = url.lastIndexOf(QLatin1Char('@'), authority_end - 1);
     if (at_sign < authority)
         return {0, 0};
@@ -60,7 +66,7 @@ QString response_excerpt(const QByteArray &body, const QByteArray &charset, int 
     if (!codec)
         codec = QTextCodec::codecForName("UTF-8");
     const QVector<uint> code_points = codec->toUnicode(body).toUcs4();
-    return QString::fromUcs4(code_points.constData(), qMin(max_chars, code_points.size()));
+    return QString::fromUcs4(code_points.constData(), qBound(0, max_chars, code_points.size()));
 }
 
 QByteArray charset_of(const QByteArray &content_type)
