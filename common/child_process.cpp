@@ -74,6 +74,18 @@ void ChildProcess::kill_and_reap()
     waitForFinished(-1);
 }
 
+bool ChildProcess::finish_within(int timeout_ms)
+{
+    if (!waitForStarted(timeout_ms))
+        return false;
+    // waitForFinished() is false also for a child that ended before the call.
+    if (!waitForFinished(timeout_ms) && state() != QProcess::NotRunning) {
+        kill_and_reap();
+        return false;
+    }
+    return true;
+}
+
 void ChildProcess::setupChildProcess()
 {
 #ifdef Q_OS_LINUX

@@ -21,6 +21,10 @@ public:
     // Kills a child that still runs and waits until it has been reaped.
     void kill_and_reap();
 
+    // Waits for a started child to start and to end, each within `timeout_ms`. A child
+    // that takes longer is killed and reaped; false then, and when it never started.
+    bool finish_within(int timeout_ms);
+
 protected:
     void setupChildProcess() override;
 

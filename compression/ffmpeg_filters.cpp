@@ -15,12 +15,8 @@ bool ask_ffmpeg(const QString &ffmpeg_path)
     ChildProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     process.start_child(ffmpeg_path, {QStringLiteral("-hide_banner"), QStringLiteral("-filters")});
-    if (!process.waitForStarted(listing_timeout_ms))
+    if (!process.finish_within(listing_timeout_ms))
         return false;
-    if (!process.waitForFinished(listing_timeout_ms) && process.state() != QProcess::NotRunning) {
-        process.kill_and_reap();
-        return false;
-    }
     return filter_listing_has(QString::fromUtf8(process.readAllStandardOutput()),
                               {QStringLiteral("zscale"), QStringLiteral("tonemap")});
 }

@@ -22,12 +22,8 @@ QString find_ffmpeg()
     ChildProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start_child(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-version")});
-    if (!process.waitForStarted(version_timeout_ms))
+    if (!process.finish_within(version_timeout_ms))
         return QString();
-    if (!process.waitForFinished(version_timeout_ms) && process.state() != QProcess::NotRunning) {
-        process.kill_and_reap();
-        return QString();
-    }
     process.readAll();
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return QStringLiteral("ffmpeg");
