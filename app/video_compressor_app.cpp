@@ -369,9 +369,7 @@ void VideoCompressorApp::start_compression()
     compression_cancel_requested_ = false;
     compress_cancel_btn->setEnabled(true);
     compress_cancel_btn->setVisible(true);
-    compress_samples_.clear();
-    compress_total_ = 0.0;
-    compress_clock_.start();
+    compress_samples_.restart();
 
     if (compression_worker) {
         compression_worker->wait(); // its outcome has been shown, so only the thread's exit remains
@@ -384,10 +382,7 @@ void VideoCompressorApp::start_compression()
     connect(&compression_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::compression_finished);
     connect(&compression_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::compression_error);
     connect(&compression_worker->signals, &WorkerSignals::sample, this,
-            [this](double done, double total, double speed) {
-                compress_total_ = total;
-                _add_sample(compress_samples_, compress_clock_, done, speed);
-            });
+            [this](double done, double total, double speed) { compress_samples_.add(done, total, speed); });
     compression_active_ = true;
     compression_worker->start();
 
@@ -399,7 +394,8 @@ void VideoCompressorApp::update_compression_progress(int value)
 {
     compress_progress->setValue(value);
     // Plain text, never a format placeholder: only %p, %v and %m are replaced.
-    compress_progress->setFormat(compression_bar_text(compress_progress->value(), compress_samples_, compress_total_));
+    compress_progress->setFormat(
+        compression_bar_text(compress_progress->value(), compress_samples_.samples, compress_samples_.total));
 }
 
 void VideoCompressorApp::compression_finished(const QString &output_path)
@@ -507,9 +503,7 @@ void VideoCompressorApp::start_upload()
     upload_cancel_requested_ = false;
     upload_cancel_btn->setEnabled(true);
     upload_cancel_btn->setVisible(true);
-    upload_samples_.clear();
-    upload_total_ = 0.0;
-    upload_clock_.start();
+    upload_samples_.restart();
 
     if (upload_worker) {
         upload_worker->wait();
@@ -520,10 +514,8 @@ void VideoCompressorApp::start_upload()
     connect(&upload_worker->signals, &WorkerSignals::status, upload_status, &QLabel::setText);
     connect(&upload_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::upload_finished);
     connect(&upload_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::upload_error);
-    connect(&upload_worker->signals, &WorkerSignals::sample, this, [this](double done, double total, double speed) {
-        upload_total_ = total;
-        _add_sample(upload_samples_, upload_clock_, done, speed);
-    });
+    connect(&upload_worker->signals, &WorkerSignals::sample, this,
+            [this](double done, double total, double speed) { upload_samples_.add(done, total, speed); });
     // A cancelled upload reports nothing; the end of its thread says it is over.
     connect(upload_worker, &QThread::finished, this, &VideoCompressorApp::_upload_thread_finished);
     upload_active_ = true;
@@ -535,7 +527,8 @@ void VideoCompressorApp::start_upload()
 void VideoCompressorApp::update_upload_progress(int value)
 {
     upload_progress->setValue(value);
-    upload_progress->setFormat(upload_bar_text(upload_progress->value(), upload_samples_, upload_total_));
+    upload_progress->setFormat(
+        upload_bar_text(upload_progress->value(), upload_samples_.samples, upload_samples_.total));
 }
 
 void VideoCompressorApp::upload_finished(const QString &message)
@@ -600,9 +593,16 @@ void VideoCompressorApp::_end_upload_display()
     upload_progress->setFormat(percent_only);
 }
 
-void VideoCompressorApp::_add_sample(QVector<ProgressSample> &samples, const QElapsedTimer &clock, double done,
-                                     double speed)
+void VideoCompressorApp::JobSamples::restart()
 {
+    samples.clear();
+    total = 0.0;
+    clock.start();
+}
+
+void VideoCompressorApp::JobSamples::add(double done, double job_total, double speed)
+{
+    total = job_total;
     // The estimate looks at the last few seconds only; a long job keeps a bounded tail.
     constexpr int kept = 512;
     if (samples.size() >= kept)

@@ -93,7 +93,6 @@ private:
     void _upload_thread_finished();
     void _end_compression_display();
     void _end_upload_display();
-    void _add_sample(QVector<ProgressSample> &samples, const QElapsedTimer &clock, double done, double speed);
     // A job's outcome as a desktop notification, when the user is looking elsewhere.
     void _notify_if_inactive(const QString &title, const QString &text);
 
@@ -107,13 +106,17 @@ private:
     bool compression_cancel_requested_ = false;
     bool upload_cancel_requested_ = false;
 
-    // Progress samples of the running jobs, for the time left in their bars.
-    QElapsedTimer compress_clock_;
-    QElapsedTimer upload_clock_;
-    QVector<ProgressSample> compress_samples_;
-    QVector<ProgressSample> upload_samples_;
-    double compress_total_ = 0.0;
-    double upload_total_ = 0.0;
+    // What a running job has reported of its progress, for the time left in its bar.
+    struct JobSamples {
+        void restart();
+        void add(double done, double job_total, double speed);
+
+        QElapsedTimer clock;
+        QVector<ProgressSample> samples;
+        double total = 0.0;
+    };
+    JobSamples compress_samples_;
+    JobSamples upload_samples_;
 
     DesktopNotifier *notifier_ = nullptr;
 
