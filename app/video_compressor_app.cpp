@@ -226,11 +226,7 @@ void VideoCompressorApp::init_ui()
         widget->setVisible(true);
     compress_status->setText(QStringLiteral("Compressing... 0%"));
     upload_status->setText(QStringLiteral("Uploading... 0%"));
-    ensurePolished();
-    central->ensurePolished();
-    const QList<QWidget *> children = central->findChildren<QWidget *>();
-    for (QWidget *child : children)
-        child->ensurePolished();
+    ensurePolished(); // the window and every child, so the style sheets count
     const QSize full = sizeHint();
     for (QWidget *widget : job_widgets)
         widget->setVisible(false);
@@ -407,13 +403,14 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
     const CompressionSummary summary = summarize_compression(QFileInfo(source).size(), QFileInfo(output_path).size());
 
     _end_compression_display();
-    compress_status->setText(compression_status_text(summary));
+    const QString status = compression_status_text(summary);
+    compress_status->setText(status);
     log(compression_log_text(summary));
     compress_btn->setEnabled(true);
     select_btn->setEnabled(true);
     upload_btn->setEnabled(true);
     const QString text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
-    _notify_if_inactive(QStringLiteral("Compression Complete!"), compression_status_text(summary));
+    _notify_if_inactive(QStringLiteral("Compression Complete!"), status);
     post_message_box(this, QMessageBox::Information, QStringLiteral("Compression Complete!"), text);
 }
 
