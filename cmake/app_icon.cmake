@@ -37,7 +37,7 @@ configure_file(${_icon_qrc}.new ${_icon_qrc} COPYONLY)
 # rcc's --name sets the initialiser's name: Q_INIT_RESOURCE(vantor_icons).
 set(_icon_qrc_cpp ${PROJECT_BINARY_DIR}/icons/qrc_vantor_icons.cpp)
 add_custom_command(OUTPUT ${_icon_qrc_cpp}
-    COMMAND Qt5::rcc --name vantor_icons --output ${_icon_qrc_cpp} ${_icon_qrc}
+    COMMAND ${VANTOR_QT}::rcc --name vantor_icons --output ${_icon_qrc_cpp} ${_icon_qrc}
     DEPENDS ${_icon_qrc} ${_icon_renders}
     COMMENT "Compiling the icon resource"
     VERBATIM)

@@ -88,7 +88,7 @@ if((WIN32 OR APPLE) AND CMAKE_VERSION VERSION_LESS 3.21)
 endif()
 
 if(WIN32)
-    # DLLs of imported shared targets, such as qt5keychain; windeployqt covers only Qt's own.
+    # DLLs of imported shared targets, such as QtKeychain; windeployqt covers only Qt's own.
     install(FILES $<TARGET_RUNTIME_DLLS:vantor_video_compressor> DESTINATION ${CMAKE_INSTALL_BINDIR})
     # Beside the executable: Windows looks in the program's own folder first when the
     # application starts "ffmpeg" by name.
@@ -115,7 +115,7 @@ if(WIN32)
         # MinGW: windeployqt copies the compiler's shared runtime libraries.
         set(_compiler_runtime --compiler-runtime)
     endif()
-    get_target_property(_qmake Qt5::qmake IMPORTED_LOCATION)
+    get_target_property(_qmake ${VANTOR_QT}::qmake IMPORTED_LOCATION)
     get_filename_component(_qt_bin_dir ${_qmake} DIRECTORY)
     find_program(WINDEPLOYQT_EXECUTABLE windeployqt HINTS ${_qt_bin_dir} REQUIRED)
     install(CODE "
@@ -139,7 +139,7 @@ if(APPLE)
     else()
         install(CODE "message(FATAL_ERROR \"Set VANTOR_FFMPEG_DIR to a folder with ffmpeg and ffprobe\")")
     endif()
-    get_target_property(_qmake Qt5::qmake IMPORTED_LOCATION)
+    get_target_property(_qmake ${VANTOR_QT}::qmake IMPORTED_LOCATION)
     get_filename_component(_qt_bin_dir ${_qmake} DIRECTORY)
     find_program(MACDEPLOYQT_EXECUTABLE macdeployqt HINTS ${_qt_bin_dir} REQUIRED)
     # Runs after the rules above: the bundle, FFmpeg included, is complete by then.
@@ -181,8 +181,9 @@ one of four very low-bitrate levels (the result is written beside the input as
 an MP4 file), then upload the result to your own server as a multipart form
 POST with an optional bearer token kept in the desktop's credential store.")
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    # dpkg-shlibdeps adds the linked libraries. FFmpeg is run as a program, and
-    # QtKeychain opens libsecret with dlopen, so neither shows up as a link.
+    # dpkg-shlibdeps adds the linked libraries (Qt 6's or Qt 5's, whichever this tree
+    # was built on). FFmpeg is run as a program, and QtKeychain opens libsecret with
+    # dlopen, so neither shows up as a link.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, libsecret-1-0")
     # The token needs a credential store: a Secret Service, or KWallet on KDE desktops.
     # The window's texts carry emoji, which other fonts show as empty boxes.

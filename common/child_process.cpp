@@ -48,6 +48,10 @@ void join_kill_on_close_job(qint64 pid)
 
 ChildProcess::ChildProcess(QObject *parent) : QProcess(parent)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 replaced the virtual setupChildProcess() with this hook.
+    setChildProcessModifier([this] { _prepare_child(); });
+#endif
 #ifdef Q_OS_WIN
     // Added to Qt's own flags: clearing STARTF_USESTDHANDLES would cut the pipes.
     setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *args) {
@@ -86,7 +90,7 @@ bool ChildProcess::finish_within(int timeout_ms)
     return true;
 }
 
-void ChildProcess::setupChildProcess()
+void ChildProcess::_prepare_child() const
 {
 #ifdef Q_OS_LINUX
     // Runs in the child between fork and exec: only async-signal-safe calls here.

@@ -26,8 +26,16 @@ public:
     bool finish_within(int timeout_ms);
 
 protected:
-    void setupChildProcess() override;
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    void setupChildProcess() override
+    {
+        _prepare_child();
+    }
+#endif
 
 private:
+    // Runs in the child between fork and exec.
+    void _prepare_child() const;
+
     qint64 parent_pid_ = 0;
 };

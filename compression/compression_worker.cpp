@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 namespace {
 // How often a wait on a child wakes up to look at the cancel flag.
@@ -211,9 +212,9 @@ void CompressionWorker::_keep_message(const QString &line)
     if (!temporary_path_.isEmpty())
         text.replace(temporary_path_, QFileInfo(output_path).fileName());
     text.replace(input_path, QFileInfo(input_path).fileName());
-    const QVector<uint> code_points = text.toUcs4();
-    if (code_points.size() > message_chars)
-        text = QString::fromUcs4(code_points.constData(), message_chars);
+    const std::u32string code_points = text.toStdU32String();
+    if (code_points.size() > static_cast<std::size_t>(message_chars))
+        text = QString::fromStdU32String(code_points.substr(0, message_chars));
     last_messages_.append(text);
     if (last_messages_.size() > kept_messages)
         last_messages_.removeFirst();

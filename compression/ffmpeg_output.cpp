@@ -82,7 +82,7 @@ double progress_speed(const QString &line)
     while (end < line.size() && !line.at(end).isSpace() && line.at(end) != QLatin1Char('x'))
         ++end;
     bool ok = false;
-    const double speed = line.midRef(begin, end - begin).toDouble(&ok);
+    const double speed = QStringView(line).mid(begin, end - begin).toDouble(&ok);
     return ok && std::isfinite(speed) && speed > 0.0 ? speed : -1.0;
 }
 

@@ -1,6 +1,11 @@
 #include "settings/token_store.h"
 
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <qt6keychain/keychain.h>
+#else
 #include <qt5keychain/keychain.h>
+#endif
 
 #include <QEventLoop>
 #include <QTimer>

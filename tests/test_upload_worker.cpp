@@ -20,8 +20,7 @@ QByteArray sha256(const QByteArray &data)
 
 QString excerpt_of(const QString &text)
 {
-    const QVector<uint> code_points = text.toUcs4();
-    return QString::fromUcs4(code_points.constData(), qMin(200, code_points.size()));
+    return QString::fromStdU32String(text.toStdU32String().substr(0, 200));
 }
 } // namespace
 

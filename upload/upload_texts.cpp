@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 const QString mask = QStringLiteral("****");
@@ -65,8 +66,8 @@ QString response_excerpt(const QByteArray &body, const QByteArray &charset, int 
     QTextCodec *codec = charset.isEmpty() ? nullptr : QTextCodec::codecForName(charset);
     if (!codec)
         codec = QTextCodec::codecForName("UTF-8");
-    const QVector<uint> code_points = codec->toUnicode(body).toUcs4();
-    return QString::fromUcs4(code_points.constData(), qBound(0, max_chars, code_points.size()));
+    const std::u32string code_points = codec->toUnicode(body).toStdU32String();
+    return QString::fromStdU32String(code_points.substr(0, static_cast<std::size_t>(qMax(0, max_chars))));
 }
 
 QByteArray charset_of(const QByteArray &content_type)
