@@ -41,6 +41,11 @@ version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 [ "$(basename "$deb")" = "vantor-video-compressor_${version}_$(dpkg --print-architecture).deb" ] ||
     fail "unexpected file name $(basename "$deb")"
 
+# Built on Qt 6: the linked libraries are Qt 6's, and no Qt 5 library is pulled in.
+depends=$(dpkg-deb --field "$deb" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt 6: $depends"
+! grep -q 'libqt5' <<<"$depends" || fail "the package depends on Qt 5: $depends"
+
 root=$scratch/root
 dpkg-deb --extract "$deb" "$root"
 desktop=$root/usr/share/applications/$app_id.desktop

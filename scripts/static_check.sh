@@ -13,9 +13,10 @@ for tool in clang++ clang-tidy clazy-standalone; do
 done
 
 # A clang tree only for its compile_commands.json; the tests include their moc files, so
-# those (and only those) are generated.
+# those (and only those) are generated. It is a Qt 5 tree: on Qt 6 every int taken from a
+# size() or indexOf() (qsizetype there) would count as a narrowing conversion.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-    -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON -DVANTOR_FUZZ=ON >/dev/null
+    -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON -DVANTOR_FUZZ=ON -DVANTOR_QT_MAJOR=5 >/dev/null
 cmake --build "$build" --target autogen -j"$jobs" >/dev/null
 
 folders='app|common|compression|settings|upload|tests|bench'
