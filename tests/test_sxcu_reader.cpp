@@ -1,3 +1,4 @@
+#include "settings/destination_file.h"
 #include "upload/sxcu_reader.h"
 
 #include <QtTest>
@@ -13,6 +14,8 @@ private Q_SLOTS:
     void refuses_data();
     void refuses();
     void keeps_fields_in_order();
+    void keeps_credentials_out_of_the_file_data();
+    void keeps_credentials_out_of_the_file();
 };
 
 void TestSxcuReader::reads_data()
@@ -120,6 +123,67 @@ void TestSxcuReader::keeps_fields_in_order()
     QCOMPARE(d.parameters[2].name + '=' + d.parameters[2].value, QStringLiteral("private=true"));
     QCOMPARE(d.arguments[0].value, QStringLiteral("1h"));
     QCOMPARE(d.headers[0].name, QStringLiteral("X-Token"));
+}
+
+void TestSxcuReader::keeps_credentials_out_of_the_file_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("secret");
+    QTest::newRow("Authorization header") << "Headers"
+                                          << "Authorization" << true;
+    QTest::newRow("Cookie header") << "Headers"
+                                   << "cookie" << true;
+    QTest::newRow("api key header") << "Headers"
+                                    << "X-Api-Key" << true;
+    QTest::newRow("token argument") << "Arguments"
+                                    << "upload_token" << true;
+    QTest::newRow("secret argument") << "Arguments"
+                                     << "clientSecret" << true;
+    QTest::newRow("password argument") << "Arguments"
+                                       << "PASSWORD" << true;
+    QTest::newRow("auth parameter") << "Parameters"
+                                    << "authcode" << true;
+    QTest::newRow("plain header") << "Headers"
+                                  << "X-Expires" << false;
+    QTest::newRow("plain argument") << "Arguments"
+                                    << "album" << false;
+}
+
+void TestSxcuReader::keeps_credentials_out_of_the_file()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, name);
+    QFETCH(bool, secret);
+    const QString value = QStringLiteral("v-8d1f27c0e6");
+    const QByteArray sxcu =
+        QStringLiteral(R"({"Name": "h", "RequestURL": "https://h.example/u", "Body": "MultipartFormData",
+        "FileFormName": "file", "%1": {"%2": "%3"}})")
+            .arg(section, name, value)
+            .toUtf8();
+    SxcuReadResult result = read_sxcu(sxcu);
+    QVERIFY2(result.destination, qPrintable(result.problem));
+    result.destination->id = QStringLiteral("h");
+    QVector<DestinationSecret> secrets;
+    const QByteArray saved = destination_to_json(&*result.destination, &secrets);
+    QCOMPARE(saved.contains(value.toUtf8()), !secret);
+    QCOMPARE(secrets.size(), secret ? 1 : 0);
+    const std::optional<UploadDestination> back = destination_from_json(saved, QStringLiteral("h"));
+    QVERIFY(back);
+    const DestinationFields &fields = section == QLatin1String("Headers")     ? back->headers
+                                      : section == QLatin1String("Arguments") ? back->arguments
+                                                                              : back->parameters;
+    QCOMPARE(fields.size(), 1);
+    QCOMPARE(fields[0].name, name);
+    if (secret) {
+        // The file keeps a reference to the store's entry, which holds the value.
+        QCOMPARE(fields[0].value, QString());
+        QCOMPARE(fields[0].secret_key, secrets[0].key);
+        QCOMPARE(secrets[0].value, value);
+        QVERIFY(saved.contains(secrets[0].key.toUtf8()));
+    } else {
+        QCOMPARE(fields[0].value, value);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSxcuReader)

@@ -77,7 +77,7 @@ DestinationFields fields_of(const QJsonObject &object, const QString &key, bool 
         if (it.key().isEmpty())
             throw Refusal{QStringLiteral("%1 has an empty name").arg(key)};
         check_request_text(where, text);
-        fields.append({it.key(), text});
+        fields.append({it.key(), text, QString()});
     }
     return fields;
 }

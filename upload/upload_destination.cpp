@@ -14,7 +14,8 @@ UploadDestination default_destination(const QString &server_url, const QString &
     destination.request_url = server_url;
     destination.file_type = "video/mp4";
     if (!auth_token.isEmpty())
-        destination.headers.append({QStringLiteral("Authorization"), QStringLiteral("Bearer ") + auth_token});
+        destination.headers.append(
+            {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + auth_token, QString()});
     return destination;
 }
 

@@ -10,6 +10,8 @@
 struct DestinationField {
     QString name;
     QString value;
+    // The credential-store entry that holds a secret value; empty when the value is inline.
+    QString secret_key;
 };
 using DestinationFields = QVector<DestinationField>;
 
