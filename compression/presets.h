@@ -28,6 +28,10 @@ public:
 // How the source's picture is to be read: SDR as it is, HDR (PQ or HLG) tone-mapped to BT.709 first.
 enum class DynamicRange { Sdr, Hdr };
 
+// The front of an HDR source's -vf chain: resized to `width` x `height` (zscale expressions,
+// quoted for the filter graph) in linear light, then tone-mapped to BT.709 8-bit 4:2:0.
+QString hdr_to_sdr_filter(const QString &width, const QString &height);
+
 // The -vf chain of a preset. Every source ends as 8-bit 4:2:0, the only format the baseline profile takes.
 QString video_filter(const Preset &preset, DynamicRange range);
 

@@ -30,25 +30,32 @@ void TestPresets::command_line_data()
     QTest::addColumn<QString>("bufsize");
     QTest::addColumn<QString>("audio_rate");
 
-    const QString tone_map = "zscale=t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,"
-                             "zscale=t=bt709:m=bt709:r=tv,format=yuv420p,";
+    // Resized first, in linear light, to the size the scale then keeps: the frame's width for a wider
+    // source, its height for a taller one, never more than the source's own.
+    const auto tone_map = [](const char *w, const char *h) {
+        const QString wider = QString("gte(iw*%1,ih*%2)").arg(h, w);
+        return QString("zscale=w='if(%1,min(%2,iw),-2)':h='if(%1,-2,min(%3,ih))':f=spline36:t=linear:npl=100,"
+                       "format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,zscale=t=bt709:m=bt709:r=tv,"
+                       "format=yuv420p,")
+            .arg(wider, w, h);
+    };
     struct Level {
-        const char *key, *chain, *crf, *speed, *video_rate, *bufsize, *audio_rate;
+        const char *key, *w, *h, *chain, *crf, *speed, *video_rate, *bufsize, *audio_rate;
     };
     const Level levels[] = {
-        {"extreme",
+        {"extreme", "426", "240",
          "scale=426:240:force_original_aspect_ratio=decrease,pad=426:240:(ow-iw)/2:(oh-ih)/2,fps=15,"
          "hqdn3d=1.5:1.5:6:6,format=yuv420p",
          "42", "ultrafast", "150k", "300k", "24k"},
-        {"ultra_fast",
+        {"ultra_fast", "480", "270",
          "scale=480:270:force_original_aspect_ratio=decrease,pad=480:270:(ow-iw)/2:(oh-ih)/2,fps=20,"
          "hqdn3d=1.5:1.5:6:6,format=yuv420p",
          "40", "ultrafast", "200k", "400k", "32k"},
-        {"fast",
+        {"fast", "640", "360",
          "scale=640:360:force_original_aspect_ratio=decrease,pad=640:360:(ow-iw)/2:(oh-ih)/2,fps=24,"
          "hqdn3d=1.5:1.5:6:6,format=yuv420p",
          "38", "veryfast", "300k", "600k", "48k"},
-        {"balanced",
+        {"balanced", "854", "480",
          "scale=854:480:force_original_aspect_ratio=decrease,pad=854:480:(ow-iw)/2:(oh-ih)/2,fps=25,"
          "hqdn3d=1.5:1.5:6:6,format=yuv420p",
          "36", "fast", "400k", "800k", "64k"},
@@ -57,7 +64,7 @@ void TestPresets::command_line_data()
         QTest::addRow("%s SDR", l.key) << l.key << DynamicRange::Sdr << QString(l.chain) << l.crf << l.speed
                                        << l.video_rate << l.bufsize << l.audio_rate;
         // HDR is tone-mapped first; everything after the filter stays as for SDR.
-        QTest::addRow("%s HDR", l.key) << l.key << DynamicRange::Hdr << tone_map + l.chain << l.crf << l.speed
+        QTest::addRow("%s HDR", l.key) << l.key << DynamicRange::Hdr << tone_map(l.w, l.h) + l.chain << l.crf << l.speed
                                        << l.video_rate << l.bufsize << l.audio_rate;
     }
 }
