@@ -285,9 +285,9 @@ void TestCompressionWorkflow::second_compression_refused()
     QTRY_VERIFY_WITH_TIMEOUT(fake_ffmpeg_pid(work()) > 0, 20000);
     CompressionWorker *const running = window.compression_worker;
 
-    window.load_file(later); // a drop during the encode enables Compress again
-    QVERIFY(window.compress_btn->isEnabled());
-    window.start_compression();
+    window.load_file(later); // a drop during the encode is taken in, but Compress stays off
+    QVERIFY(!window.compress_btn->isEnabled());
+    window.start_compression(); // as a caller other than the button could
     QVERIFY(watcher.wait_for_boxes(1));
     QCOMPARE(watcher.boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(watcher.boxes[0].title, QString("Compression Running"));
