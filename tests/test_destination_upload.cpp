@@ -77,7 +77,7 @@ void TestDestinationUpload::sends_what_the_file_says_data()
                "DeletionURL": "{json:$.data.files[0]['links'][\"delete\"]}"})"
         << QByteArray("POST") << QByteArray("/api/v2/upload?album=trips+2026&format=json")
         << HeaderList{{"Authorization", "Bearer s3cret"}, {"X-Client", "vantor"}}
-        << QStringList{QStringLiteral("title=trip_compressed_10x.mp4"), QStringLiteral("expires=7d")}
+        << QStringList{QStringLiteral("expires=7d"), QStringLiteral("title=trip_compressed_10x.mp4")}
         << QByteArray("media") << "https://media.example/v/9";
     QTest::newRow("binary PUT, older syntax")
         << R"({"Version": "13.2.1", "RequestMethod": "PUT", "RequestURL": "@URL@/files/$filename$",
