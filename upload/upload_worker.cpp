@@ -19,6 +19,7 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace {
 // A reply that never ends is read no further than this.
@@ -164,8 +165,9 @@ bool has_control_character(const QString &text)
 
 QString first_code_points(const QString &text, int count)
 {
-    const QVector<uint> points = text.toUcs4();
-    return points.size() <= count ? text : QString::fromUcs4(points.constData(), count);
+    const std::u32string points = text.toStdU32String();
+    const auto limit = static_cast<std::size_t>(qMax(0, count));
+    return points.size() <= limit ? text : QString::fromStdU32String(points.substr(0, limit));
 }
 
 QString fill(const QString &text, const QString &file_name)
