@@ -3,16 +3,19 @@
 #include "app/app_icon.h"
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
+#include "app/history_dialog.h"
 #include "app/message_boxes.h"
 #include "common/preset_names.h"
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
+#include "settings/destination_catalog.h"
+#include "settings/destination_chooser.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_json.h"
 #include "settings/token_loader.h"
 #include "settings/token_store.h"
-#include "upload/reply_link.h"
+#include "upload/upload_history.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
 
@@ -81,6 +84,10 @@ VideoCompressorApp::VideoCompressorApp(QWidget *parent) : QMainWindow(parent)
     settings = _load_settings();
     if (!settings.contains(preset_key_name))
         settings.insert(preset_key_name, QStringLiteral("fast"));
+    destinations_ = new DestinationCatalog(this);
+    destinations_->load();
+    connect(destinations_, &DestinationCatalog::store_failed, this,
+            [this](const QString &message) { log(QStringLiteral("⚠️ %1").arg(message)); });
     init_ui();
 }
 
@@ -207,7 +214,14 @@ void VideoCompressorApp::init_ui()
                                                "QPushButton:hover { background-color: #455A64; }") +
                                 QLatin1String(disabled_rule));
     connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
-    layout->addWidget(settings_btn);
+    history_btn = new QPushButton(QStringLiteral("History"), central);
+    history_btn->setObjectName(QStringLiteral("history_btn"));
+    history_btn->setStyleSheet(settings_btn->styleSheet());
+    connect(history_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_history);
+    auto *settings_row = new QHBoxLayout;
+    settings_row->addWidget(settings_btn, 1);
+    settings_row->addWidget(history_btn);
+    layout->addLayout(settings_row);
 
     auto *log_caption = plain_label(QStringLiteral("Activity Log:"), central);
     log_caption->setFont(arial(10, true));
@@ -275,7 +289,9 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
     for (const QUrl &url : urls)
         paths.append(url.toLocalFile()); // empty for a URL that is not a local file
     event->acceptProposedAction();
-    if (!paths.isEmpty())
+    if (!paths.isEmpty() && paths.first().endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive))
+        import_destination(paths.first());
+    else if (!paths.isEmpty())
         load_file(paths.first());
 }
 
@@ -517,6 +533,29 @@ void VideoCompressorApp::start_upload()
                          QStringLiteral("An upload is already running. Please wait until it has finished."));
         return;
     }
+    const QString destination_id = destinations_->current_id();
+    if (!destination_id.isEmpty()) {
+        // Shown as running at once: the destination's credentials may come from the store first.
+        upload_state_ = JobState::Running;
+        upload_progress->setValue(0);
+        upload_progress->setFormat(percent_only);
+        _update_controls();
+        destinations_->resolve(
+            destination_id, [this](const std::optional<UploadDestination> &destination, const QString &problem) {
+                if (upload_state_ == JobState::Cancelling) {
+                    _upload_thread_finished();
+                    return;
+                }
+                if (!destination) {
+                    upload_error(QStringLiteral("Upload error: ") + problem);
+                    return;
+                }
+                _launch_upload(new UploadWorker(compressed_file, *destination),
+                               QStringLiteral("☁️ Starting upload to %1 (%2)...")
+                                   .arg(destination->name, mask_url_password(destination->request_url)));
+            });
+        return;
+    }
     const QString server_url = settings.value(url_key);
     if (server_url.isEmpty()) {
         show_message_box(this, QMessageBox::Warning, QStringLiteral("No Server URL"),
@@ -526,7 +565,12 @@ void VideoCompressorApp::start_upload()
     }
     // The request carries the stored token: give a read still under way a few seconds.
     token_loader_->wait(token_wait_ms_);
+    _launch_upload(new UploadWorker(compressed_file, server_url, settings.value(token_key)),
+                   QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+}
 
+void VideoCompressorApp::_launch_upload(UploadWorker *worker, const QString &log_line)
+{
     upload_progress->setValue(0);
     upload_progress->setFormat(percent_only);
     upload_samples_.restart();
@@ -535,7 +579,7 @@ void VideoCompressorApp::start_upload()
         upload_worker->wait();
         delete upload_worker;
     }
-    upload_worker = new UploadWorker(compressed_file, server_url, settings.value(token_key));
+    upload_worker = worker;
     connect(&upload_worker->signals, &WorkerSignals::progress, this, &VideoCompressorApp::update_upload_progress);
     connect(&upload_worker->signals, &WorkerSignals::status, upload_status, &QLabel::setText);
     connect(&upload_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::upload_finished);
@@ -549,7 +593,7 @@ void VideoCompressorApp::start_upload()
     _update_controls();
     upload_worker->start();
 
-    log(QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+    log(log_line);
 }
 
 void VideoCompressorApp::update_upload_progress(int value)
@@ -572,6 +616,17 @@ void VideoCompressorApp::upload_finished(const QString &message)
             log(QStringLiteral("🔗 Link: %1").arg(link));
             QGuiApplication::clipboard()->setText(link);
         }
+        const QFileInfo sent(upload_worker->file_path);
+        HistoryEntry entry;
+        entry.time = QDateTime::currentDateTimeUtc();
+        entry.file_name = sent.fileName();
+        entry.size = sent.size();
+        entry.destination = upload_worker->destination.name;
+        entry.link = link;
+        entry.deletion_link = upload_worker->reply.deletion_link;
+        const QString failure = append_history(entry);
+        if (!failure.isEmpty())
+            log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
     }
     _update_controls();
     _notify_if_inactive(QStringLiteral("Upload Complete! 🎉"), message);
@@ -591,11 +646,31 @@ void VideoCompressorApp::upload_error(const QString &error_msg)
 
 void VideoCompressorApp::cancel_upload()
 {
-    if (upload_state_ != JobState::Running || !upload_worker)
+    if (upload_state_ != JobState::Running)
         return;
     upload_state_ = JobState::Cancelling;
     _update_controls();
-    upload_worker->cancel();
+    // Before the worker exists (credentials still coming), the answer ends the upload.
+    if (upload_worker && upload_worker->isRunning())
+        upload_worker->cancel();
+}
+
+bool VideoCompressorApp::import_destination(const QString &path)
+{
+    QString problem;
+    const std::optional<QString> id = destinations_->import_file(path, &problem);
+    if (!id) {
+        log(QStringLiteral("⚠️ Destination not added (%1): %2").arg(QFileInfo(path).fileName(), problem));
+        return false;
+    }
+    log(QStringLiteral("🔌 Destination added: %1").arg(destinations_->find(*id)->name));
+    return true;
+}
+
+void VideoCompressorApp::open_history()
+{
+    HistoryDialog dialog(history_path(), this);
+    dialog.exec();
 }
 
 void VideoCompressorApp::_upload_thread_finished()
@@ -647,10 +722,15 @@ void VideoCompressorApp::open_settings()
     token_loader_->wait(token_wait_ms_);
     const QString shown_token = settings.value(token_key);
     SettingsDialog dialog(this, settings.value(url_key), shown_token, _preset_key());
+    auto *chooser = new DestinationChooser(destinations_, &dialog);
+    connect(chooser, &DestinationChooser::imported, this,
+            [this](const QString &name) { log(QStringLiteral("🔌 Destination added: %1").arg(name)); });
+    dialog.add_destination_row(chooser);
     if (token_loader_->state() != TokenLoader::State::Loaded)
         dialog.show_token_not_loaded(token_loader_->state() == TokenLoader::State::NotLoaded);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    destinations_->set_current(chooser->current_id());
     // The store may have answered while the dialog was open; an untouched field keeps that answer.
     const QString current_token = settings.value(token_key);
     settings = dialog.get_settings();

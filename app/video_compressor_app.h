@@ -11,6 +11,7 @@
 
 class CompressionWorker;
 class DesktopNotifier;
+class DestinationCatalog;
 class TokenLoader;
 class UploadWorker;
 class QDragEnterEvent;
@@ -60,6 +61,7 @@ public:
     QPushButton *compress_btn = nullptr;
     QPushButton *upload_btn = nullptr;
     QPushButton *settings_btn = nullptr;
+    QPushButton *history_btn = nullptr;
     QTextEdit *log_text = nullptr;
 
 public Q_SLOTS:
@@ -75,6 +77,10 @@ public Q_SLOTS:
     void upload_finished(const QString &message);
     void upload_error(const QString &error_msg);
     void open_settings();
+    void open_history();
+    // Adds the custom-uploader file at `path` as a destination and makes it current;
+    // false when it was refused (the log says why).
+    bool import_destination(const QString &path);
     // Stops every job without asking, as "Stop and Quit" does, and ends the event loop.
     void stop_and_quit();
 
@@ -96,6 +102,7 @@ private:
     void _upload_thread_finished();
     void _end_compression_display();
     void _end_upload_display();
+    void _launch_upload(UploadWorker *worker, const QString &log_line);
     // A job's outcome as a desktop notification, when the user is looking elsewhere.
     void _notify_if_inactive(const QString &title, const QString &text);
 
@@ -138,4 +145,6 @@ private:
     // The stored token arrives after construction; whoever needs it waits this long at most.
     static constexpr int token_wait_ms_ = 3000;
     TokenLoader *token_loader_ = nullptr;
+    // Where uploads go besides the configured server, and which one is current.
+    DestinationCatalog *destinations_ = nullptr;
 };

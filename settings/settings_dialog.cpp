@@ -74,3 +74,12 @@ void SettingsDialog::show_token_not_loaded(bool store_failed)
                                         ? QStringLiteral("Token not loaded: the credential store could not be read")
                                         : QStringLiteral("Token not loaded: the credential store did not answer"));
 }
+
+void SettingsDialog::add_destination_row(QWidget *chooser)
+{
+    auto *form = static_cast<QFormLayout *>(layout());
+    int row = 0;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(url_input, &row, &role);
+    form->insertRow(row, QStringLiteral("Destination:"), chooser);
+}

@@ -23,6 +23,9 @@ public:
     // so, lest an empty field be taken for "no token".
     void show_token_not_loaded(bool store_failed);
 
+    // Adds the row that picks the upload destination, above the server's address.
+    void add_destination_row(QWidget *chooser);
+
     QComboBox *preset_combo = nullptr;
     QLineEdit *url_input = nullptr;
     QLineEdit *token_input = nullptr;
