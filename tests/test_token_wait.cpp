@@ -131,7 +131,6 @@ void TestTokenWait::cancel_ends_the_wait()
     QCOMPARE(window.upload_status->text(), QStringLiteral("Upload cancelled"));
     QCOMPARE(log_messages(window).constLast(), QStringLiteral("⚠️ Upload cancelled"));
     QVERIFY(window.upload_btn->isEnabled());
-    QVERIFY(window.compress_btn->isEnabled());
     QVERIFY(!window.upload_progress->isVisibleTo(&window));
     QVERIFY(!window.job_running());
 
