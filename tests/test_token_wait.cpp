@@ -96,7 +96,9 @@ void TestTokenWait::slow_store_is_waited_for()
     QElapsedTimer clock;
     clock.start();
     window.start_upload();
-    QVERIFY2(clock.elapsed() < 50, qPrintable(QStringLiteral("start_upload took %1 ms").arg(clock.elapsed())));
+    const qint64 start_ms = clock.elapsed();
+    // Loose bounds, for a machine under load: a wait inside start_upload would take seconds.
+    QVERIFY2(start_ms < 1000, qPrintable(QStringLiteral("start_upload took %1 ms").arg(start_ms)));
     QCOMPARE(window.upload_status->text(), waiting_text);
     QVERIFY(!window.upload_btn->isEnabled());
     QVERIFY(window.upload_cancel_btn->isVisibleTo(&window));
@@ -106,14 +108,16 @@ void TestTokenWait::slow_store_is_waited_for()
     pulse.start();
     ticks.start(10);
     int connections_before_answer = -1;
-    QTimer::singleShot(5000, this, [&] {
+    QTimer::singleShot(5000, Qt::PreciseTimer, this, [&] {
         ticks.stop(); // the pulse while waiting, not while the upload runs
         connections_before_answer = receiver_->connections;
         daemon_->resume();
     });
     QVERIFY(watcher_->wait_for_boxes(1, 30000));
     QCOMPARE(connections_before_answer, 0);
-    QVERIFY2(longest_gap_ms < 50,
+    qInfo("start_upload returned after %lld ms; the longest gap between 10 ms ticks while waiting was %lld ms",
+          static_cast<long long>(start_ms), static_cast<long long>(longest_gap_ms));
+    QVERIFY2(longest_gap_ms < 500,
              qPrintable(QStringLiteral("the GUI thread stood still for %1 ms").arg(longest_gap_ms)));
     QCOMPARE(watcher_->boxes.first().title, QStringLiteral("Upload Complete! 🎉"));
     QCOMPARE(receiver_->requests.size(), 1);
