@@ -556,6 +556,7 @@ void VideoCompressorApp::_launch_upload()
     connect(&upload_worker->signals, &WorkerSignals::status, upload_status, &QLabel::setText);
     connect(&upload_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::upload_finished);
     connect(&upload_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::upload_error);
+    connect(&upload_worker->signals, &WorkerSignals::notice, this, &VideoCompressorApp::log);
     connect(&upload_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { upload_samples_.add(done, total, speed); });
     // A cancelled upload reports nothing; the end of its thread says it is over.
@@ -593,10 +594,10 @@ void VideoCompressorApp::upload_finished(const QString &message)
     log(QStringLiteral("✅ %1").arg(message));
     // The reply's link to the file, as plain text in the log and ready to paste.
     if (upload_worker) {
-        const UploadReply &reply = upload_worker->reply;
-        if (const std::optional<QString> link = find_reply_link(reply.status_code, reply.location, reply.body)) {
-            log(QStringLiteral("🔗 Link: %1").arg(*link));
-            QGuiApplication::clipboard()->setText(*link);
+        const QString &link = upload_worker->reply.link;
+        if (!link.isEmpty()) {
+            log(QStringLiteral("🔗 Link: %1").arg(link));
+            QGuiApplication::clipboard()->setText(link);
         }
     }
     _update_controls();
