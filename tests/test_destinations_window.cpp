@@ -254,14 +254,16 @@ void TestDestinationsWindow::retries_then_records_one_upload()
     compressed();
     QStringList statuses;
     window_->start_upload();
-    QVERIFY(window_->upload_worker);
+    // The worker starts once the credential store has answered for the token.
+    QTRY_VERIFY_WITH_TIMEOUT(window_->upload_worker, run_limit_ms);
     connect(&window_->upload_worker->signals, &WorkerSignals::status, this,
             [&](const QString &text) { statuses.append(text); });
     QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
     QCOMPARE(watcher_->boxes.first().title, QStringLiteral("Upload Complete! 🎉"));
     QCOMPARE(receiver_->requests.size(), 3);
-    QVERIFY2(statuses.contains(QStringLiteral("Retrying in 1 s (attempt 2 of 5)…")), qPrintable(statuses.join('\n')));
+    // The second wait counts down from 2 s (the first may have begun before the connection above).
     QVERIFY2(statuses.contains(QStringLiteral("Retrying in 2 s (attempt 3 of 5)…")), qPrintable(statuses.join('\n')));
+    QVERIFY2(statuses.contains(QStringLiteral("Retrying in 1 s (attempt 3 of 5)…")), qPrintable(statuses.join('\n')));
     int retry_lines = 0;
     for (const QString &line : log_messages(*window_))
         retry_lines += line.startsWith(QStringLiteral("🔁 ")) ? 1 : 0;
