@@ -170,6 +170,12 @@ QString first_code_points(const QString &text, int count)
     return points.size() <= limit ? text : QString::fromStdU32String(points.substr(0, limit));
 }
 
+// The wait in whole units, rounded, at least 1: a jittered 1.2 s reads "1 s".
+qint64 shown_seconds(qint64 ms, int unit)
+{
+    return std::max<qint64>(1, (ms + unit / 2) / unit);
+}
+
 QString fill(const QString &text, const QString &file_name)
 {
     TemplateContext context;
@@ -311,7 +317,7 @@ void UploadWorker::_upload()
         qint64 wait_ms = backoff + QRandomGenerator::global()->bounded(static_cast<int>(backoff / 4 + 1));
         if (outcome.retry_after_s >= 0)
             wait_ms = std::max(wait_ms, outcome.retry_after_s * unit);
-        const qint64 shown_s = (wait_ms + unit - 1) / unit;
+        const qint64 shown_s = shown_seconds(wait_ms, unit);
         Q_EMIT signals.notice(QStringLiteral("🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s")
                                   .arg(attempt)
                                   .arg(max_attempts)
@@ -334,14 +340,15 @@ bool UploadWorker::_wait_before(int attempt, int wait_ms)
         const qint64 left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left_ms <= 0)
             break;
-        const qint64 seconds = (left_ms + unit - 1) / unit;
+        const qint64 seconds = shown_seconds(left_ms, unit);
         if (seconds != shown) {
             shown = seconds;
             Q_EMIT signals.status(
                 QStringLiteral("Retrying in %1 s (attempt %2 of %3)…").arg(seconds).arg(attempt).arg(max_attempts));
         }
         // Wakes when the shown count goes down, or at once on cancel().
-        const qint64 step_ms = left_ms - (seconds - 1) * unit;
+        const qint64 step_ms =
+            seconds > 1 ? std::max<qint64>(1, left_ms - ((seconds - 1) * unit + unit / 2) + 1) : left_ms;
         wake_.wait_for(lock, std::chrono::milliseconds(step_ms), [this] { return is_cancelled.load(); });
     }
     return !is_cancelled;
@@ -454,6 +461,9 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get()),
         curl_easy_setopt(easy.get(), CURLOPT_USERAGENT, "VantorVideoCompressor/1.0"),
         curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L),
+        // Without it, ending the transfer waits for the resolver thread's getaddrinfo, which a
+        // hung DNS server holds for as long as it likes; cancel must not wait for that.
+        curl_easy_setopt(easy.get(), CURLOPT_QUICK_EXIT, 1L),
         curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, error_text),
         curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout_ms)),
         // An upload may take hours: what ends it is a stretch with no byte moving.
