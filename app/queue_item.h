@@ -10,6 +10,7 @@ enum class QueueState { Waiting, Compressing, Compressed, Uploading, Uploaded, F
 // One video of the queue. Kept small: a queue of a thousand items costs well under a
 // megabyte beyond their paths.
 struct QueueItem {
+    quint64 id = 0; // stays with the item while rows move; not saved
     QString input_path;
     QString output_path; // fixed when the item is queued, so two inputs never share one
     qint64 size_bytes = 0;

@@ -64,6 +64,7 @@ QueueModel::Added QueueModel::add_videos(const QStringList &paths)
             continue;
         }
         QueueItem item;
+        item.id = next_id_++;
         item.input_path = path;
         item.size_bytes = QFileInfo(path).size();
         const QString plain = compressed_output_path(path);
@@ -91,6 +92,8 @@ void QueueModel::replace_all(const QVector<QueueItem> &items)
 {
     beginResetModel();
     items_ = items;
+    for (QueueItem &item : items_)
+        item.id = next_id_++;
     endResetModel();
     Q_EMIT changed();
 }
@@ -178,6 +181,15 @@ void QueueModel::set_failed(int row, const QString &reason)
     item.reason = reason;
     item.percent = 0;
     _row_changed(row, true);
+}
+
+int QueueModel::row_of(quint64 id) const
+{
+    for (int row = 0; row < items_.size(); ++row) {
+        if (items_.at(row).id == id)
+            return row;
+    }
+    return -1;
 }
 
 int QueueModel::first_in(QueueState state) const

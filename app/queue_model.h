@@ -56,6 +56,8 @@ public:
     void set_uploaded(int row, const QString &link);
     void set_failed(int row, const QString &reason);
 
+    // The row of the item with `id`, or -1.
+    int row_of(quint64 id) const;
     // The first row in `state`, or -1.
     int first_in(QueueState state) const;
     // Items with work still to do; compressed ones count when each result is to be uploaded.
@@ -71,4 +73,5 @@ private:
     void _row_changed(int row, bool save);
 
     QVector<QueueItem> items_;
+    quint64 next_id_ = 1;
 };
