@@ -17,5 +17,7 @@ int main(int argc, char *argv[])
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &window, &VideoCompressorApp::stop_and_quit);
     window.show();
+    // Paths given by the file manager's "Open with" or by hand.
+    window.start_up(QCoreApplication::arguments().mid(1));
     return app.exec();
 }

@@ -82,7 +82,15 @@ QueueController::QueueController(VideoCompressorApp *window, std::function<QStri
 
 QueueController::~QueueController()
 {
-    stop();
+    // The window has stopped the jobs while its widgets existed; only the threads' ends remain.
+    if (compression_) {
+        compression_->cancel();
+        compression_->wait();
+    }
+    if (upload_) {
+        upload_->cancel();
+        upload_->wait();
+    }
     delete compression_;
     delete upload_;
 }
@@ -507,13 +515,11 @@ void QueueController::stop()
 {
     // Both are told first, so they wind down together.
     if (compression_) {
-        QObject::disconnect(&compression_->signals, nullptr, this, nullptr);
-        QObject::disconnect(&compression_->signals, nullptr, window_->compress_status, nullptr);
+        QObject::disconnect(&compression_->signals, nullptr, nullptr, nullptr);
         compression_->cancel();
     }
     if (upload_) {
-        QObject::disconnect(&upload_->signals, nullptr, this, nullptr);
-        QObject::disconnect(&upload_->signals, nullptr, window_->upload_status, nullptr);
+        QObject::disconnect(&upload_->signals, nullptr, nullptr, nullptr);
         QObject::disconnect(upload_, &QThread::finished, this, nullptr);
         upload_->cancel();
     }

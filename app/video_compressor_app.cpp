@@ -4,6 +4,7 @@
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
 #include "app/message_boxes.h"
+#include "app/queue_controller.h"
 #include "common/preset_names.h"
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
@@ -32,9 +33,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -206,6 +209,25 @@ void VideoCompressorApp::init_ui()
     connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
     layout->addWidget(settings_btn);
 
+    queue_ = new QueueController(this, [this] {
+        token_loader_->wait(token_wait_ms_);
+        return settings.value(token_key);
+    });
+    layout->addWidget(queue_->panel());
+    connect(queue_, &QueueController::controls_changed, this, &VideoCompressorApp::_update_queue_controls);
+    // Ctrl+O adds files; Esc cancels the running job, the queue's or the single one's.
+    auto *open_shortcut = new QShortcut(QKeySequence::Open, this);
+    connect(open_shortcut, &QShortcut::activated, this, &VideoCompressorApp::select_file);
+    auto *cancel_shortcut = new QShortcut(QKeySequence::Cancel, this);
+    connect(cancel_shortcut, &QShortcut::activated, this, [this] {
+        if (queue_->running())
+            queue_->cancel_current();
+        else if (compression_active_)
+            cancel_compression();
+        else
+            cancel_upload();
+    });
+
     auto *log_caption = plain_label(QStringLiteral("Activity Log:"), central);
     log_caption->setFont(arial(10, true));
     layout->addWidget(log_caption);
@@ -271,17 +293,23 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
     for (const QUrl &url : urls)
         paths.append(url.toLocalFile()); // empty for a URL that is not a local file
     event->acceptProposedAction();
-    if (!paths.isEmpty())
-        load_file(paths.first());
+    queue_->take_in(paths);
 }
 
 void VideoCompressorApp::select_file()
 {
-    const QString path = QFileDialog::getOpenFileName(
+    const QStringList paths = QFileDialog::getOpenFileNames(
         this, QStringLiteral("Select Video File"), QString(),
         QStringLiteral("Video Files (*.mp4 *.avi *.mov *.mkv *.flv *.wmv *.webm *.m4v);;All Files (*.*)"));
-    if (!path.isEmpty())
-        load_file(path);
+    queue_->take_in(paths);
+}
+
+void VideoCompressorApp::start_up(const QStringList &paths)
+{
+    QStringList absolute;
+    for (const QString &path : paths)
+        absolute.append(QFileInfo(path).absoluteFilePath());
+    QTimer::singleShot(0, this, [this, absolute] { queue_->start_up(absolute); });
 }
 
 void VideoCompressorApp::load_file(const QString &file_path)
@@ -322,12 +350,22 @@ QString VideoCompressorApp::_find_ffmpeg()
 
 bool VideoCompressorApp::job_running() const
 {
-    return compression_active_ || upload_active_ || (compression_worker && compression_worker->isRunning()) ||
+    return queue_->running() || compression_active_ || upload_active_ || (compression_worker && compression_worker->isRunning()) ||
            (upload_worker && upload_worker->isRunning());
 }
 
 void VideoCompressorApp::start_compression()
 {
+    // With videos queued, Compress runs the queue, after a single job still running.
+    if (queue_->has_queue()) {
+        if (compression_active_ || upload_active_) {
+            show_message_box(this, QMessageBox::Warning, QStringLiteral("Job Running"),
+                             QStringLiteral("A job is still running. Please wait until it has finished."));
+            return;
+        }
+        queue_->start();
+        return;
+    }
     if (input_file.isEmpty())
         return;
     // A second encode would replace the running worker and could write the same file.
@@ -440,6 +478,10 @@ void VideoCompressorApp::compression_error(const QString &error_msg)
 
 void VideoCompressorApp::cancel_compression()
 {
+    if (queue_->running()) {
+        queue_->cancel_compression();
+        return;
+    }
     if (!compression_active_ || !compression_worker)
         return;
     compression_cancel_requested_ = true;
@@ -563,6 +605,10 @@ void VideoCompressorApp::upload_error(const QString &error_msg)
 
 void VideoCompressorApp::cancel_upload()
 {
+    if (queue_->running()) {
+        queue_->cancel_upload();
+        return;
+    }
     if (!upload_active_ || !upload_worker)
         return;
     upload_cancel_requested_ = true;
@@ -614,6 +660,21 @@ void VideoCompressorApp::_notify_if_inactive(const QString &title, const QString
     if (!notifier_)
         notifier_ = new DesktopNotifier(this);
     notifier_->notify(title, text);
+}
+
+void VideoCompressorApp::_update_queue_controls()
+{
+    if (queue_->running()) {
+        compress_btn->setEnabled(false);
+        upload_btn->setEnabled(false);
+        select_btn->setEnabled(true);
+        return;
+    }
+    if (!queue_->has_queue())
+        return;
+    compress_btn->setEnabled(queue_->can_start() && !compression_active_);
+    upload_btn->setEnabled(!upload_active_ && compressed_file_complete_);
+    select_btn->setEnabled(!compression_active_);
 }
 
 void VideoCompressorApp::open_settings()
@@ -683,8 +744,13 @@ void VideoCompressorApp::closeEvent(QCloseEvent *event)
 {
     if (job_running()) {
         const QString job = compression_active_ ? QStringLiteral("A compression") : QStringLiteral("An upload");
-        if (!ask_question(this, QStringLiteral("Job Running"),
-                          QStringLiteral("%1 is still running. Stop it and quit?").arg(job),
+        const int left = queue_->running() ? queue_->left() : 0;
+        const QString text = left == 0 ? QStringLiteral("%1 is still running. Stop it and quit?").arg(job)
+                             : left == 1
+                                 ? QStringLiteral("The queue is still running, with 1 video left. Stop it and quit?")
+                                 : QStringLiteral("The queue is still running, with %1 videos left. Stop it and quit?")
+                                       .arg(left);
+        if (!ask_question(this, QStringLiteral("Job Running"), text,
                           QStringLiteral("Stop and Quit"), QStringLiteral("Keep Working"))) {
             event->ignore();
             return;
@@ -702,6 +768,7 @@ void VideoCompressorApp::stop_and_quit()
 
 void VideoCompressorApp::_stop_workers()
 {
+    queue_->stop();
     // Both are told first, so they wind down together.
     if (compression_worker) {
         QObject::disconnect(&compression_worker->signals, nullptr, nullptr, nullptr);

@@ -10,6 +10,7 @@
 
 class CompressionWorker;
 class DesktopNotifier;
+class QueueController;
 class TokenLoader;
 class UploadWorker;
 class QDragEnterEvent;
@@ -34,6 +35,10 @@ public:
     void drop_event(QDropEvent *event);
     void load_file(const QString &file_path);
     void log(const QString &message);
+    // After the window is shown: offers to resume a queue an earlier run left, then
+    // takes in `paths` (the command line's) as a drop would.
+    void start_up(const QStringList &paths);
+    QueueController *queue() const { return queue_; }
 
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;
@@ -93,6 +98,8 @@ private:
     void _upload_thread_finished();
     void _end_compression_display();
     void _end_upload_display();
+    // The buttons while videos are queued.
+    void _update_queue_controls();
     // A job's outcome as a desktop notification, when the user is looking elsewhere.
     void _notify_if_inactive(const QString &title, const QString &text);
 
@@ -119,6 +126,8 @@ private:
     JobSamples upload_samples_;
 
     DesktopNotifier *notifier_ = nullptr;
+    // Several videos at once; idle (and empty) in the single-file flow.
+    QueueController *queue_ = nullptr;
 
     // The stored token arrives after construction; whoever needs it waits this long at most.
     static constexpr int token_wait_ms_ = 3000;
