@@ -164,8 +164,7 @@ void QueueController::take_in(const QStringList &paths)
         qint64 bytes = 0;
         for (int row = model_.size() - added.added; row < model_.size(); ++row)
             bytes += model_.item(row).size_bytes;
-        window_->log(
-            QStringLiteral("📁 Queued %1 (%2 MB)").arg(videos(added.added), fixed(to_megabytes(bytes), 2)));
+        window_->log(QStringLiteral("📁 Queued %1 (%2 MB)").arg(videos(added.added), fixed(to_megabytes(bytes), 2)));
     }
     _update_panel();
     _update_queue_status();

@@ -52,9 +52,8 @@ void QueueView::contextMenuEvent(QContextMenuEvent *event)
     const int row = at.row();
     const QueueState state = model_->item(row).state;
     const QVector<int> rows = selected_rows();
-    const bool any_waiting = std::any_of(rows.cbegin(), rows.cend(), [this](int r) {
-        return model_->item(r).state == QueueState::Waiting;
-    });
+    const bool any_waiting =
+        std::any_of(rows.cbegin(), rows.cend(), [this](int r) { return model_->item(r).state == QueueState::Waiting; });
 
     QMenu menu(this);
     QAction *remove = menu.addAction(QStringLiteral("Remove"));

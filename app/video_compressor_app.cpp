@@ -350,8 +350,8 @@ QString VideoCompressorApp::_find_ffmpeg()
 
 bool VideoCompressorApp::job_running() const
 {
-    return queue_->running() || compression_active_ || upload_active_ || (compression_worker && compression_worker->isRunning()) ||
-           (upload_worker && upload_worker->isRunning());
+    return queue_->running() || compression_active_ || upload_active_ ||
+           (compression_worker && compression_worker->isRunning()) || (upload_worker && upload_worker->isRunning());
 }
 
 void VideoCompressorApp::start_compression()
@@ -745,13 +745,13 @@ void VideoCompressorApp::closeEvent(QCloseEvent *event)
     if (job_running()) {
         const QString job = compression_active_ ? QStringLiteral("A compression") : QStringLiteral("An upload");
         const int left = queue_->running() ? queue_->left() : 0;
-        const QString text = left == 0 ? QStringLiteral("%1 is still running. Stop it and quit?").arg(job)
-                             : left == 1
-                                 ? QStringLiteral("The queue is still running, with 1 video left. Stop it and quit?")
-                                 : QStringLiteral("The queue is still running, with %1 videos left. Stop it and quit?")
-                                       .arg(left);
-        if (!ask_question(this, QStringLiteral("Job Running"), text,
-                          QStringLiteral("Stop and Quit"), QStringLiteral("Keep Working"))) {
+        const QString text =
+            left == 0 ? QStringLiteral("%1 is still running. Stop it and quit?").arg(job)
+            : left == 1
+                ? QStringLiteral("The queue is still running, with 1 video left. Stop it and quit?")
+                : QStringLiteral("The queue is still running, with %1 videos left. Stop it and quit?").arg(left);
+        if (!ask_question(this, QStringLiteral("Job Running"), text, QStringLiteral("Stop and Quit"),
+                          QStringLiteral("Keep Working"))) {
             event->ignore();
             return;
         }
