@@ -1,4 +1,5 @@
 #include "app/app_icon.h"
+#include "app/queue_file.h"
 #include "app/termination_signals.h"
 #include "app/video_compressor_app.h"
 
@@ -11,6 +12,9 @@ int main(int argc, char *argv[])
     curl_global_init(CURL_GLOBAL_DEFAULT); // before any thread exists
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Names the queue's folders under the data and config locations; fixed, so that the
+    // Windows and macOS executables (named otherwise) find the same files.
+    QCoreApplication::setApplicationName(queue_app_name);
     // Wayland compositors find the desktop entry, its name and icon, by this name.
     QGuiApplication::setDesktopFileName(app_id());
     VideoCompressorApp window;

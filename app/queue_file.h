@@ -11,6 +11,10 @@
 //   "ratio": ..., "compressed": false, "link": ..., "reason": ...}, ...]}
 constexpr int queue_file_version = 1;
 
+// The application name that main() sets, which AppDataLocation and AppConfigLocation
+// carry; whoever builds the window in its own process sets it too.
+constexpr char queue_app_name[] = "vantor-video-compressor";
+
 // "{AppDataLocation}/queue.json"
 QString queue_file_path();
 
