@@ -274,8 +274,8 @@ void QueueController::_start_compression(int row)
         compression_->wait(); // its outcome has arrived, so only the thread's exit remains
         delete compression_;
     }
-    const QString preset = window_->settings.value(QStringLiteral("compression_preset"), QStringLiteral("fast"));
-    compression_ = new CompressionWorker(item.input_path, item.output_path, preset, ffmpeg_);
+    running_preset_ = window_->settings.value(QStringLiteral("compression_preset"), QStringLiteral("fast"));
+    compression_ = new CompressionWorker(item.input_path, item.output_path, running_preset_, ffmpeg_);
     connect(&compression_->signals, &WorkerSignals::progress, this, &QueueController::_compression_progress);
     connect(&compression_->signals, &WorkerSignals::status, window_->compress_status, &QLabel::setText);
     connect(&compression_->signals, &WorkerSignals::finished, this, &QueueController::_compression_finished);
@@ -285,7 +285,7 @@ void QueueController::_start_compression(int row)
         add_sample(compress_samples_, compression_clock_, done, speed);
     });
     compressing_id_ = item.id;
-    compression_cancel_requested_ = false;
+    compression_job_ = JobState::Running;
     compress_samples_.clear();
     compress_total_ = 0.0;
     compression_clock_.start();
@@ -293,11 +293,9 @@ void QueueController::_start_compression(int row)
 
     window_->compress_progress->setValue(0);
     window_->compress_progress->setFormat(percent_only);
-    window_->compress_progress->setVisible(true);
-    window_->compress_cancel_btn->setEnabled(true);
-    window_->compress_cancel_btn->setVisible(true);
     window_->compress_status->setText(QString());
     compression_->start();
+    Q_EMIT controls_changed();
     window_->log(QStringLiteral("🔥 Compressing %1 (%2 of %3)").arg(_name(row)).arg(row + 1).arg(model_.size()));
 }
 
@@ -325,12 +323,13 @@ void QueueController::_compression_finished(const QString &output_path)
     finished_bytes_ += static_cast<double>(item.size_bytes);
     finished_seconds_ += static_cast<double>(compression_clock_.elapsed()) / 1000.0;
     model_.set_compressed(row, summary.ratio);
-    window_->compress_cancel_btn->setVisible(false);
+    compression_job_ = JobState::Done;
     window_->compress_progress->setFormat(percent_only);
     window_->compress_status->setText(compression_status_text(summary));
     window_->log(QStringLiteral("✅ Compression complete: %1 → %2 MB (%3x compression)")
                      .arg(QFileInfo(output_path).fileName(), fixed(summary.compressed_mb, 2), fixed(summary.ratio, 1)));
     _pump();
+    Q_EMIT controls_changed();
 }
 
 void QueueController::_compression_error(const QString &message)
@@ -339,13 +338,14 @@ void QueueController::_compression_error(const QString &message)
     compressing_id_ = 0;
     if (row < 0)
         return;
-    window_->compress_cancel_btn->setVisible(false);
     window_->compress_progress->setFormat(percent_only);
-    if (compression_cancel_requested_ && message == compression_cancelled) {
+    if (compression_job_ == JobState::Cancelling && message == compression_cancelled) {
+        compression_job_ = JobState::Idle;
         model_.set_state(row, QueueState::Cancelled);
         window_->compress_status->setText(compression_cancelled);
         window_->log(QStringLiteral("⚠️ Compression cancelled: %1").arg(_name(row)));
     } else {
+        compression_job_ = JobState::Failed;
         model_.set_failed(row, message);
         window_->compress_status->setText(QStringLiteral("❌ Error: %1").arg(message));
         window_->log(QStringLiteral("❌ Compression error: %1: %2").arg(_name(row), message));
@@ -355,6 +355,7 @@ void QueueController::_compression_error(const QString &message)
         }
     }
     _pump();
+    Q_EMIT controls_changed();
 }
 
 void QueueController::_start_upload(int row)
@@ -379,7 +380,7 @@ void QueueController::_start_upload(int row)
     // end of an earlier upload's thread must not count for the one running now.
     connect(upload_, &QThread::finished, this, [this, generation] { _upload_thread_finished(generation); });
     uploading_id_ = item.id;
-    upload_cancel_requested_ = false;
+    upload_job_ = JobState::Running;
     upload_samples_.clear();
     upload_total_ = 0.0;
     upload_clock_.start();
@@ -387,11 +388,9 @@ void QueueController::_start_upload(int row)
 
     window_->upload_progress->setValue(0);
     window_->upload_progress->setFormat(percent_only);
-    window_->upload_progress->setVisible(true);
-    window_->upload_cancel_btn->setEnabled(true);
-    window_->upload_cancel_btn->setVisible(true);
     window_->upload_status->setText(QString());
     upload_->start();
+    Q_EMIT controls_changed();
     window_->log(QStringLiteral("☁️ Uploading %1 to %2...")
                      .arg(QFileInfo(item.output_path).fileName(), mask_url_password(server_url)));
 }
@@ -421,13 +420,14 @@ void QueueController::_upload_finished(const QString &message)
     }
     const QString name = QFileInfo(model_.item(row).output_path).fileName();
     model_.set_uploaded(row, link);
-    window_->upload_cancel_btn->setVisible(false);
+    upload_job_ = JobState::Done;
     window_->upload_progress->setFormat(percent_only);
     window_->upload_status->setText(QStringLiteral("✅ %1").arg(message));
     window_->log(QStringLiteral("✅ %1: %2").arg(name, message));
     if (!link.isEmpty())
         window_->log(QStringLiteral("🔗 Link: %1").arg(link));
     _pump();
+    Q_EMIT controls_changed();
 }
 
 void QueueController::_upload_error(const QString &message)
@@ -438,27 +438,29 @@ void QueueController::_upload_error(const QString &message)
         return;
     const QString name = QFileInfo(model_.item(row).output_path).fileName();
     model_.set_failed(row, message);
-    window_->upload_cancel_btn->setVisible(false);
+    upload_job_ = JobState::Failed;
     window_->upload_progress->setFormat(percent_only);
     window_->upload_status->setText(QStringLiteral("❌ Error: %1").arg(message));
     window_->log(QStringLiteral("❌ Upload error: %1: %2").arg(name, message));
     _pump();
+    Q_EMIT controls_changed();
 }
 
 void QueueController::_upload_thread_finished(quint64 generation)
 {
-    if (generation != upload_generation_ || uploading_id_ == 0 || !upload_cancel_requested_)
+    if (generation != upload_generation_ || uploading_id_ == 0 || upload_job_ != JobState::Cancelling)
         return;
     const int row = model_.row_of(uploading_id_);
     uploading_id_ = 0;
     if (row < 0)
         return;
+    upload_job_ = JobState::Idle;
     model_.set_state(row, QueueState::Cancelled);
-    window_->upload_cancel_btn->setVisible(false);
     window_->upload_progress->setFormat(percent_only);
     window_->upload_status->setText(QStringLiteral("Upload cancelled"));
     window_->log(QStringLiteral("⚠️ Upload cancelled: %1").arg(_name(row)));
     _pump();
+    Q_EMIT controls_changed();
 }
 
 void QueueController::_finish()
@@ -483,19 +485,19 @@ void QueueController::cancel_current()
 
 void QueueController::cancel_compression()
 {
-    if (compressing_id_ == 0 || !compression_)
+    if (compressing_id_ == 0 || !compression_ || compression_job_ != JobState::Running)
         return;
-    compression_cancel_requested_ = true;
-    window_->compress_cancel_btn->setEnabled(false);
+    compression_job_ = JobState::Cancelling;
+    Q_EMIT controls_changed();
     compression_->cancel();
 }
 
 void QueueController::cancel_upload()
 {
-    if (uploading_id_ == 0 || !upload_)
+    if (uploading_id_ == 0 || !upload_ || upload_job_ != JobState::Running)
         return;
-    upload_cancel_requested_ = true;
-    window_->upload_cancel_btn->setEnabled(false);
+    upload_job_ = JobState::Cancelling;
+    Q_EMIT controls_changed();
     upload_->cancel();
 }
 
@@ -529,6 +531,8 @@ void QueueController::stop()
     running_ = false;
     compressing_id_ = 0;
     uploading_id_ = 0;
+    compression_job_ = JobState::Idle;
+    upload_job_ = JobState::Idle;
 }
 
 void QueueController::_remove_rows(const QVector<int> &rows)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/queue_model.h"
+#include "app/window_state.h"
 #include "common/time_left.h"
 
 #include <QElapsedTimer>
@@ -56,6 +57,10 @@ public:
     // Videos with work still to do.
     int left() const;
     bool upload_each() const;
+    // The queue's jobs in the window's two rows, and the level its encode runs at.
+    JobState compression_job() const { return compression_job_; }
+    JobState upload_job() const { return upload_job_; }
+    QString running_preset() const { return running_preset_; }
 
     void start();
     // Cancels the running compression or, when none runs, the running upload.
@@ -105,8 +110,9 @@ private:
     quint64 compressing_id_ = 0; // 0: none
     quint64 uploading_id_ = 0;
     quint64 upload_generation_ = 0;
-    bool compression_cancel_requested_ = false;
-    bool upload_cancel_requested_ = false;
+    JobState compression_job_ = JobState::Idle;
+    JobState upload_job_ = JobState::Idle;
+    QString running_preset_;
 
     // For the queue's time left, and the bars' own.
     QElapsedTimer compression_clock_;

@@ -11,6 +11,8 @@ class TestPresets : public QObject
 private Q_SLOTS:
     void command_line_data();
     void command_line();
+    void source_shape_data();
+    void source_shape();
     void paths_pass_unchanged_data();
     void paths_pass_unchanged();
     void unknown_key_fails_with_key_data();
@@ -30,25 +32,32 @@ void TestPresets::command_line_data()
     QTest::addColumn<QString>("bufsize");
     QTest::addColumn<QString>("audio_rate");
 
-    const QString tone_map = "zscale=t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,"
-                             "zscale=t=bt709:m=bt709:r=tv,format=yuv420p,";
+    // Resized first, in linear light, to the size the scale then keeps: the frame's width for a wider
+    // source, its height for a taller one, never more than the source's own.
+    const auto tone_map = [](const char *w, const char *h) {
+        const QString wider = QString("gte(iw*%1,ih*%2)").arg(h, w);
+        return QString("zscale=w='if(%1,min(%2,iw),-2)':h='if(%1,-2,min(%3,ih))':f=spline36:t=linear:npl=100,"
+                       "format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,zscale=t=bt709:m=bt709:r=tv,"
+                       "format=yuv420p,")
+            .arg(wider, w, h);
+    };
     struct Level {
-        const char *key, *chain, *crf, *speed, *video_rate, *bufsize, *audio_rate;
+        const char *key, *w, *h, *chain, *crf, *speed, *video_rate, *bufsize, *audio_rate;
     };
     const Level levels[] = {
-        {"extreme",
+        {"extreme", "426", "240",
          "scale=426:240:force_original_aspect_ratio=decrease,pad=426:240:(ow-iw)/2:(oh-ih)/2,fps=15,"
          "hqdn3d=1.5:1.5:6:6,format=yuv420p",
          "42", "ultrafast", "150k", "300k", "24k"},
-        {"ultra_fast",
+        {"ultra_fast", "480", "270",
          "scale=480:270:force_original_aspect_ratio=decrease,pad=480:270:(ow-iw)/2:(oh-ih)/2,fps=20,"
          "hqdn3d=1.5:1.5:6:6,format=yuv420p",
          "40", "ultrafast", "200k", "400k", "32k"},
-        {"fast",
+        {"fast", "640", "360",
          "scale=640:360:force_original_aspect_ratio=decrease,pad=640:360:(ow-iw)/2:(oh-ih)/2,fps=24,"
          "hqdn3d=1.5:1.5:6:6,format=yuv420p",
          "38", "veryfast", "300k", "600k", "48k"},
-        {"balanced",
+        {"balanced", "854", "480",
          "scale=854:480:force_original_aspect_ratio=decrease,pad=854:480:(ow-iw)/2:(oh-ih)/2,fps=25,"
          "hqdn3d=1.5:1.5:6:6,format=yuv420p",
          "36", "fast", "400k", "800k", "64k"},
@@ -57,7 +66,7 @@ void TestPresets::command_line_data()
         QTest::addRow("%s SDR", l.key) << l.key << DynamicRange::Sdr << QString(l.chain) << l.crf << l.speed
                                        << l.video_rate << l.bufsize << l.audio_rate;
         // HDR is tone-mapped first; everything after the filter stays as for SDR.
-        QTest::addRow("%s HDR", l.key) << l.key << DynamicRange::Hdr << tone_map + l.chain << l.crf << l.speed
+        QTest::addRow("%s HDR", l.key) << l.key << DynamicRange::Hdr << tone_map(l.w, l.h) + l.chain << l.crf << l.speed
                                        << l.video_rate << l.bufsize << l.audio_rate;
     }
 }
@@ -88,6 +97,73 @@ void TestPresets::command_line()
     if (range == DynamicRange::Sdr)
         QCOMPARE(build_compression_command("/opt/ff/ffmpeg", "/in/clip.mov", "/out/clip_compressed_10x.mp4", key),
                  expected);
+    // A landscape source at least as large as the frame, and as fast, gets the very same command.
+    for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160), QSize(1440, 1080), QSize(854, 480)}) {
+        SourceInfo source;
+        source.width = size.width();
+        source.height = size.height();
+        source.fps_num = 30000;
+        source.fps_den = 1001;
+        source.rotation = 180;
+        QCOMPARE(build_compression_command("/opt/ff/ffmpeg", "/in/clip.mov", "/out/clip_compressed_10x.mp4", key, range,
+                                           source),
+                 expected);
+    }
+}
+
+void TestPresets::source_shape_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QSize>("coded");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("chain"); // the filter up to the denoiser
+
+    const QString fit_fast = "scale=640:360:force_original_aspect_ratio=decrease,pad=640:360:(ow-iw)/2:(oh-ih)/2";
+    const QString upright_fast = "scale=360:640:force_original_aspect_ratio=decrease,pad=360:640:(ow-iw)/2:(oh-ih)/2";
+    const QString own_size = "scale=trunc(iw/2)*2:trunc(ih/2)*2";
+    QTest::newRow("small and slow lecture") << "fast" << QSize(320, 180) << 0 << "15/1" << own_size + ",fps=15/1";
+    QTest::newRow("odd size") << "fast" << QSize(321, 181) << 0 << "30/1" << own_size + ",fps=24";
+    QTest::newRow("NTSC film rate") << "fast" << QSize(1920, 1080) << 0 << "24000/1001" << fit_fast + ",fps=24000/1001";
+    QTest::newRow("same rate") << "balanced" << QSize(1920, 1080) << 0 << "25/1"
+                               << "scale=854:480:force_original_aspect_ratio=decrease,pad=854:480:(ow-iw)/2:(oh-ih)/2"
+                                  ",fps=25";
+    QTest::newRow("wide but short: no enlargement")
+        << "fast" << QSize(1280, 200) << 0 << "30/1" << fit_fast + ",fps=24";
+    QTest::newRow("narrow but tall: no enlargement")
+        << "fast" << QSize(400, 360) << 0 << "30/1" << fit_fast + ",fps=24";
+    QTest::newRow("phone, display matrix") << "fast" << QSize(1920, 1080) << 270 << "30/1" << upright_fast + ",fps=24";
+    QTest::newRow("phone, turned the other way")
+        << "fast" << QSize(1920, 1080) << 90 << "30/1" << upright_fast + ",fps=24";
+    QTest::newRow("portrait as coded") << "extreme" << QSize(1080, 1920) << 0 << "60/1"
+                                       << "scale=240:426:force_original_aspect_ratio=decrease,"
+                                          "pad=240:426:(ow-iw)/2:(oh-ih)/2,fps=15";
+    QTest::newRow("small portrait") << "fast" << QSize(320, 180) << 90 << "30/1" << own_size + ",fps=24";
+    QTest::newRow("square is landscape") << "fast" << QSize(1080, 1080) << 0 << "30/1" << fit_fast + ",fps=24";
+    QTest::newRow("unknown size, slow") << "fast" << QSize(0, 0) << 0 << "10/1" << fit_fast + ",fps=10/1";
+}
+
+void TestPresets::source_shape()
+{
+    QFETCH(QString, key);
+    QFETCH(QSize, coded);
+    QFETCH(int, rotation);
+    QFETCH(QString, rate);
+    QFETCH(QString, chain);
+    SourceInfo source;
+    source.width = coded.width();
+    source.height = coded.height();
+    source.rotation = rotation;
+    source.fps_num = rate.section('/', 0, 0).toInt();
+    source.fps_den = rate.section('/', 1, 1).toInt();
+    const QStringList command =
+        build_compression_command("ffmpeg", "in.mp4", "out.mp4", key, DynamicRange::Sdr, source);
+    QCOMPARE(command.size(), 47);
+    QCOMPARE(command.at(4), chain + ",hqdn3d=1.5:1.5:6:6,format=yuv420p");
+    // Only the filter follows the source.
+    QStringList plain = build_compression_command("ffmpeg", "in.mp4", "out.mp4", key);
+    plain[4] = command.at(4);
+    QCOMPARE(command, plain);
 }
 
 void TestPresets::paths_pass_unchanged_data()

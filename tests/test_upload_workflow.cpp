@@ -55,6 +55,8 @@ private:
 
 void TestUploadWorkflow::init()
 {
+    // Failures that are tried again wait milliseconds here: these cases are about the outcome.
+    UploadWorker::retry_unit_ms = 1;
     home_ = std::make_unique<TemporaryHome>(); // before the window reads HOME
     video_ = QDir(home_->path()).filePath(QStringLiteral("trip_compressed_10x.mp4"));
     video_bytes_ = QByteArray(1024 * 1024 + 17, 'v');
@@ -77,6 +79,9 @@ void TestUploadWorkflow::cleanup()
 
 void TestUploadWorkflow::compressed(const QString &path)
 {
+    const QString source = QDir(home_->path()).filePath(QStringLiteral("trip.mp4"));
+    QVERIFY(write_file(source, QByteArray(4 * 1024 * 1024, 's')));
+    window_->load_file(source);
     window_->compressed_file = path;
     window_->compression_finished(path);
     QVERIFY(watcher_->wait_for_boxes(1)); // shown once the window has painted the result

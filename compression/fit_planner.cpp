@@ -1,0 +1,219 @@
+#include "compression/fit_planner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+struct Rung {
+    int width;
+    int height;
+    double fps;
+};
+// Largest first; each is a frame for landscape sources, turned for portrait ones.
+constexpr Rung rungs[] = {{1920, 1080, 30}, {1280, 720, 30}, {854, 480, 30}, {640, 360, 24}, {426, 240, 15}};
+
+// Kept to a tenth of the total rate, so the picture keeps nine tenths of the budget.
+constexpr double audio_share = 0.10;
+constexpr int audio_ladder[] = {64000, 48000, 32000, 24000, fit_min_audio_bitrate};
+
+// The largest bitrate anything here hands x264, far above any limit's need.
+constexpr double max_bitrate = 1e9;
+
+bool usable(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
+
+int to_bitrate(double bits_per_second)
+{
+    if (!std::isfinite(bits_per_second) || bits_per_second <= 0.0)
+        return 0;
+    return static_cast<int>(std::min(bits_per_second, max_bitrate));
+}
+
+qint64 to_bytes(double bytes)
+{
+    if (!std::isfinite(bytes) || bytes <= 0.0)
+        return 0;
+    // Far above the largest limit the window offers (10^11 bytes).
+    return static_cast<qint64>(std::ceil(std::min(bytes, 1e15)));
+}
+
+int even_floor(double value)
+{
+    const int even = 2 * static_cast<int>(std::floor(std::clamp(value, 2.0, 16384.0) / 2.0));
+    return std::max(even, 2);
+}
+
+struct Picture {
+    int width;
+    int height;
+    double fps;
+};
+
+Picture picture_for(const Rung &rung, const FitSource &source)
+{
+    const bool portrait = source.height > source.width;
+    const int box_w = portrait ? rung.height : rung.width;
+    const int box_h = portrait ? rung.width : rung.height;
+    const double fps = usable(source.fps) ? std::min(rung.fps, source.fps) : rung.fps;
+    if (source.width <= 0 || source.height <= 0)
+        return {box_w, box_h, fps};
+    // Fit inside the frame at the source's shape, and never enlarge.
+    const double scale =
+        std::min({static_cast<double>(box_w) / source.width, static_cast<double>(box_h) / source.height, 1.0});
+    return {even_floor(source.width * scale), even_floor(source.height * scale), fps};
+}
+
+qint64 frame_count(double seconds, double fps)
+{
+    return to_bytes(seconds * fps);
+}
+
+int audio_bitrate_for(double total_bps, const FitSource &source)
+{
+    int chosen = fit_min_audio_bitrate;
+    for (const int rate : audio_ladder) {
+        if (rate <= total_bps * audio_share) {
+            chosen = rate;
+            break;
+        }
+    }
+    // Never above what the source carries: re-encoding cannot add what is not there.
+    if (usable(source.audio_bitrate))
+        chosen = std::min(chosen, to_bitrate(source.audio_bitrate));
+    return chosen;
+}
+
+double bits_per_pixel(double video_bps, const Picture &picture)
+{
+    return video_bps / (static_cast<double>(picture.width) * picture.height * picture.fps);
+}
+} // namespace
+
+qint64 mp4_overhead_bytes(qint64 video_frames, qint64 audio_packets)
+{
+    // Measured on this muxer with +faststart: about 1 KiB of fixed boxes; per video frame
+    // 4 bytes of sample size and up to 8 of composition offset (B-frames); per audio
+    // packet 4 bytes of sample size; per interleaved chunk a 4-byte offset in each track
+    // and a 12-byte samples-per-chunk entry.
+    const qint64 video = std::max<qint64>(video_frames, 0);
+    const qint64 audio = std::max<qint64>(audio_packets, 0);
+    const qint64 chunks = (video > 0 && audio > 0) ? std::min(video, audio) : 0;
+    return 1024 + 12 * video + 4 * audio + 20 * chunks;
+}
+
+qint64 aac_packet_count(double seconds)
+{
+    if (!usable(seconds))
+        return 0;
+    return to_bytes(seconds * fit_audio_sample_rate / 1024.0) + 2;
+}
+
+QString h264_level_for(int width, int height, double fps)
+{
+    struct Level {
+        const char *name;
+        qint64 frame_mbs;
+        qint64 mbs_per_second;
+    };
+    static constexpr Level levels[] = {{"3.0", 1620, 40500},  {"3.1", 3600, 108000}, {"3.2", 5120, 216000},
+                                       {"4.0", 8192, 245760}, {"4.2", 8704, 522240}, {"5.1", 36864, 983040}};
+    const qint64 frame = static_cast<qint64>((std::max(width, 0) + 15) / 16) * ((std::max(height, 0) + 15) / 16);
+    const double rate = static_cast<double>(frame) * (usable(fps) ? fps : 0.0);
+    for (const Level &level : levels) {
+        if (frame <= level.frame_mbs && rate <= static_cast<double>(level.mbs_per_second))
+            return QString::fromLatin1(level.name);
+    }
+    return QStringLiteral("5.1");
+}
+
+FitPlan plan_fit_under(const FitSource &source, double limit_mb)
+{
+    FitPlan plan;
+    if (!usable(source.duration) || !usable(limit_mb))
+        return plan;
+    plan.limit_bytes = to_bytes(limit_mb * fit_bytes_per_mb);
+    plan.source_fits = source.file_size > 0 && source.file_size <= plan.limit_bytes;
+    // Never a file larger than the source.
+    plan.target_bytes = plan.source_fits ? source.file_size : plan.limit_bytes;
+    const double usable_bits = static_cast<double>(plan.target_bytes) * 8.0 * (1.0 - fit_safety_margin);
+    const double duration = source.duration;
+
+    // What the source's own video carries, when the probe could not say: the file's rate less its audio.
+    double source_video = source.video_bitrate;
+    if (!usable(source_video) && source.file_size > 0) {
+        const double audio = source.has_audio ? (usable(source.audio_bitrate) ? source.audio_bitrate : 0.0) : 0.0;
+        source_video = static_cast<double>(source.file_size) * 8.0 / duration - audio;
+    }
+    const bool video_known = usable(source_video);
+    const double video_floor = video_known ? std::min<double>(fit_min_video_bitrate, source_video)
+                                           : static_cast<double>(fit_min_video_bitrate);
+
+    const auto fill = [&](const Picture &picture, bool &capped) {
+        const qint64 frames = frame_count(duration, picture.fps);
+        const qint64 packets = source.has_audio ? aac_packet_count(duration) : 0;
+        const qint64 overhead = mp4_overhead_bytes(frames, packets);
+        const double total = (usable_bits - static_cast<double>(overhead) * 8.0) / duration;
+        int audio = source.has_audio ? audio_bitrate_for(total, source) : 0;
+        if (source.has_audio && total - audio < video_floor)
+            audio = std::min(audio, fit_min_audio_bitrate);
+        double video = total - audio;
+        capped = video_known && source_video < video;
+        if (capped)
+            video = source_video;
+        plan.width = picture.width;
+        plan.height = picture.height;
+        plan.fps = picture.fps;
+        plan.audio_bitrate = audio;
+        plan.video_bitrate = to_bitrate(video);
+        plan.expected_overhead_bytes = overhead;
+        return video;
+    };
+
+    bool chosen = false;
+    for (const Rung &rung : rungs) {
+        const Picture picture = picture_for(rung, source);
+        bool capped = false;
+        const double video = fill(picture, capped);
+        plan.source_capped = capped;
+        if (video >= video_floor && bits_per_pixel(video, picture) >= fit_min_bits_per_pixel) {
+            chosen = true;
+            break;
+        }
+    }
+    if (!chosen) {
+        // The smallest picture, as long as its video stays above the floor.
+        const Picture smallest = picture_for(rungs[std::size(rungs) - 1], source);
+        bool capped = false;
+        const double video = fill(smallest, capped);
+        plan.source_capped = capped;
+        if (video < video_floor) {
+            const qint64 frames = frame_count(duration, smallest.fps);
+            const qint64 packets = source.has_audio ? aac_packet_count(duration) : 0;
+            const double audio_floor = source.has_audio ? fit_min_audio_bitrate : 0.0;
+            const double needed_bits =
+                (video_floor + audio_floor) * duration + static_cast<double>(mp4_overhead_bytes(frames, packets)) * 8.0;
+            plan = FitPlan();
+            plan.limit_bytes = to_bytes(limit_mb * fit_bytes_per_mb);
+            plan.minimum_limit_bytes = to_bytes(needed_bits / 8.0 / (1.0 - fit_safety_margin));
+            return plan;
+        }
+    }
+    plan.possible = true;
+    plan.profile = QStringLiteral("high");
+    plan.level = h264_level_for(plan.width, plan.height, plan.fps);
+    // The larger pictures take a faster preset, so every size costs about the same time per second of video.
+    plan.x264_preset =
+        static_cast<qint64>(plan.width) * plan.height <= 854 * 480 ? QStringLiteral("medium") : QStringLiteral("fast");
+    return plan;
+}
+
+int retry_video_bitrate(int video_bitrate, qint64 target_bytes, qint64 actual_bytes)
+{
+    if (video_bitrate <= 0 || target_bytes <= 0 || actual_bytes <= 0)
+        return 0;
+    const double scaled = static_cast<double>(video_bitrate) * static_cast<double>(target_bytes) /
+                          static_cast<double>(actual_bytes) * (1.0 - fit_safety_margin);
+    return to_bitrate(scaled);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Planning an encode that must come out under a size limit. Pure arithmetic on what
+// the probe found; nothing here starts a process or touches a file.
+
+// What the planner needs of the source. Zero means "not known" for every number but
+// the duration, which must be known.
+struct FitSource {
+    double duration = 0.0; // seconds
+    int width = 0;         // as displayed, after rotation
+    int height = 0;
+    double fps = 0.0;
+    double video_bitrate = 0.0; // bit/s
+    double audio_bitrate = 0.0; // bit/s
+    bool has_audio = false;
+    qint64 file_size = 0; // bytes
+};
+
+struct FitPlan {
+    bool possible = false;
+    // When not possible: the smallest limit, in bytes, that a plan could meet.
+    qint64 minimum_limit_bytes = 0;
+
+    qint64 limit_bytes = 0;     // the user's limit: 1 MB = 1,000,000 bytes
+    qint64 target_bytes = 0;    // what the result must stay under: the limit, or the source's size if smaller
+    bool source_fits = false;   // the source itself is no larger than the limit
+    bool source_capped = false; // the source's own bitrate, not the limit, set the video bitrate
+
+    int width = 0; // even, never larger than the source
+    int height = 0;
+    double fps = 0.0;      // never above the source's
+    int video_bitrate = 0; // bit/s, the two-pass target
+    int audio_bitrate = 0; // bit/s; 0 when the source has no audio
+    QString x264_preset;
+    QString profile;
+    QString level;
+
+    qint64 expected_overhead_bytes = 0; // the container's share, from the frame and packet counts
+};
+
+// 1 MB of a limit, in bytes.
+constexpr double fit_bytes_per_mb = 1000000.0;
+// Kept free below the limit for the encoder's own error: two-pass x264 lands within
+// about 1-2 % of its target on all but the shortest clips.
+constexpr double fit_safety_margin = 0.03;
+// The least bits per pixel per frame at which a picture size counts as watchable. The
+// levels that users accept run at 0.039 (854x480 at 25 fps, 400 kbit/s) to 0.098
+// (426x240 at 15 fps, 150 kbit/s); two-pass x264 with B-frames and the high profile
+// spends its bits better than their single pass, so 0.04 keeps the larger size only
+// while it looks at least as good as the "balanced" level.
+constexpr double fit_min_bits_per_pixel = 0.04;
+// Below this video bitrate even 426x240 at 15 fps turns to blocks: refuse instead.
+constexpr int fit_min_video_bitrate = 25000;
+// The smallest mono AAC that still carries speech at 22050 Hz.
+constexpr int fit_min_audio_bitrate = 16000;
+constexpr int fit_audio_sample_rate = 22050;
+
+// The MP4 container's bytes besides the coded frames: a fixed part plus the sample
+// tables, which grow with every video frame and audio packet and, when both streams
+// interleave, with every chunk (about one per packet of the rarer stream).
+qint64 mp4_overhead_bytes(qint64 video_frames, qint64 audio_packets);
+
+// AAC packets of `seconds` of audio (1024 samples each, plus the encoder's priming).
+qint64 aac_packet_count(double seconds);
+
+// The plan for `source` under `limit_mb` megabytes; possible == false with the
+// minimum when even the smallest picture cannot fit.
+FitPlan plan_fit_under(const FitSource &source, double limit_mb);
+
+// The second-pass bitrate after a result of `actual_bytes` came out over `target_bytes`.
+int retry_video_bitrate(int video_bitrate, qint64 target_bytes, qint64 actual_bytes);
+
+// H.264 level that holds `width`x`height` at `fps`: "3.0", "3.1", "4.0", "4.2" or "5.1".
+QString h264_level_for(int width, int height, double fps);
