@@ -2,10 +2,14 @@
 #include "app/queue_file.h"
 #include "app/termination_signals.h"
 #include "app/video_compressor_app.h"
+#include "common/stray_threads.h"
 
 #include <QApplication>
 
 #include <curl/curl.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -17,11 +21,21 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(queue_app_name);
     // Wayland compositors find the desktop entry, its name and icon, by this name.
     QGuiApplication::setDesktopFileName(app_id());
-    VideoCompressorApp window;
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &window, &VideoCompressorApp::stop_and_quit);
-    window.show();
-    // Paths given by the file manager's "Open with" or by hand.
-    window.start_up(QCoreApplication::arguments().mid(1));
-    return app.exec();
+    int code = 0;
+    {
+        VideoCompressorApp window;
+        TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::received, &window, &VideoCompressorApp::stop_and_quit);
+        window.show();
+        // Paths given by the file manager's "Open with" or by hand.
+        window.start_up(QCoreApplication::arguments().mid(1));
+        code = app.exec();
+    }
+    // A worker that did not stop in time may still be running: end before the static
+    // destructors it could still be using run.
+    if (stray_threads::any_running()) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -9,6 +9,7 @@
 #include "app/video_compressor_app.h"
 #include "app/video_intake.h"
 #include "common/size_format.h"
+#include "common/stray_threads.h"
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
@@ -28,8 +29,11 @@
 namespace {
 const QString percent_only = QStringLiteral("%p%");
 const QString compression_cancelled = QStringLiteral("Compression cancelled");
-// While the window's own upload runs, the queue's next one waits; it looks again this often.
+// While the window's own upload runs, or the token is not known yet, the queue's next
+// upload waits; it looks again this often.
 constexpr int upload_retry_ms = 500;
+// How long quitting waits for each job's thread.
+constexpr int stop_wait_ms = 2000;
 
 void add_sample(QVector<ProgressSample> &samples, const QElapsedTimer &clock, double done, double speed)
 {
@@ -45,7 +49,7 @@ QString videos(int n)
 }
 } // namespace
 
-QueueController::QueueController(VideoCompressorApp *window, std::function<QString()> token)
+QueueController::QueueController(VideoCompressorApp *window, std::function<std::optional<QString>()> token)
     : QObject(window), window_(window), token_(std::move(token)), queue_path_(queue_file_path()),
       options_path_(queue_options_path())
 {
@@ -82,15 +86,8 @@ QueueController::QueueController(VideoCompressorApp *window, std::function<QStri
 
 QueueController::~QueueController()
 {
-    // The window has stopped the jobs while its widgets existed; only the threads' ends remain.
-    if (compression_) {
-        compression_->cancel();
-        compression_->wait();
-    }
-    if (upload_) {
-        upload_->cancel();
-        upload_->wait();
-    }
+    // The window has stopped the jobs while its widgets existed: what is left has ended
+    // (or was let go, and is null).
     delete compression_;
     delete upload_;
 }
@@ -233,6 +230,7 @@ void QueueController::start()
         return;
     }
     running_ = true;
+    clear_token_said_ = false;
     finished_bytes_ = 0.0;
     finished_seconds_ = 0.0;
     const QString preset = window_->settings.value(QStringLiteral("compression_preset"), QStringLiteral("fast"));
@@ -255,10 +253,14 @@ void QueueController::_pump()
         const int row = model_.first_in(QueueState::Compressed);
         if (row >= 0) {
             // The window's own upload of a single file may still run: one upload at a time.
-            if (window_->upload_worker && window_->upload_worker->isRunning())
+            const std::optional<QString> token =
+                (window_->upload_worker && window_->upload_worker->isRunning()) ? std::nullopt : token_();
+            if (token) {
+                _start_upload(row, *token);
+            } else {
+                window_->upload_status->setText(QStringLiteral("Waiting for the credential store…"));
                 QTimer::singleShot(upload_retry_ms, this, &QueueController::_pump);
-            else
-                _start_upload(row);
+            }
         }
     }
     _update_queue_status();
@@ -358,7 +360,7 @@ void QueueController::_compression_error(const QString &message)
     Q_EMIT controls_changed();
 }
 
-void QueueController::_start_upload(int row)
+void QueueController::_start_upload(int row, const QString &token)
 {
     const QueueItem &item = model_.item(row);
     if (upload_) {
@@ -366,12 +368,13 @@ void QueueController::_start_upload(int row)
         delete upload_;
     }
     const QString server_url = window_->settings.value(QStringLiteral("server_url"));
-    upload_ = new UploadWorker(item.output_path, server_url, token_());
+    upload_ = new UploadWorker(item.output_path, server_url, token);
     const quint64 generation = ++upload_generation_;
     connect(&upload_->signals, &WorkerSignals::progress, this, &QueueController::_upload_progress);
     connect(&upload_->signals, &WorkerSignals::status, window_->upload_status, &QLabel::setText);
     connect(&upload_->signals, &WorkerSignals::finished, this, &QueueController::_upload_finished);
     connect(&upload_->signals, &WorkerSignals::error, this, &QueueController::_upload_error);
+    connect(&upload_->signals, &WorkerSignals::notice, window_, &VideoCompressorApp::log);
     connect(&upload_->signals, &WorkerSignals::sample, this, [this](double done, double total, double speed) {
         upload_total_ = total;
         add_sample(upload_samples_, upload_clock_, done, speed);
@@ -524,10 +527,15 @@ void QueueController::stop()
         QObject::disconnect(upload_, &QThread::finished, this, nullptr);
         upload_->cancel();
     }
-    if (compression_)
-        compression_->wait();
-    if (upload_)
-        upload_->wait();
+    // A thread stuck in a call it cannot leave must not hold the window: it is let go, never deleted.
+    const auto wait_or_let_go = [](auto *&worker) {
+        if (worker && !worker->wait(stop_wait_ms)) {
+            stray_threads::adopt(worker);
+            worker = nullptr;
+        }
+    };
+    wait_or_let_go(compression_);
+    wait_or_let_go(upload_);
     running_ = false;
     compressing_id_ = 0;
     uploading_id_ = 0;

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class CompressionWorker;
 class DesktopNotifier;
@@ -29,8 +30,8 @@ class QueueController : public QObject
 {
     Q_OBJECT
 public:
-    // `token` gives the bearer token for an upload (it may wait for the store's answer).
-    QueueController(VideoCompressorApp *window, std::function<QString()> token);
+    // `token` gives the bearer token for an upload, or nothing while it is not known yet.
+    QueueController(VideoCompressorApp *window, std::function<std::optional<QString>()> token);
     ~QueueController() override;
 
     QueueModel *model() { return &model_; }
@@ -67,8 +68,9 @@ public:
     void cancel_current();
     void cancel_compression();
     void cancel_upload();
-    // Ends both jobs without reports and waits for their threads. The saved queue keeps
-    // them as running, so the next start offers them again.
+    // Ends both jobs without reports and waits for their threads, each for a bounded
+    // time (one stuck in a call it cannot leave is let go). The saved queue keeps them
+    // as running, so the next start offers them again.
     void stop();
 
 Q_SIGNALS:
@@ -78,7 +80,7 @@ Q_SIGNALS:
 private:
     void _pump();
     void _start_compression(int row);
-    void _start_upload(int row);
+    void _start_upload(int row, const QString &token);
     void _compression_progress(int value);
     void _compression_finished(const QString &output_path);
     void _compression_error(const QString &message);
@@ -96,7 +98,7 @@ private:
     QString _name(int row) const;
 
     VideoCompressorApp *window_;
-    std::function<QString()> token_;
+    std::function<std::optional<QString>()> token_;
     QueueModel model_;
     QWidget *panel_ = nullptr;
     QString queue_path_;
@@ -104,7 +106,8 @@ private:
     DesktopNotifier *notifier_ = nullptr;
 
     bool running_ = false;
-    QString ffmpeg_; // found once per run: the lookup costs a process start per video
+    bool clear_token_said_ = false; // the warning about a token sent unencrypted, once a run
+    QString ffmpeg_;                // found once per run: the lookup costs a process start per video
     CompressionWorker *compression_ = nullptr;
     UploadWorker *upload_ = nullptr;
     quint64 compressing_id_ = 0; // 0: none

@@ -6,6 +6,7 @@
 #include "app/message_boxes.h"
 #include "app/queue_controller.h"
 #include "common/preset_names.h"
+#include "common/stray_threads.h"
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
@@ -13,6 +14,7 @@
 #include "settings/settings_json.h"
 #include "settings/token_loader.h"
 #include "settings/token_store.h"
+#include "settings/token_wait.h"
 #include "upload/reply_link.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
@@ -212,8 +214,12 @@ void VideoCompressorApp::init_ui()
     connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
     layout->addWidget(settings_btn);
 
-    queue_ = new QueueController(this, [this] {
-        token_loader_->wait(token_wait_ms_);
+    queue_ = new QueueController(this, [this]() -> std::optional<QString> {
+        // Never sent without the token: the queue asks again later while the store has not answered.
+        if (!token_loader_->token_known()) {
+            token_loader_->read_again();
+            return std::nullopt;
+        }
         return settings.value(token_key);
     });
     layout->addWidget(queue_->panel());
@@ -573,18 +579,32 @@ void VideoCompressorApp::start_upload()
         open_settings();
         return;
     }
-    // The request carries the stored token: give a read still under way a few seconds.
-    token_loader_->wait(token_wait_ms_);
-
     upload_progress->setValue(0);
     upload_progress->setFormat(percent_only);
     upload_samples_.restart();
+    pending_upload_file_ = compressed_file;
+    pending_upload_url_ = server_url;
+    // Never sent without the token: until the store has answered, the upload waits for it
+    // through the event loop (token_wait_ then starts it or reports why it cannot).
+    if (!token_loader_->token_known()) {
+        upload_state_ = JobState::Running;
+        _update_controls();
+        upload_status->setText(QStringLiteral("Waiting for the credential store…"));
+        token_wait_->start(token_wait_ms_);
+        return;
+    }
+    _launch_upload();
+}
 
+void VideoCompressorApp::_launch_upload()
+{
+    const QString server_url = pending_upload_url_;
+    const QString token = settings.value(token_key);
     if (upload_worker) {
-        upload_worker->wait();
+        upload_worker->wait(); // its outcome has been shown, so only the thread's exit remains
         delete upload_worker;
     }
-    upload_worker = new UploadWorker(compressed_file, server_url, settings.value(token_key));
+    upload_worker = new UploadWorker(pending_upload_file_, server_url, token);
     connect(&upload_worker->signals, &WorkerSignals::progress, this, &VideoCompressorApp::update_upload_progress);
     connect(&upload_worker->signals, &WorkerSignals::status, upload_status, &QLabel::setText);
     connect(&upload_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::upload_finished);
@@ -596,9 +616,20 @@ void VideoCompressorApp::start_upload()
     connect(upload_worker, &QThread::finished, this, &VideoCompressorApp::_upload_thread_finished);
     upload_state_ = JobState::Running;
     _update_controls();
+    // Sent all the same: the user may trust the network in between.
+    if (token_sent_in_clear(server_url, token))
+        log(QStringLiteral("⚠️ The token is sent unencrypted: use an https:// address"));
     upload_worker->start();
 
     log(QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+}
+
+void VideoCompressorApp::_token_not_available(const QString &reason)
+{
+    const QString why = reason.isEmpty() ? QStringLiteral("it failed") : reason;
+    upload_error(QStringLiteral("Nothing was sent: the token could not be read from the credential store (%1). "
+                                "Enter it again in Settings, or confirm Settings with the field empty to send none.")
+                     .arg(why));
 }
 
 void VideoCompressorApp::update_upload_progress(int value)
@@ -644,7 +675,14 @@ void VideoCompressorApp::cancel_upload()
         queue_->cancel_upload();
         return;
     }
-    if (upload_state_ != JobState::Running || !upload_worker)
+    if (upload_state_ != JobState::Running)
+        return;
+    if (token_wait_->waiting()) {
+        token_wait_->cancel();
+        _show_upload_cancelled();
+        return;
+    }
+    if (!upload_worker)
         return;
     upload_state_ = JobState::Cancelling;
     _update_controls();
@@ -656,6 +694,11 @@ void VideoCompressorApp::_upload_thread_finished()
     // An outcome that came first (the upload ended as Cancel was clicked) has been shown already.
     if (upload_state_ != JobState::Cancelling)
         return;
+    _show_upload_cancelled();
+}
+
+void VideoCompressorApp::_show_upload_cancelled()
+{
     upload_state_ = JobState::Idle;
     _end_upload_display();
     upload_status->setText(QStringLiteral("Upload cancelled"));
@@ -696,21 +739,29 @@ void VideoCompressorApp::_notify_if_inactive(const QString &title, const QString
 
 void VideoCompressorApp::open_settings()
 {
-    // The dialog shows the stored token: give a read still under way a few seconds.
-    token_loader_->wait(token_wait_ms_);
-    const QString shown_token = settings.value(token_key);
-    SettingsDialog dialog(this, settings.value(url_key), shown_token, _preset_key());
+    SettingsDialog dialog(this, settings.value(url_key), settings.value(token_key), _preset_key());
+    // The store may answer while the dialog is open: a field the user has not edited then shows its token.
+    const auto show_token_state = [&] {
+        if (token_loader_->state() == TokenLoader::State::Loaded)
+            dialog.show_token_loaded(settings.value(token_key));
+        else
+            dialog.show_token_not_loaded(token_loader_->state() == TokenLoader::State::NotLoaded);
+    };
     if (token_loader_->state() != TokenLoader::State::Loaded)
-        dialog.show_token_not_loaded(token_loader_->state() == TokenLoader::State::NotLoaded);
+        show_token_state();
+    connect(token_loader_, &TokenLoader::read_answered, &dialog, show_token_state);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // The store may have answered while the dialog was open; an untouched field keeps that answer.
+    const bool token_changed = dialog.token_changed();
     const QString current_token = settings.value(token_key);
     settings = dialog.get_settings();
-    const bool token_changed = settings.value(token_key) != shown_token;
-    if (!token_changed)
+    if (!token_changed) {
         settings.insert(token_key, current_token);
-    _save_settings(token_changed);
+        // Told that the store could not be read, the user has confirmed the field as it is.
+        if (token_loader_->state() == TokenLoader::State::NotLoaded && !token_loader_->token_known())
+            token_loader_->token_set_by_user();
+    }
+    _save_settings(token_changed ? TokenSave::Changed : TokenSave::Unchanged);
     const QString display = preset_display_name(_preset_key());
     _update_controls();
     log(QStringLiteral("⚙️ Settings updated - Level: %1").arg(display));
@@ -731,13 +782,16 @@ SettingsRecord VideoCompressorApp::_load_settings()
     connect(token_loader_, &TokenLoader::file_token_kept, this, [this](const QString &reason) {
         log(QStringLiteral("⚠️ The token could not be moved out of the settings file: %1").arg(reason));
     });
+    token_wait_ = new TokenWait(token_loader_, this);
+    connect(token_wait_, &TokenWait::ready, this, &VideoCompressorApp::_launch_upload);
+    connect(token_wait_, &TokenWait::failed, this, &VideoCompressorApp::_token_not_available);
     token_loader_->start();
     return record;
 }
 
-void VideoCompressorApp::_save_settings(bool token_changed)
+void VideoCompressorApp::_save_settings(TokenSave token)
 {
-    if (token_changed)
+    if (token == TokenSave::Changed)
         token_loader_->token_set_by_user();
     SettingsRecord file_record = settings;
     // An earlier version's token stays in the file until the store holds it.
@@ -749,12 +803,13 @@ void VideoCompressorApp::_save_settings(bool token_changed)
     const QString file_error = write_settings_file(settings_file_path(), file_record);
     if (!file_error.isEmpty())
         log(QStringLiteral("❌ Error saving settings: %1").arg(file_error));
-    // An unread or untouched token is left alone: writing it back could replace or remove the stored one.
-    if (!token_changed)
+    if (token == TokenSave::Unchanged || !token_loader_->store_may_be_written())
         return;
-    const QString token_error = token_store::write_token(settings.value(token_key));
-    if (!token_error.isEmpty())
-        log(QStringLiteral("❌ Error saving settings: %1").arg(token_error));
+    // The store may be slow to answer (a keyring waiting to be unlocked): its answer is reported when it comes.
+    token_store::start_write(this, settings.value(token_key), [this](const QString &error) {
+        if (!error.isEmpty())
+            log(QStringLiteral("❌ Error saving settings: %1").arg(error));
+    });
 }
 
 void VideoCompressorApp::closeEvent(QCloseEvent *event)
@@ -787,6 +842,8 @@ void VideoCompressorApp::stop_and_quit()
 void VideoCompressorApp::_stop_workers()
 {
     queue_->stop();
+    // An upload still waiting for the token never starts.
+    token_wait_->cancel();
     // Both are told first, so they wind down together.
     if (compression_worker) {
         QObject::disconnect(&compression_worker->signals, nullptr, nullptr, nullptr);
@@ -797,10 +854,15 @@ void VideoCompressorApp::_stop_workers()
         QObject::disconnect(upload_worker, &QThread::finished, this, nullptr);
         upload_worker->cancel();
     }
-    if (compression_worker)
-        compression_worker->wait();
-    if (upload_worker)
-        upload_worker->wait();
+    // A thread stuck in a call it cannot leave must not hold the window: it is let go, never deleted.
+    const auto wait_or_let_go = [](auto *&worker) {
+        if (worker && !worker->wait(stop_wait_ms_)) {
+            stray_threads::adopt(worker);
+            worker = nullptr;
+        }
+    };
+    wait_or_let_go(compression_worker);
+    wait_or_let_go(upload_worker);
     if (job_active(compression_state_))
         compression_state_ = JobState::Idle;
     if (job_active(upload_state_))

@@ -65,6 +65,7 @@ void TestUploadWorkflow::init()
     QVERIFY(write_file(video_, video_bytes_));
     watcher_ = std::make_unique<ModalWatcher>();
     window_ = std::make_unique<VideoCompressorApp>();
+    QTRY_VERIFY(token_read_answered(*window_));
     receiver_ = std::make_unique<HttpReceiver>();
     QVERIFY(receiver_->start());
 }

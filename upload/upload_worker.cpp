@@ -452,6 +452,9 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get()),
         curl_easy_setopt(easy.get(), CURLOPT_USERAGENT, "VantorVideoCompressor/1.0"),
         curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L),
+        // Without it, ending the transfer waits for the resolver thread's getaddrinfo, which a
+        // hung DNS server holds for as long as it likes; cancel must not wait for that.
+        curl_easy_setopt(easy.get(), CURLOPT_QUICK_EXIT, 1L),
         curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, error_text),
         curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout_ms)),
         // An upload may take hours: what ends it is a stretch with no byte moving.
