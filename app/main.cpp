@@ -26,9 +26,18 @@ int main(int argc, char *argv[])
         VideoCompressorApp window;
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::received, &window, &VideoCompressorApp::stop_and_quit);
+        // A custom-uploader file opened with the app (file manager, command line) becomes a destination.
+        // Any other path (file manager's "Open with", or by hand) is taken in as a drop would be.
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        QStringList videos;
+        for (const QString &argument : arguments) {
+            if (argument.endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive))
+                window.import_destination(argument);
+            else
+                videos.append(argument);
+        }
         window.show();
-        // Paths given by the file manager's "Open with" or by hand.
-        window.start_up(QCoreApplication::arguments().mid(1));
+        window.start_up(videos);
         code = app.exec();
     }
     // A worker that did not stop in time may still be running: end before the static
