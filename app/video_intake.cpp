@@ -28,7 +28,7 @@ bool name_before(const QString &a, const QString &b)
             while (ej < b.size() && b.at(ej).isDigit())
                 ++ej;
             // Compared as text without leading zeros: any length, no overflow.
-            QStringRef da = a.midRef(i, ei - i), db = b.midRef(j, ej - j);
+            QStringView da = QStringView(a).mid(i, ei - i), db = QStringView(b).mid(j, ej - j);
             while (da.size() > 1 && da.at(0) == QLatin1Char('0'))
                 da = da.mid(1);
             while (db.size() > 1 && db.at(0) == QLatin1Char('0'))

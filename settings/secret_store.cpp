@@ -2,7 +2,7 @@
 
 #include "settings/token_store.h"
 
-#include <qt5keychain/keychain.h>
+#include "settings/qt_keychain.h"
 
 namespace secret_store {
 namespace {

@@ -1,11 +1,6 @@
 #include "settings/token_store.h"
 
-#include <QtGlobal>
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-#include <qt6keychain/keychain.h>
-#else
-#include <qt5keychain/keychain.h>
-#endif
+#include "settings/qt_keychain.h"
 
 namespace token_store {
 namespace {
