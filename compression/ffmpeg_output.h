@@ -27,5 +27,6 @@ double progress_speed(const QString &line);
 // A line of FFmpeg's periodic statistics, as opposed to its own messages.
 bool is_progress_line(const QString &line);
 
-// The ffprobe program that belongs to an FFmpeg program path.
+// The ffprobe program that belongs to an FFmpeg program path: "ffmpeg" replaced by
+// "ffprobe" in its file name.
 QString ffprobe_path_for(const QString &ffmpeg_path);
