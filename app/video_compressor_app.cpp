@@ -3,18 +3,23 @@
 #include "app/app_icon.h"
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
+#include "app/history_dialog.h"
 #include "app/message_boxes.h"
+#include "app/queue_controller.h"
 #include "common/preset_names.h"
 #include "common/stray_threads.h"
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
+#include "settings/destination_catalog.h"
+#include "settings/destination_chooser.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_json.h"
 #include "settings/token_loader.h"
 #include "settings/token_store.h"
 #include "settings/token_wait.h"
 #include "upload/reply_link.h"
+#include "upload/upload_history.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
 
@@ -34,9 +39,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -83,6 +90,10 @@ VideoCompressorApp::VideoCompressorApp(QWidget *parent) : QMainWindow(parent)
     settings = _load_settings();
     if (!settings.contains(preset_key_name))
         settings.insert(preset_key_name, QStringLiteral("fast"));
+    destinations_ = new DestinationCatalog(this);
+    destinations_->load();
+    connect(destinations_, &DestinationCatalog::store_failed, this,
+            [this](const QString &message) { log(QStringLiteral("⚠️ %1").arg(message)); });
     init_ui();
 }
 
@@ -209,7 +220,37 @@ void VideoCompressorApp::init_ui()
                                                "QPushButton:hover { background-color: #455A64; }") +
                                 QLatin1String(disabled_rule));
     connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
-    layout->addWidget(settings_btn);
+    history_btn = new QPushButton(QStringLiteral("History"), central);
+    history_btn->setObjectName(QStringLiteral("history_btn"));
+    history_btn->setStyleSheet(settings_btn->styleSheet());
+    connect(history_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_history);
+    auto *settings_row = new QHBoxLayout;
+    settings_row->addWidget(settings_btn, 1);
+    settings_row->addWidget(history_btn);
+    layout->addLayout(settings_row);
+
+    queue_ = new QueueController(this, [this]() -> std::optional<QString> {
+        // Never sent without the token: the queue asks again later while the store has not answered.
+        if (!token_loader_->token_known()) {
+            token_loader_->read_again();
+            return std::nullopt;
+        }
+        return settings.value(token_key);
+    });
+    layout->addWidget(queue_->panel());
+    connect(queue_, &QueueController::controls_changed, this, &VideoCompressorApp::_update_controls);
+    // Ctrl+O adds files; Esc cancels the running job, the queue's or the single one's.
+    auto *open_shortcut = new QShortcut(QKeySequence::Open, this);
+    connect(open_shortcut, &QShortcut::activated, this, &VideoCompressorApp::select_file);
+    auto *cancel_shortcut = new QShortcut(QKeySequence::Cancel, this);
+    connect(cancel_shortcut, &QShortcut::activated, this, [this] {
+        if (queue_->running())
+            queue_->cancel_current();
+        else if (job_active(compression_state_))
+            cancel_compression();
+        else
+            cancel_upload();
+    });
 
     auto *log_caption = plain_label(QStringLiteral("Activity Log:"), central);
     log_caption->setFont(arial(10, true));
@@ -277,17 +318,31 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
     for (const QUrl &url : urls)
         paths.append(url.toLocalFile()); // empty for a URL that is not a local file
     event->acceptProposedAction();
-    if (!paths.isEmpty())
-        load_file(paths.first());
+    // Custom-uploader files become destinations; everything else is taken in as videos.
+    QStringList videos;
+    for (const QString &path : qAsConst(paths)) {
+        if (path.endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive))
+            import_destination(path);
+        else
+            videos.append(path);
+    }
+    queue_->take_in(videos);
 }
 
 void VideoCompressorApp::select_file()
 {
-    const QString path = QFileDialog::getOpenFileName(
+    const QStringList paths = QFileDialog::getOpenFileNames(
         this, QStringLiteral("Select Video File"), QString(),
         QStringLiteral("Video Files (*.mp4 *.avi *.mov *.mkv *.flv *.wmv *.webm *.m4v);;All Files (*.*)"));
-    if (!path.isEmpty())
-        load_file(path);
+    queue_->take_in(paths);
+}
+
+void VideoCompressorApp::start_up(const QStringList &paths)
+{
+    QStringList absolute;
+    for (const QString &path : paths)
+        absolute.append(QFileInfo(path).absoluteFilePath());
+    QTimer::singleShot(0, this, [this, absolute] { queue_->start_up(absolute); });
 }
 
 void VideoCompressorApp::load_file(const QString &file_path)
@@ -335,7 +390,7 @@ QString VideoCompressorApp::_find_ffmpeg()
 
 bool VideoCompressorApp::job_running() const
 {
-    return job_active(compression_state_) || job_active(upload_state_) ||
+    return queue_->running() || job_active(compression_state_) || job_active(upload_state_) ||
            (compression_worker && compression_worker->isRunning()) || (upload_worker && upload_worker->isRunning());
 }
 
@@ -348,6 +403,13 @@ WindowState VideoCompressorApp::_window_state() const
     state.upload_unlocked = upload_unlocked_;
     state.chosen_level = preset_display_name(_preset_key());
     state.running_level = preset_display_name(running_preset_);
+    state.queue_shown = queue_->has_queue();
+    state.queue_running = queue_->running();
+    state.queue_ready = queue_->can_start();
+    state.queue_compression = queue_->compression_job();
+    state.queue_upload = queue_->upload_job();
+    if (job_active(state.queue_compression))
+        state.running_level = preset_display_name(queue_->running_preset());
     if (!compressed_file.isEmpty()) {
         state.output_name = QFileInfo(compressed_file).fileName();
         if (!compressed_source_.isEmpty() && QFileInfo(compressed_source_) != QFileInfo(input_file))
@@ -375,6 +437,16 @@ void VideoCompressorApp::_update_controls()
 
 void VideoCompressorApp::start_compression()
 {
+    // With videos queued, Compress runs the queue, after a single job still running.
+    if (queue_->has_queue()) {
+        if (job_active(compression_state_) || job_active(upload_state_)) {
+            show_message_box(this, QMessageBox::Warning, QStringLiteral("Job Running"),
+                             QStringLiteral("A job is still running. Please wait until it has finished."));
+            return;
+        }
+        queue_->start();
+        return;
+    }
     if (input_file.isEmpty())
         return;
     // A second encode would replace the running worker and could write the same file.
@@ -480,6 +552,10 @@ void VideoCompressorApp::compression_error(const QString &error_msg)
 
 void VideoCompressorApp::cancel_compression()
 {
+    if (queue_->running()) {
+        queue_->cancel_compression();
+        return;
+    }
     if (compression_state_ != JobState::Running || !compression_worker)
         return;
     compression_state_ = JobState::Cancelling;
@@ -519,6 +595,33 @@ void VideoCompressorApp::start_upload()
                          QStringLiteral("An upload is already running. Please wait until it has finished."));
         return;
     }
+    const QString destination_id = destinations_->current_id();
+    if (!destination_id.isEmpty()) {
+        upload_progress->setValue(0);
+        upload_progress->setFormat(percent_only);
+        upload_samples_.restart();
+        // Running at once: the destination's credentials may come from the store first.
+        upload_state_ = JobState::Running;
+        resolving_destination_ = true;
+        _update_controls();
+        const QString file = compressed_file;
+        destinations_->resolve(
+            destination_id, [this, file](const std::optional<UploadDestination> &destination, const QString &problem) {
+                resolving_destination_ = false;
+                if (upload_state_ == JobState::Cancelling) {
+                    _show_upload_cancelled();
+                    return;
+                }
+                if (!destination) {
+                    upload_error(QStringLiteral("Upload error: ") + problem);
+                    return;
+                }
+                _start_upload_worker(new UploadWorker(file, *destination),
+                                     QStringLiteral("☁️ Starting upload to %1 (%2)...")
+                                         .arg(destination->name, mask_url_password(destination->request_url)));
+            });
+        return;
+    }
     const QString server_url = settings.value(url_key);
     if (server_url.isEmpty()) {
         show_message_box(this, QMessageBox::Warning, QStringLiteral("No Server URL"),
@@ -547,11 +650,20 @@ void VideoCompressorApp::_launch_upload()
 {
     const QString server_url = pending_upload_url_;
     const QString token = settings.value(token_key);
+    // Sent all the same: the user may trust the network in between.
+    if (token_sent_in_clear(server_url, token))
+        log(QStringLiteral("⚠️ The token is sent unencrypted: use an https:// address"));
+    _start_upload_worker(new UploadWorker(pending_upload_file_, server_url, token),
+                         QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+}
+
+void VideoCompressorApp::_start_upload_worker(UploadWorker *worker, const QString &log_line)
+{
     if (upload_worker) {
         upload_worker->wait(); // its outcome has been shown, so only the thread's exit remains
         delete upload_worker;
     }
-    upload_worker = new UploadWorker(pending_upload_file_, server_url, token);
+    upload_worker = worker;
     connect(&upload_worker->signals, &WorkerSignals::progress, this, &VideoCompressorApp::update_upload_progress);
     connect(&upload_worker->signals, &WorkerSignals::status, upload_status, &QLabel::setText);
     connect(&upload_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::upload_finished);
@@ -563,12 +675,9 @@ void VideoCompressorApp::_launch_upload()
     connect(upload_worker, &QThread::finished, this, &VideoCompressorApp::_upload_thread_finished);
     upload_state_ = JobState::Running;
     _update_controls();
-    // Sent all the same: the user may trust the network in between.
-    if (token_sent_in_clear(server_url, token))
-        log(QStringLiteral("⚠️ The token is sent unencrypted: use an https:// address"));
     upload_worker->start();
 
-    log(QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+    log(log_line);
 }
 
 void VideoCompressorApp::_token_not_available(const QString &reason)
@@ -599,6 +708,17 @@ void VideoCompressorApp::upload_finished(const QString &message)
             log(QStringLiteral("🔗 Link: %1").arg(link));
             QGuiApplication::clipboard()->setText(link);
         }
+        const QFileInfo sent(upload_worker->file_path);
+        HistoryEntry entry;
+        entry.time = QDateTime::currentDateTimeUtc();
+        entry.file_name = sent.fileName();
+        entry.size = sent.size();
+        entry.destination = upload_worker->destination.name;
+        entry.link = link;
+        entry.deletion_link = upload_worker->reply.deletion_link;
+        const QString failure = append_history(entry);
+        if (!failure.isEmpty())
+            log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
     }
     _update_controls();
     _notify_if_inactive(QStringLiteral("Upload Complete! 🎉"), message);
@@ -618,6 +738,10 @@ void VideoCompressorApp::upload_error(const QString &error_msg)
 
 void VideoCompressorApp::cancel_upload()
 {
+    if (queue_->running()) {
+        queue_->cancel_upload();
+        return;
+    }
     if (upload_state_ != JobState::Running)
         return;
     if (token_wait_->waiting()) {
@@ -625,11 +749,35 @@ void VideoCompressorApp::cancel_upload()
         _show_upload_cancelled();
         return;
     }
+    if (resolving_destination_) {
+        // The store's answer then ends the upload before anything is sent.
+        upload_state_ = JobState::Cancelling;
+        _update_controls();
+        return;
+    }
     if (!upload_worker)
         return;
     upload_state_ = JobState::Cancelling;
     _update_controls();
     upload_worker->cancel();
+}
+
+bool VideoCompressorApp::import_destination(const QString &path)
+{
+    QString problem;
+    const std::optional<QString> id = destinations_->import_file(path, &problem);
+    if (!id) {
+        log(QStringLiteral("⚠️ Destination not added (%1): %2").arg(QFileInfo(path).fileName(), problem));
+        return false;
+    }
+    log(QStringLiteral("🔌 Destination added: %1").arg(destinations_->find(*id)->name));
+    return true;
+}
+
+void VideoCompressorApp::open_history()
+{
+    HistoryDialog dialog(history_path(), this);
+    dialog.exec();
 }
 
 void VideoCompressorApp::_upload_thread_finished()
@@ -683,6 +831,10 @@ void VideoCompressorApp::_notify_if_inactive(const QString &title, const QString
 void VideoCompressorApp::open_settings()
 {
     SettingsDialog dialog(this, settings.value(url_key), settings.value(token_key), _preset_key());
+    auto *chooser = new DestinationChooser(destinations_, &dialog);
+    connect(chooser, &DestinationChooser::imported, this,
+            [this](const QString &name) { log(QStringLiteral("🔌 Destination added: %1").arg(name)); });
+    dialog.add_destination_row(chooser);
     // The store may answer while the dialog is open: a field the user has not edited then shows its token.
     const auto show_token_state = [&] {
         if (token_loader_->state() == TokenLoader::State::Loaded)
@@ -695,6 +847,7 @@ void VideoCompressorApp::open_settings()
     connect(token_loader_, &TokenLoader::read_answered, &dialog, show_token_state);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    destinations_->set_current(chooser->current_id());
     const bool token_changed = dialog.token_changed();
     const QString current_token = settings.value(token_key);
     settings = dialog.get_settings();
@@ -760,9 +913,14 @@ void VideoCompressorApp::closeEvent(QCloseEvent *event)
     if (job_running()) {
         const QString job =
             job_active(compression_state_) ? QStringLiteral("A compression") : QStringLiteral("An upload");
-        if (!ask_question(this, QStringLiteral("Job Running"),
-                          QStringLiteral("%1 is still running. Stop it and quit?").arg(job),
-                          QStringLiteral("Stop and Quit"), QStringLiteral("Keep Working"))) {
+        const int left = queue_->running() ? queue_->left() : 0;
+        const QString text =
+            left == 0 ? QStringLiteral("%1 is still running. Stop it and quit?").arg(job)
+            : left == 1
+                ? QStringLiteral("The queue is still running, with 1 video left. Stop it and quit?")
+                : QStringLiteral("The queue is still running, with %1 videos left. Stop it and quit?").arg(left);
+        if (!ask_question(this, QStringLiteral("Job Running"), text, QStringLiteral("Stop and Quit"),
+                          QStringLiteral("Keep Working"))) {
             event->ignore();
             return;
         }
@@ -779,6 +937,7 @@ void VideoCompressorApp::stop_and_quit()
 
 void VideoCompressorApp::_stop_workers()
 {
+    queue_->stop();
     // An upload still waiting for the token never starts.
     token_wait_->cancel();
     // Both are told first, so they wind down together.

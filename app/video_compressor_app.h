@@ -11,6 +11,8 @@
 
 class CompressionWorker;
 class DesktopNotifier;
+class DestinationCatalog;
+class QueueController;
 class TokenLoader;
 class TokenWait;
 class UploadWorker;
@@ -36,6 +38,10 @@ public:
     void drop_event(QDropEvent *event);
     void load_file(const QString &file_path);
     void log(const QString &message);
+    // After the window is shown: offers to resume a queue an earlier run left, then
+    // takes in `paths` (the command line's) as a drop would.
+    void start_up(const QStringList &paths);
+    QueueController *queue() const { return queue_; }
 
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;
@@ -61,6 +67,7 @@ public:
     QPushButton *compress_btn = nullptr;
     QPushButton *upload_btn = nullptr;
     QPushButton *settings_btn = nullptr;
+    QPushButton *history_btn = nullptr;
     QTextEdit *log_text = nullptr;
 
 public Q_SLOTS:
@@ -76,6 +83,10 @@ public Q_SLOTS:
     void upload_finished(const QString &message);
     void upload_error(const QString &error_msg);
     void open_settings();
+    void open_history();
+    // Adds the custom-uploader file at `path` as a destination and makes it current;
+    // false when it was refused (the log says why).
+    bool import_destination(const QString &path);
     // Stops every job without asking, as "Stop and Quit" does, and ends the event loop.
     void stop_and_quit();
 
@@ -101,6 +112,7 @@ private:
     void _compression_cancelled();
     void _upload_thread_finished();
     void _launch_upload();
+    void _start_upload_worker(UploadWorker *worker, const QString &log_line);
     void _token_not_available(const QString &reason);
     void _show_upload_cancelled();
     void _end_compression_display();
@@ -143,12 +155,18 @@ private:
     JobSamples upload_samples_;
 
     DesktopNotifier *notifier_ = nullptr;
+    // Several videos at once; idle (and empty) in the single-file flow.
+    QueueController *queue_ = nullptr;
 
     // The stored token arrives after construction; an upload waits this long for it at most.
     static constexpr int token_wait_ms_ = 60 * 1000;
     // How long quitting waits for each job's thread on the GUI thread.
     static constexpr int stop_wait_ms_ = 2000;
     TokenLoader *token_loader_ = nullptr;
+    // Where uploads go besides the configured server, and which one is current.
+    DestinationCatalog *destinations_ = nullptr;
+    // A custom destination's credentials are being read for the upload just started.
+    bool resolving_destination_ = false;
     TokenWait *token_wait_ = nullptr;
     // What an upload waiting for the token will send, and where, as they were when Upload was clicked.
     QString pending_upload_file_;
