@@ -146,6 +146,8 @@ void TestUploadWorker::sends_the_file_as_a_form_part()
     QStringList expected_statuses{QStringLiteral("Uploading to server...")};
     for (int percent : qAsConst(run.progress))
         expected_statuses.append(QStringLiteral("Uploading... %1%").arg(percent));
+    // Once the last byte has left, until the answer.
+    expected_statuses.append(QStringLiteral("Waiting for the server's answer…"));
     QCOMPARE(run.statuses, expected_statuses);
 }
 
@@ -155,17 +157,30 @@ void TestUploadWorker::status_decides_the_outcome_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("finished");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("hint");
 
     QTest::newRow("200") << 200 << QByteArray("{\"id\": 7}") << "Upload completed successfully!"
+                         << ""
                          << "";
     QTest::newRow("201") << 201 << QByteArray("created") << "Upload completed successfully!"
+                         << ""
                          << "";
     QTest::newRow("204") << 204 << QByteArray() << ""
-                         << "Upload failed: 204 - ";
+                         << "Upload failed: 204 - "
+                         << "";
     QTest::newRow("404") << 404 << QByteArray("no such endpoint") << ""
-                         << "Upload failed: 404 - no such endpoint";
+                         << "Upload failed: 404 - no such endpoint"
+                         << "";
     QTest::newRow("500") << 500 << QByteArray("database is down") << ""
-                         << "Upload failed: 500 - database is down";
+                         << "Upload failed: 500 - database is down"
+                         << "";
+    QTest::newRow("401") << 401 << QByteArray("token expired") << ""
+                         << "Upload failed: 401 - token expired" << QString::fromUtf8("🔑 Check the token in Settings");
+    QTest::newRow("403") << 403 << QByteArray("forbidden") << ""
+                         << "Upload failed: 403 - forbidden" << QString::fromUtf8("🔑 Check the token in Settings");
+    QTest::newRow("413") << 413 << QByteArray("too large") << ""
+                         << "Upload failed: 413 - too large"
+                         << QString::fromUtf8("📦 The server refuses files this large");
 }
 
 void TestUploadWorker::status_decides_the_outcome()
@@ -174,6 +189,7 @@ void TestUploadWorker::status_decides_the_outcome()
     QFETCH(QByteArray, body);
     QFETCH(QString, finished);
     QFETCH(QString, error);
+    QFETCH(QString, hint);
 
     HttpReceiver receiver;
     receiver.status = status;
@@ -187,6 +203,7 @@ void TestUploadWorker::status_decides_the_outcome()
     QCOMPARE(run.outcomes(), 1);
     QCOMPARE(run.finished, finished.isEmpty() ? QStringList() : QStringList{finished});
     QCOMPARE(run.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(run.worker.hint, hint);
     QCOMPARE(receiver.requests.size(), 1);
 }
 

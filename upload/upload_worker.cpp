@@ -9,6 +9,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#if __has_include(<netinet/tcp.h>)
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
 #include <exception>
 #include <initializer_list>
 #include <memory>
@@ -19,6 +24,9 @@ namespace {
 constexpr int reply_body_limit = 4096;
 // The longest a wait for the socket lasts; cancel() ends it at once.
 constexpr int poll_ms = 1000;
+// The most the kernel holds unsent for us; without a bound it takes megabytes, which
+// libcurl counts as sent, and the bar runs far ahead of the server.
+constexpr int unsent_limit = 128 * 1024;
 
 struct EasyCleanup {
     void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
@@ -50,6 +58,7 @@ struct TransferContext {
     QString read_failure;  // why reading stopped the transfer
     QByteArray reply_body; // the first reply_body_limit bytes of the reply
     int reported_percent = -1;
+    bool said_waiting = false; // the status says the whole body has left
     WorkerSignals *signals = nullptr;
     const std::atomic<bool> *cancelled = nullptr;
 };
@@ -92,7 +101,7 @@ size_t keep_reply(char *data, size_t size, size_t count, void *arg)
     return context->reply_body.size() < reply_body_limit ? length : 0;
 }
 
-int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t, curl_off_t body_sent)
+int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t upload_total, curl_off_t body_sent)
 {
     auto *context = static_cast<TransferContext *>(arg);
     if (context->cancelled->load())
@@ -105,7 +114,27 @@ int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t, curl_off_t bo
         Q_EMIT context->signals->progress(percent);
         Q_EMIT context->signals->status(QStringLiteral("Uploading... %1%").arg(percent));
     }
+    // The server may take long to store the file; the bar at its end should not look stuck.
+    if (upload_total > 0 && body_sent >= upload_total && !context->said_waiting) {
+        context->said_waiting = true;
+        Q_EMIT context->signals->status(QStringLiteral("Waiting for the server's answer…"));
+    }
     return 0;
+}
+
+int set_socket_options(void *, curl_socket_t socket, curlsocktype purpose)
+{
+#ifdef TCP_NOTSENT_LOWAT
+    if (purpose == CURLSOCKTYPE_IPCXN) {
+        const int limit = unsent_limit;
+        // A failure only leaves the kernel's default; the upload works either way.
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &limit, sizeof(limit));
+    }
+#else
+    Q_UNUSED(socket);
+    Q_UNUSED(purpose);
+#endif
+    return CURL_SOCKOPT_OK;
 }
 
 CURLcode first_failure(std::initializer_list<CURLcode> codes)
@@ -254,6 +283,7 @@ void UploadWorker::_upload()
         curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L),
         curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, report_progress),
         curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, &context),
+        curl_easy_setopt(easy.get(), CURLOPT_SOCKOPTFUNCTION, set_socket_options),
         curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, keep_reply),
         curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &context),
         // Windows' own certificate store with an OpenSSL build; other systems ignore it.
@@ -329,15 +359,21 @@ void UploadWorker::_upload()
         return;
     }
     if (status_code >= 200) {
-        Q_EMIT signals.error(
-            QStringLiteral("Upload failed: %1 - %2")
-                .arg(QString::number(status_code), response_excerpt(reply.body, charset_of(reply.content_type))));
+        hint = upload_hint(static_cast<int>(status_code), false);
+        Q_EMIT signals.error(QStringLiteral("Upload failed: %1 - %2")
+                                 .arg(QString::number(status_code), reply_error_text(reply.body, reply.content_type)));
         return;
     }
     if (!context.read_failure.isEmpty()) {
         _fail(context.read_failure);
         return;
     }
+    curl_off_t connect_time = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_CONNECT_TIME_T, &connect_time);
+    // A wrong address or a server that is down, as opposed to a connection that broke later.
+    const bool unreachable = result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_CONNECT ||
+                             (result == CURLE_OPERATION_TIMEDOUT && connect_time == 0);
+    hint = upload_hint(0, unreachable);
     const QString detail = QString::fromUtf8(error_text[0] != '\0' ? error_text : curl_easy_strerror(result)).trimmed();
     if (result == CURLE_OPERATION_TIMEDOUT) {
         _fail(QStringLiteral("Timed out: %1").arg(detail));
