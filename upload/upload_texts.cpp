@@ -222,6 +222,16 @@ QString upload_hint(int status_code, bool could_not_connect)
     return QString();
 }
 
+QString upload_address_problem(const QString &server_url)
+{
+    const QString address = server_url.trimmed();
+    if (address.isEmpty() || address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return QString();
+    return QStringLiteral("⚠️ The address must start with https:// or http://: the upload is sent over HTTP, "
+                          "and an address without one is refused");
+}
+
 QByteArray charset_of(const QByteArray &content_type)
 {
     const QList<QByteArray> params = content_type.split(';');

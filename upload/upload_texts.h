@@ -28,6 +28,10 @@ QString html_visible_text(const QString &html);
 // the reply's status (0 when none came), or for a server that could not be reached.
 QString upload_hint(int status_code, bool could_not_connect);
 
+// Why an address typed into Settings cannot be uploaded to, or empty when it can be tried
+// (or is empty): the upload speaks only http:// and https://, and guesses no scheme.
+QString upload_address_problem(const QString &server_url);
+
 // The charset parameter of a Content-Type header value, or empty.
 QByteArray charset_of(const QByteArray &content_type);
 
