@@ -3,16 +3,22 @@
 #include "app/app_icon.h"
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
+#include "app/history_dialog.h"
 #include "app/message_boxes.h"
 #include "common/preset_names.h"
+#include "common/stray_threads.h"
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
+#include "settings/destination_catalog.h"
+#include "settings/destination_chooser.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_json.h"
 #include "settings/token_loader.h"
 #include "settings/token_store.h"
+#include "settings/token_wait.h"
 #include "upload/reply_link.h"
+#include "upload/upload_history.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
 
@@ -81,6 +87,10 @@ VideoCompressorApp::VideoCompressorApp(QWidget *parent) : QMainWindow(parent)
     settings = _load_settings();
     if (!settings.contains(preset_key_name))
         settings.insert(preset_key_name, QStringLiteral("fast"));
+    destinations_ = new DestinationCatalog(this);
+    destinations_->load();
+    connect(destinations_, &DestinationCatalog::store_failed, this,
+            [this](const QString &message) { log(QStringLiteral("⚠️ %1").arg(message)); });
     init_ui();
 }
 
@@ -207,7 +217,14 @@ void VideoCompressorApp::init_ui()
                                                "QPushButton:hover { background-color: #455A64; }") +
                                 QLatin1String(disabled_rule));
     connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
-    layout->addWidget(settings_btn);
+    history_btn = new QPushButton(QStringLiteral("History"), central);
+    history_btn->setObjectName(QStringLiteral("history_btn"));
+    history_btn->setStyleSheet(settings_btn->styleSheet());
+    connect(history_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_history);
+    auto *settings_row = new QHBoxLayout;
+    settings_row->addWidget(settings_btn, 1);
+    settings_row->addWidget(history_btn);
+    layout->addLayout(settings_row);
 
     auto *log_caption = plain_label(QStringLiteral("Activity Log:"), central);
     log_caption->setFont(arial(10, true));
@@ -275,7 +292,9 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
     for (const QUrl &url : urls)
         paths.append(url.toLocalFile()); // empty for a URL that is not a local file
     event->acceptProposedAction();
-    if (!paths.isEmpty())
+    if (!paths.isEmpty() && paths.first().endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive))
+        import_destination(paths.first());
+    else if (!paths.isEmpty())
         load_file(paths.first());
 }
 
@@ -517,6 +536,33 @@ void VideoCompressorApp::start_upload()
                          QStringLiteral("An upload is already running. Please wait until it has finished."));
         return;
     }
+    const QString destination_id = destinations_->current_id();
+    if (!destination_id.isEmpty()) {
+        upload_progress->setValue(0);
+        upload_progress->setFormat(percent_only);
+        upload_samples_.restart();
+        // Running at once: the destination's credentials may come from the store first.
+        upload_state_ = JobState::Running;
+        resolving_destination_ = true;
+        _update_controls();
+        const QString file = compressed_file;
+        destinations_->resolve(
+            destination_id, [this, file](const std::optional<UploadDestination> &destination, const QString &problem) {
+                resolving_destination_ = false;
+                if (upload_state_ == JobState::Cancelling) {
+                    _show_upload_cancelled();
+                    return;
+                }
+                if (!destination) {
+                    upload_error(QStringLiteral("Upload error: ") + problem);
+                    return;
+                }
+                _start_upload_worker(new UploadWorker(file, *destination),
+                                     QStringLiteral("☁️ Starting upload to %1 (%2)...")
+                                         .arg(destination->name, mask_url_password(destination->request_url)));
+            });
+        return;
+    }
     const QString server_url = settings.value(url_key);
     if (server_url.isEmpty()) {
         show_message_box(this, QMessageBox::Warning, QStringLiteral("No Server URL"),
@@ -524,22 +570,46 @@ void VideoCompressorApp::start_upload()
         open_settings();
         return;
     }
-    // The request carries the stored token: give a read still under way a few seconds.
-    token_loader_->wait(token_wait_ms_);
-
     upload_progress->setValue(0);
     upload_progress->setFormat(percent_only);
     upload_samples_.restart();
+    pending_upload_file_ = compressed_file;
+    pending_upload_url_ = server_url;
+    // Never sent without the token: until the store has answered, the upload waits for it
+    // through the event loop (token_wait_ then starts it or reports why it cannot).
+    if (!token_loader_->token_known()) {
+        upload_state_ = JobState::Running;
+        _update_controls();
+        upload_status->setText(QStringLiteral("Waiting for the credential store…"));
+        token_wait_->start(token_wait_ms_);
+        return;
+    }
+    _launch_upload();
+}
 
+void VideoCompressorApp::_launch_upload()
+{
+    const QString server_url = pending_upload_url_;
+    const QString token = settings.value(token_key);
+    // Sent all the same: the user may trust the network in between.
+    if (token_sent_in_clear(server_url, token))
+        log(QStringLiteral("⚠️ The token is sent unencrypted: use an https:// address"));
+    _start_upload_worker(new UploadWorker(pending_upload_file_, server_url, token),
+                         QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+}
+
+void VideoCompressorApp::_start_upload_worker(UploadWorker *worker, const QString &log_line)
+{
     if (upload_worker) {
-        upload_worker->wait();
+        upload_worker->wait(); // its outcome has been shown, so only the thread's exit remains
         delete upload_worker;
     }
-    upload_worker = new UploadWorker(compressed_file, server_url, settings.value(token_key));
+    upload_worker = worker;
     connect(&upload_worker->signals, &WorkerSignals::progress, this, &VideoCompressorApp::update_upload_progress);
     connect(&upload_worker->signals, &WorkerSignals::status, upload_status, &QLabel::setText);
     connect(&upload_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::upload_finished);
     connect(&upload_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::upload_error);
+    connect(&upload_worker->signals, &WorkerSignals::notice, this, &VideoCompressorApp::log);
     connect(&upload_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { upload_samples_.add(done, total, speed); });
     // A cancelled upload reports nothing; the end of its thread says it is over.
@@ -548,7 +618,15 @@ void VideoCompressorApp::start_upload()
     _update_controls();
     upload_worker->start();
 
-    log(QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+    log(log_line);
+}
+
+void VideoCompressorApp::_token_not_available(const QString &reason)
+{
+    const QString why = reason.isEmpty() ? QStringLiteral("it failed") : reason;
+    upload_error(QStringLiteral("Nothing was sent: the token could not be read from the credential store (%1). "
+                                "Enter it again in Settings, or confirm Settings with the field empty to send none.")
+                     .arg(why));
 }
 
 void VideoCompressorApp::update_upload_progress(int value)
@@ -566,11 +644,22 @@ void VideoCompressorApp::upload_finished(const QString &message)
     log(QStringLiteral("✅ %1").arg(message));
     // The reply's link to the file, as plain text in the log and ready to paste.
     if (upload_worker) {
-        const UploadReply &reply = upload_worker->reply;
-        if (const std::optional<QString> link = find_reply_link(reply.status_code, reply.location, reply.body)) {
-            log(QStringLiteral("🔗 Link: %1").arg(*link));
-            QGuiApplication::clipboard()->setText(*link);
+        const QString &link = upload_worker->reply.link;
+        if (!link.isEmpty()) {
+            log(QStringLiteral("🔗 Link: %1").arg(link));
+            QGuiApplication::clipboard()->setText(link);
         }
+        const QFileInfo sent(upload_worker->file_path);
+        HistoryEntry entry;
+        entry.time = QDateTime::currentDateTimeUtc();
+        entry.file_name = sent.fileName();
+        entry.size = sent.size();
+        entry.destination = upload_worker->destination.name;
+        entry.link = link;
+        entry.deletion_link = upload_worker->reply.deletion_link;
+        const QString failure = append_history(entry);
+        if (!failure.isEmpty())
+            log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
     }
     _update_controls();
     _notify_if_inactive(QStringLiteral("Upload Complete! 🎉"), message);
@@ -593,11 +682,42 @@ void VideoCompressorApp::upload_error(const QString &error_msg)
 
 void VideoCompressorApp::cancel_upload()
 {
-    if (upload_state_ != JobState::Running || !upload_worker)
+    if (upload_state_ != JobState::Running)
+        return;
+    if (token_wait_->waiting()) {
+        token_wait_->cancel();
+        _show_upload_cancelled();
+        return;
+    }
+    if (resolving_destination_) {
+        // The store's answer then ends the upload before anything is sent.
+        upload_state_ = JobState::Cancelling;
+        _update_controls();
+        return;
+    }
+    if (!upload_worker)
         return;
     upload_state_ = JobState::Cancelling;
     _update_controls();
     upload_worker->cancel();
+}
+
+bool VideoCompressorApp::import_destination(const QString &path)
+{
+    QString problem;
+    const std::optional<QString> id = destinations_->import_file(path, &problem);
+    if (!id) {
+        log(QStringLiteral("⚠️ Destination not added (%1): %2").arg(QFileInfo(path).fileName(), problem));
+        return false;
+    }
+    log(QStringLiteral("🔌 Destination added: %1").arg(destinations_->find(*id)->name));
+    return true;
+}
+
+void VideoCompressorApp::open_history()
+{
+    HistoryDialog dialog(history_path(), this);
+    dialog.exec();
 }
 
 void VideoCompressorApp::_upload_thread_finished()
@@ -605,6 +725,11 @@ void VideoCompressorApp::_upload_thread_finished()
     // An outcome that came first (the upload ended as Cancel was clicked) has been shown already.
     if (upload_state_ != JobState::Cancelling)
         return;
+    _show_upload_cancelled();
+}
+
+void VideoCompressorApp::_show_upload_cancelled()
+{
     upload_state_ = JobState::Idle;
     _end_upload_display();
     upload_status->setText(QStringLiteral("Upload cancelled"));
@@ -645,21 +770,34 @@ void VideoCompressorApp::_notify_if_inactive(const QString &title, const QString
 
 void VideoCompressorApp::open_settings()
 {
-    // The dialog shows the stored token: give a read still under way a few seconds.
-    token_loader_->wait(token_wait_ms_);
-    const QString shown_token = settings.value(token_key);
-    SettingsDialog dialog(this, settings.value(url_key), shown_token, _preset_key());
+    SettingsDialog dialog(this, settings.value(url_key), settings.value(token_key), _preset_key());
+    auto *chooser = new DestinationChooser(destinations_, &dialog);
+    connect(chooser, &DestinationChooser::imported, this,
+            [this](const QString &name) { log(QStringLiteral("🔌 Destination added: %1").arg(name)); });
+    dialog.add_destination_row(chooser);
+    // The store may answer while the dialog is open: a field the user has not edited then shows its token.
+    const auto show_token_state = [&] {
+        if (token_loader_->state() == TokenLoader::State::Loaded)
+            dialog.show_token_loaded(settings.value(token_key));
+        else
+            dialog.show_token_not_loaded(token_loader_->state() == TokenLoader::State::NotLoaded);
+    };
     if (token_loader_->state() != TokenLoader::State::Loaded)
-        dialog.show_token_not_loaded(token_loader_->state() == TokenLoader::State::NotLoaded);
+        show_token_state();
+    connect(token_loader_, &TokenLoader::read_answered, &dialog, show_token_state);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // The store may have answered while the dialog was open; an untouched field keeps that answer.
+    destinations_->set_current(chooser->current_id());
+    const bool token_changed = dialog.token_changed();
     const QString current_token = settings.value(token_key);
     settings = dialog.get_settings();
-    const bool token_changed = settings.value(token_key) != shown_token;
-    if (!token_changed)
+    if (!token_changed) {
         settings.insert(token_key, current_token);
-    _save_settings(token_changed);
+        // Told that the store could not be read, the user has confirmed the field as it is.
+        if (token_loader_->state() == TokenLoader::State::NotLoaded && !token_loader_->token_known())
+            token_loader_->token_set_by_user();
+    }
+    _save_settings(token_changed ? TokenSave::Changed : TokenSave::Unchanged);
     const QString display = preset_display_name(_preset_key());
     _update_controls();
     log(QStringLiteral("⚙️ Settings updated - Level: %1").arg(display));
@@ -680,13 +818,16 @@ SettingsRecord VideoCompressorApp::_load_settings()
     connect(token_loader_, &TokenLoader::file_token_kept, this, [this](const QString &reason) {
         log(QStringLiteral("⚠️ The token could not be moved out of the settings file: %1").arg(reason));
     });
+    token_wait_ = new TokenWait(token_loader_, this);
+    connect(token_wait_, &TokenWait::ready, this, &VideoCompressorApp::_launch_upload);
+    connect(token_wait_, &TokenWait::failed, this, &VideoCompressorApp::_token_not_available);
     token_loader_->start();
     return record;
 }
 
-void VideoCompressorApp::_save_settings(bool token_changed)
+void VideoCompressorApp::_save_settings(TokenSave token)
 {
-    if (token_changed)
+    if (token == TokenSave::Changed)
         token_loader_->token_set_by_user();
     SettingsRecord file_record = settings;
     // An earlier version's token stays in the file until the store holds it.
@@ -698,12 +839,13 @@ void VideoCompressorApp::_save_settings(bool token_changed)
     const QString file_error = write_settings_file(settings_file_path(), file_record);
     if (!file_error.isEmpty())
         log(QStringLiteral("❌ Error saving settings: %1").arg(file_error));
-    // An unread or untouched token is left alone: writing it back could replace or remove the stored one.
-    if (!token_changed)
+    if (token == TokenSave::Unchanged || !token_loader_->store_may_be_written())
         return;
-    const QString token_error = token_store::write_token(settings.value(token_key));
-    if (!token_error.isEmpty())
-        log(QStringLiteral("❌ Error saving settings: %1").arg(token_error));
+    // The store may be slow to answer (a keyring waiting to be unlocked): its answer is reported when it comes.
+    token_store::start_write(this, settings.value(token_key), [this](const QString &error) {
+        if (!error.isEmpty())
+            log(QStringLiteral("❌ Error saving settings: %1").arg(error));
+    });
 }
 
 void VideoCompressorApp::closeEvent(QCloseEvent *event)
@@ -730,6 +872,8 @@ void VideoCompressorApp::stop_and_quit()
 
 void VideoCompressorApp::_stop_workers()
 {
+    // An upload still waiting for the token never starts.
+    token_wait_->cancel();
     // Both are told first, so they wind down together.
     if (compression_worker) {
         QObject::disconnect(&compression_worker->signals, nullptr, nullptr, nullptr);
@@ -740,10 +884,15 @@ void VideoCompressorApp::_stop_workers()
         QObject::disconnect(upload_worker, &QThread::finished, this, nullptr);
         upload_worker->cancel();
     }
-    if (compression_worker)
-        compression_worker->wait();
-    if (upload_worker)
-        upload_worker->wait();
+    // A thread stuck in a call it cannot leave must not hold the window: it is let go, never deleted.
+    const auto wait_or_let_go = [](auto *&worker) {
+        if (worker && !worker->wait(stop_wait_ms_)) {
+            stray_threads::adopt(worker);
+            worker = nullptr;
+        }
+    };
+    wait_or_let_go(compression_worker);
+    wait_or_let_go(upload_worker);
     if (job_active(compression_state_))
         compression_state_ = JobState::Idle;
     if (job_active(upload_state_))

@@ -178,7 +178,8 @@ void CompressionWorker::_handle_line(const QString &line, double duration)
     const int percent = truncated_percent(seconds, duration);
     Q_EMIT signals.sample(seconds, duration, progress_speed(line));
     Q_EMIT signals.progress(std::min(percent, 99));
-    Q_EMIT signals.status(QStringLiteral("Compressing... %1%").arg(percent));
+    // Capped as the bar is: 100 means done, and FFmpeg may report a time past the probed duration.
+    Q_EMIT signals.status(QStringLiteral("Compressing... %1%").arg(std::min(percent, 99)));
 }
 
 void CompressionWorker::_keep_message(const QString &line)

@@ -11,7 +11,7 @@
 
 SettingsDialog::SettingsDialog(QWidget *parent, const QString &current_url, const QString &current_token,
                                const QString &current_preset)
-    : QDialog(parent)
+    : QDialog(parent), shown_token_(current_token)
 {
     setWindowTitle(QStringLiteral("Settings"));
     setMinimumWidth(500);
@@ -91,5 +91,27 @@ void SettingsDialog::show_token_not_loaded(bool store_failed)
 {
     token_input->setPlaceholderText(store_failed
                                         ? QStringLiteral("Token not loaded: the credential store could not be read")
-                                        : QStringLiteral("Token not loaded: the credential store did not answer"));
+                                        : QStringLiteral("Token not loaded yet: waiting for the credential store…"));
+}
+
+void SettingsDialog::show_token_loaded(const QString &token)
+{
+    token_input->setPlaceholderText(QStringLiteral("Optional bearer token"));
+    if (!token_input->isModified() && token_input->text() == shown_token_)
+        token_input->setText(token);
+    shown_token_ = token;
+}
+
+bool SettingsDialog::token_changed() const
+{
+    return token_input->text() != shown_token_;
+}
+
+void SettingsDialog::add_destination_row(QWidget *chooser)
+{
+    auto *form = static_cast<QFormLayout *>(layout());
+    int row = 0;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(url_input, &row, &role);
+    form->insertRow(row, QStringLiteral("Destination:"), chooser);
 }

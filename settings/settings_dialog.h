@@ -23,6 +23,14 @@ public:
     // For a stored token that could not be read: the token field's placeholder says
     // so, lest an empty field be taken for "no token".
     void show_token_not_loaded(bool store_failed);
+    // The store has answered while the dialog is open: a token field the user has
+    // not edited shows its token.
+    void show_token_loaded(const QString &token);
+    // True when the token field no longer holds the token it was given.
+    bool token_changed() const;
+
+    // Adds the row that picks the upload destination, above the server's address.
+    void add_destination_row(QWidget *chooser);
 
     QComboBox *preset_combo = nullptr;
     QLineEdit *url_input = nullptr;
@@ -32,4 +40,6 @@ public:
 
 private:
     void _mark_address();
+
+    QString shown_token_;
 };

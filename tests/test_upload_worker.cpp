@@ -75,6 +75,8 @@ QString TestUploadWorker::make_file(const QString &relative_path, qint64 size)
 
 void TestUploadWorker::initTestCase()
 {
+    // Failures that are tried again wait milliseconds here: these cases are about the outcome.
+    UploadWorker::retry_unit_ms = 1;
     QVERIFY(dir_.isValid());
     // An odd size, so a lost or duplicated piece shows in the length as well.
     video_ = make_file(QStringLiteral("out/clip_compressed_10x.mp4"), 2 * 1024 * 1024 + 4099);
@@ -360,13 +362,17 @@ void TestUploadWorker::fails_without_a_response()
 void TestUploadWorker::times_out_when_the_server_stalls_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("stops reading") << int(HttpReceiver::Mode::StopReading);
-    QTest::newRow("never answers") << int(HttpReceiver::Mode::NeverAnswer);
+    QTest::addColumn<int>("attempts");
+    // The body never all left (the kernel holds little of it unsent), so it is tried again.
+    QTest::newRow("stops reading") << int(HttpReceiver::Mode::StopReading) << UploadWorker::max_attempts;
+    // The whole body went: the server may have kept it, so it is not sent twice.
+    QTest::newRow("never answers") << int(HttpReceiver::Mode::NeverAnswer) << 1;
 }
 
 void TestUploadWorker::times_out_when_the_server_stalls()
 {
     QFETCH(int, mode);
+    QFETCH(int, attempts);
 
     HttpReceiver receiver;
     receiver.mode = static_cast<HttpReceiver::Mode>(mode);
@@ -374,14 +380,15 @@ void TestUploadWorker::times_out_when_the_server_stalls()
     UploadRun run(video_, receiver.url());
     run.worker.timeout_ms = 1000;
     run.worker.start();
-    QVERIFY(run.wait_until_ended());
+    // Each attempt takes a few seconds: libcurl averages the speed it checks over several.
+    QVERIFY(run.wait_until_ended(attempts * 15000));
 
     QCOMPARE(run.finished, QStringList());
     QCOMPARE(run.errors.size(), 1);
     QVERIFY2(run.errors.first().startsWith(QLatin1String("Upload error: ")), qPrintable(run.errors.first()));
     QVERIFY2(run.errors.first().contains(QLatin1String("timed out"), Qt::CaseInsensitive),
              qPrintable(run.errors.first()));
-    QCOMPARE(receiver.connections, 1);
+    QCOMPARE(receiver.connections, attempts);
 }
 
 void TestUploadWorker::cancel_ends_without_a_report_data()
