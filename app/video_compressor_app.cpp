@@ -4,7 +4,10 @@
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
 #include "app/message_boxes.h"
+#include "app/output_folder_check.h"
+#include "app/show_in_folder.h"
 #include "common/preset_names.h"
+#include "common/size_format.h"
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
@@ -19,6 +22,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -73,6 +77,19 @@ const char *const cancel_style = "QPushButton { padding: 4px 12px; background-co
 const char *const disabled_rule = " QPushButton:disabled { background-color: #ccc; }";
 const QString percent_only = QStringLiteral("%p%");
 const QString compression_cancelled = QStringLiteral("Compression cancelled");
+const QString show_in_folder_action = QStringLiteral("Show in Folder");
+const QString other_folder_action = QStringLiteral("Choose Another Folder…");
+
+// FFmpeg's words for an output folder that cannot take the file.
+QString folder_failure_line(const QStringList &messages)
+{
+    for (const QString &line : messages) {
+        if (line.contains(QLatin1String("No space left on device")) ||
+            line.contains(QLatin1String("Read-only file system")) || line.contains(QLatin1String("Permission denied")))
+            return line;
+    }
+    return QString();
+}
 } // namespace
 
 VideoCompressorApp::VideoCompressorApp(QWidget *parent) : QMainWindow(parent)
@@ -281,9 +298,13 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
 
 void VideoCompressorApp::select_file()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Select Video File"), QString(),
-        QStringLiteral("Video Files (*.mp4 *.avi *.mov *.mkv *.flv *.wmv *.webm *.m4v);;All Files (*.*)"));
+    // Cameras write the newer kinds in capitals, and some file dialogs match case.
+    static const QString filter =
+        QStringLiteral("Video Files (*.mp4 *.avi *.mov *.mkv *.flv *.wmv *.webm *.m4v *.mts *.m2ts *.3gp *.ts *.mpg "
+                       "*.mpeg *.mxf *.MTS *.M2TS *.3GP *.TS *.MPG *.MPEG *.MXF);;All Files (*.*)");
+    const QString last_folder = input_file.isEmpty() ? QString() : QFileInfo(input_file).absolutePath();
+    const QString start = !last_folder.isEmpty() && QFileInfo(last_folder).isDir() ? last_folder : QDir::homePath();
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Select Video File"), start, filter);
     if (!path.isEmpty())
         load_file(path);
 }
@@ -381,11 +402,27 @@ void VideoCompressorApp::start_compression()
                          QStringLiteral("A compression is already running. Please wait until it has finished."));
         return;
     }
-    const QString output = compressed_output_path(input_file);
+    const QString output = _output_path_for(input_file);
     if (job_active(upload_state_) && upload_worker && QFileInfo(upload_worker->file_path) == QFileInfo(output)) {
         show_message_box(this, QMessageBox::Warning, QStringLiteral("Upload Running"),
                          QStringLiteral("This video's compressed file is being uploaded. Please wait until the "
                                         "upload has finished."));
+        return;
+    }
+
+    // Said before the encode, not as "FFmpeg error (code 1)" after it.
+    const QString folder_problem =
+        output_folder_problem(QFileInfo(output).absolutePath(),
+                              estimate_file(QFileInfo(input_file).size(), _preset_key()).estimated_mb * 1048576.0);
+    if (!folder_problem.isEmpty()) {
+        log(QStringLiteral("❌ %1").arg(folder_problem));
+        BoxContent box;
+        box.icon = QMessageBox::Warning;
+        box.title = QStringLiteral("Cannot Write the Output");
+        box.text = folder_problem;
+        box.actions = QStringList{other_folder_action};
+        if (show_message_box(this, box) == other_folder_action && _choose_output_folder(input_file))
+            start_compression();
         return;
     }
 
@@ -449,9 +486,17 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
     compress_status->setText(status);
     log(compression_log_text(summary));
     _update_controls();
-    const QString text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
-    _notify_if_inactive(QStringLiteral("Compression Complete!"), status);
-    post_message_box(this, QMessageBox::Information, QStringLiteral("Compression Complete!"), text);
+    BoxContent box;
+    box.title = QStringLiteral("Compression Complete!");
+    box.text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
+    box.actions = QStringList{show_in_folder_action};
+    // The output is kept: the user decides which file to share.
+    if (QFileInfo(output_path).size() >= QFileInfo(source).size()) {
+        box.informative = larger_result_text(summary);
+        log(box.informative);
+    }
+    _notify_if_inactive(box.title, status);
+    post_message_box(this, box, [output_path](const QString &) { show_in_folder(output_path); });
 }
 
 void VideoCompressorApp::compression_error(const QString &error_msg)
@@ -466,14 +511,26 @@ void VideoCompressorApp::compression_error(const QString &error_msg)
     _end_compression_display();
     compress_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
     log(QStringLiteral("❌ Compression error: %1").arg(error_msg));
+    BoxContent box;
+    box.icon = QMessageBox::Critical;
+    box.title = QStringLiteral("Compression Error");
+    box.text = error_msg;
     // FFmpeg's own words: "FFmpeg error (code 1)" alone tells a user nothing.
     if (compression_worker) {
         for (const QString &message : qAsConst(compression_worker->ffmpeg_messages))
             log(QStringLiteral("❌ FFmpeg: %1").arg(message));
+        // A full disk or a folder that refuses the file: another folder is the way out.
+        box.informative = folder_failure_line(compression_worker->ffmpeg_messages);
+        if (!box.informative.isEmpty())
+            box.actions = QStringList{other_folder_action};
     }
     _update_controls();
-    _notify_if_inactive(QStringLiteral("Compression Error"), error_msg);
-    post_message_box(this, QMessageBox::Critical, QStringLiteral("Compression Error"), error_msg);
+    _notify_if_inactive(box.title, error_msg);
+    const QString failed_input = compression_worker ? compression_worker->input_path : input_file;
+    post_message_box(this, box, [this, failed_input](const QString &) {
+        if (_choose_output_folder(failed_input) && input_file == failed_input)
+            start_compression();
+    });
 }
 
 void VideoCompressorApp::cancel_compression()
@@ -546,6 +603,13 @@ void VideoCompressorApp::start_upload()
     connect(upload_worker, &QThread::finished, this, &VideoCompressorApp::_upload_thread_finished);
     upload_state_ = JobState::Running;
     _update_controls();
+    // Named before it goes: the loaded input may not be the one this file came from.
+    QString sending =
+        QStringLiteral("📤 Sending: %1 (%2 MB)")
+            .arg(QFileInfo(compressed_file).fileName(), fixed(to_megabytes(QFileInfo(compressed_file).size()), 2));
+    if (const QString source = _window_state().output_source; !source.isEmpty())
+        sending += QStringLiteral(" (from %1)").arg(source);
+    log(sending);
     upload_worker->start();
 
     log(QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
@@ -564,17 +628,21 @@ void VideoCompressorApp::upload_finished(const QString &message)
     _end_upload_display();
     upload_status->setText(QStringLiteral("✅ %1").arg(message));
     log(QStringLiteral("✅ %1").arg(message));
+    BoxContent box;
+    box.title = QStringLiteral("Upload Complete! 🎉");
+    box.text = message;
     // The reply's link to the file, as plain text in the log and ready to paste.
     if (upload_worker) {
         const UploadReply &reply = upload_worker->reply;
         if (const std::optional<QString> link = find_reply_link(reply.status_code, reply.location, reply.body)) {
             log(QStringLiteral("🔗 Link: %1").arg(*link));
             QGuiApplication::clipboard()->setText(*link);
+            box.informative = QStringLiteral("Link copied: %1").arg(*link);
         }
     }
     _update_controls();
-    _notify_if_inactive(QStringLiteral("Upload Complete! 🎉"), message);
-    post_message_box(this, QMessageBox::Information, QStringLiteral("Upload Complete! 🎉"), message);
+    _notify_if_inactive(box.title, message);
+    post_message_box(this, box);
 }
 
 void VideoCompressorApp::upload_error(const QString &error_msg)
@@ -629,6 +697,27 @@ void VideoCompressorApp::JobSamples::add(double done, double job_total, double s
     if (samples.size() >= kept)
         samples.remove(0, samples.size() - kept + 1);
     samples.append({static_cast<double>(clock.nsecsElapsed()) / 1e9, done, speed});
+}
+
+QString VideoCompressorApp::_output_path_for(const QString &input) const
+{
+    const QString beside = compressed_output_path(input);
+    if (output_folder_.isEmpty() || input != output_folder_input_)
+        return beside;
+    return QDir(output_folder_).filePath(QFileInfo(beside).fileName());
+}
+
+bool VideoCompressorApp::_choose_output_folder(const QString &input)
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Choose a Folder for the Output"), QDir::homePath());
+    if (folder.isEmpty())
+        return false;
+    output_folder_ = folder;
+    output_folder_input_ = input;
+    log(QStringLiteral("📁 Output folder for %1: %2")
+            .arg(QFileInfo(input).fileName(), QDir::toNativeSeparators(folder)));
+    return true;
 }
 
 void VideoCompressorApp::_notify_if_inactive(const QString &title, const QString &text)
