@@ -4,6 +4,7 @@
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
 #include "app/message_boxes.h"
+#include "app/opening_size.h"
 #include "app/output_folder_check.h"
 #include "app/show_in_folder.h"
 #include "common/preset_names.h"
@@ -29,12 +30,14 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -121,20 +124,30 @@ void VideoCompressorApp::init_ui()
     auto *central = new QWidget(this);
     setCentralWidget(central);
     auto *layout = new QVBoxLayout(central);
-    layout->setSpacing(15);
+    // 15 px between every row would need about 700 px: rows that belong together sit
+    // closer, and groups 10 px apart, so everything fits the 550 px minimum.
+    layout->setSpacing(10);
     layout->setContentsMargins(20, 20, 20, 20);
+    const auto group = [layout](int spacing) {
+        auto *rows = new QVBoxLayout();
+        rows->setSpacing(spacing);
+        layout->addLayout(rows);
+        return rows;
+    };
 
+    QVBoxLayout *title_rows = group(2);
     auto *heading = plain_label(QStringLiteral("Vantor Video Compressor"), central);
     heading->setFont(arial(18, true));
     heading->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading);
+    title_rows->addWidget(heading);
 
     auto *subtitle =
         plain_label(QStringLiteral("Extreme compression: 10-20x smaller files (quality will be reduced)"), central);
     subtitle->setFont(arial(10));
     subtitle->setAlignment(Qt::AlignCenter);
+    subtitle->setWordWrap(true);
     subtitle->setStyleSheet(QStringLiteral("QLabel { color: #d32f2f; font-weight: bold; }"));
-    layout->addWidget(subtitle);
+    title_rows->addWidget(subtitle);
 
     drop_zone = new QFrame(central);
     drop_zone->setObjectName(QStringLiteral("drop_zone"));
@@ -161,62 +174,22 @@ void VideoCompressorApp::init_ui()
     drop_layout->addWidget(select_btn, 0, Qt::AlignCenter);
     layout->addWidget(drop_zone);
 
+    QVBoxLayout *file_rows = group(4);
     file_label = plain_label(QStringLiteral("No file selected"), central);
     file_label->setObjectName(QStringLiteral("file_label"));
     file_label->setWordWrap(true);
     file_label->setStyleSheet(QStringLiteral("QLabel { color: #555; font-weight: bold; }"));
-    layout->addWidget(file_label);
+    file_rows->addWidget(file_label);
 
+    // The level and the button that changes it share a row.
+    auto *level_row = new QHBoxLayout();
+    level_row->setSpacing(10);
+    file_rows->addLayout(level_row);
     preset_label = plain_label(QString(), central);
     preset_label->setObjectName(QStringLiteral("preset_label"));
+    preset_label->setWordWrap(true);
     preset_label->setStyleSheet(QStringLiteral("QLabel { color: #FF5722; font-size: 10px; font-weight: bold; }"));
-    layout->addWidget(preset_label);
-
-    const auto add_job_rows = [&](const QString &caption, const QString &name, const char *chunk_color,
-                                  QProgressBar *&bar, QPushButton *&cancel, QLabel *&status) {
-        auto *caption_label = plain_label(caption, central);
-        caption_label->setFont(arial(10, true));
-        layout->addWidget(caption_label);
-        auto *bar_row = new QHBoxLayout();
-        bar = new QProgressBar(central);
-        bar->setObjectName(name + QStringLiteral("_progress"));
-        bar->setRange(0, 100);
-        bar->setVisible(false);
-        bar->setStyleSheet(QString::fromLatin1(progress_style).arg(QLatin1String(chunk_color)));
-        bar_row->addWidget(bar, 1);
-        cancel = new QPushButton(QStringLiteral("Cancel"), central);
-        cancel->setObjectName(name + QStringLiteral("_cancel_btn"));
-        cancel->setVisible(false);
-        cancel->setStyleSheet(QString::fromLatin1(cancel_style));
-        bar_row->addWidget(cancel);
-        layout->addLayout(bar_row);
-        status = plain_label(QString(), central);
-        status->setObjectName(name + QStringLiteral("_status"));
-        status->setStyleSheet(QString::fromLatin1(status_style));
-        layout->addWidget(status);
-    };
-    add_job_rows(QStringLiteral("Compression Progress:"), QStringLiteral("compress"), "#FF5722", compress_progress,
-                 compress_cancel_btn, compress_status);
-    add_job_rows(QStringLiteral("Upload Progress:"), QStringLiteral("upload"), "#2196F3", upload_progress,
-                 upload_cancel_btn, upload_status);
-    connect(compress_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_compression);
-    connect(upload_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_upload);
-
-    auto *buttons = new QHBoxLayout();
-    compress_btn = new QPushButton(QStringLiteral("🔥 COMPRESS (10x+)"), central);
-    compress_btn->setObjectName(QStringLiteral("compress_btn"));
-    compress_btn->setStyleSheet(
-        QString::fromLatin1(action_style).arg(QStringLiteral("#FF5722"), QStringLiteral("#E64A19")));
-    connect(compress_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_compression);
-    buttons->addWidget(compress_btn);
-    upload_btn = new QPushButton(QStringLiteral("☁️ Upload to Server"), central);
-    upload_btn->setObjectName(QStringLiteral("upload_btn"));
-    upload_btn->setStyleSheet(
-        QString::fromLatin1(action_style).arg(QStringLiteral("#2196F3"), QStringLiteral("#1976D2")));
-    connect(upload_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_upload);
-    buttons->addWidget(upload_btn);
-    layout->addLayout(buttons);
-
+    level_row->addWidget(preset_label, 1);
     settings_btn = new QPushButton(QStringLiteral("⚙️ Settings (Change Compression Level)"), central);
     settings_btn->setObjectName(QStringLiteral("settings_btn"));
     settings_btn->setStyleSheet(QStringLiteral("QPushButton { padding: 8px; background-color: #607D8B; color: white; "
@@ -224,40 +197,104 @@ void VideoCompressorApp::init_ui()
                                                "QPushButton:hover { background-color: #455A64; }") +
                                 QLatin1String(disabled_rule));
     connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
-    layout->addWidget(settings_btn);
+    level_row->addWidget(settings_btn);
 
+    // The two jobs side by side, each button under its own bar and status line.
+    auto *jobs = new QGridLayout();
+    jobs->setHorizontalSpacing(15);
+    jobs->setVerticalSpacing(4);
+    jobs->setColumnStretch(0, 1);
+    jobs->setColumnStretch(1, 1);
+    layout->addLayout(jobs);
+    const auto add_job_rows = [&](int column, const QString &caption, const QString &name, const char *chunk_color,
+                                  QProgressBar *&bar, QPushButton *&cancel, QLabel *&status) {
+        auto *caption_label = plain_label(caption, central);
+        caption_label->setFont(arial(10, true));
+        jobs->addWidget(caption_label, 0, column);
+        auto *bar_row = new QHBoxLayout();
+        bar = new QProgressBar(central);
+        bar->setObjectName(name + QStringLiteral("_progress"));
+        bar->setRange(0, 100);
+        bar->setStyleSheet(QString::fromLatin1(progress_style).arg(QLatin1String(chunk_color)));
+        bar_row->addWidget(bar, 1);
+        cancel = new QPushButton(QStringLiteral("Cancel"), central);
+        cancel->setObjectName(name + QStringLiteral("_cancel_btn"));
+        cancel->setStyleSheet(QString::fromLatin1(cancel_style));
+        bar_row->addWidget(cancel);
+        // Hidden, they keep their room: nothing below moves when a job starts.
+        for (QWidget *widget : {static_cast<QWidget *>(bar), static_cast<QWidget *>(cancel)}) {
+            QSizePolicy policy = widget->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            widget->setSizePolicy(policy);
+            widget->setVisible(false);
+        }
+        jobs->addLayout(bar_row, 1, column);
+        status = plain_label(QString(), central);
+        status->setObjectName(name + QStringLiteral("_status"));
+        status->setStyleSheet(QString::fromLatin1(status_style));
+        status->setWordWrap(true);
+        status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        jobs->addWidget(status, 2, column);
+    };
+    add_job_rows(0, QStringLiteral("Compression Progress:"), QStringLiteral("compress"), "#FF5722", compress_progress,
+                 compress_cancel_btn, compress_status);
+    add_job_rows(1, QStringLiteral("Upload Progress:"), QStringLiteral("upload"), "#2196F3", upload_progress,
+                 upload_cancel_btn, upload_status);
+    connect(compress_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_compression);
+    connect(upload_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_upload);
+
+    compress_btn = new QPushButton(QStringLiteral("🔥 COMPRESS (10x+)"), central);
+    compress_btn->setObjectName(QStringLiteral("compress_btn"));
+    compress_btn->setStyleSheet(
+        QString::fromLatin1(action_style).arg(QStringLiteral("#FF5722"), QStringLiteral("#E64A19")));
+    connect(compress_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_compression);
+    jobs->addWidget(compress_btn, 3, 0);
+    upload_btn = new QPushButton(QStringLiteral("☁️ Upload to Server"), central);
+    upload_btn->setObjectName(QStringLiteral("upload_btn"));
+    upload_btn->setStyleSheet(
+        QString::fromLatin1(action_style).arg(QStringLiteral("#2196F3"), QStringLiteral("#1976D2")));
+    connect(upload_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_upload);
+    jobs->addWidget(upload_btn, 3, 1);
+
+    QVBoxLayout *log_rows = group(4);
     auto *log_caption = plain_label(QStringLiteral("Activity Log:"), central);
     log_caption->setFont(arial(10, true));
-    layout->addWidget(log_caption);
+    log_rows->addWidget(log_caption);
     log_text = new QTextEdit(central);
     log_text->setObjectName(QStringLiteral("log_text"));
     log_text->setReadOnly(true);
     log_text->setAcceptRichText(false);
-    log_text->setMaximumHeight(100);
     log_text->setStyleSheet(QStringLiteral("QTextEdit { background-color: #263238; color: #FFD54F; font-family: "
                                            "'Courier New'; font-size: 10px; padding: 5px; }"));
-    layout->addWidget(log_text);
-    layout->addStretch();
-    // The content needs more height than the minimum size: open at the size it takes with
-    // everything a job shows (bars, Cancel buttons, status lines) and the style sheets
-    // applied, so nothing overlaps when a job starts.
-    const QList<QWidget *> job_widgets{compress_progress, compress_cancel_btn, upload_progress, upload_cancel_btn};
-    for (QWidget *widget : job_widgets)
-        widget->setVisible(true);
-    compress_status->setText(QStringLiteral("Compressing... 0%"));
-    upload_status->setText(QStringLiteral("Uploading... 0%"));
+    // The log takes the height the rest leaves.
+    log_text->setMinimumHeight(50);
+    log_rows->addWidget(log_text, 1);
+    layout->setStretchFactor(log_rows, 1);
+
     ensurePolished(); // the window and every child, so the style sheets count
-    const QSize full = sizeHint();
-    for (QWidget *widget : job_widgets)
-        widget->setVisible(false);
-    compress_status->clear();
-    upload_status->clear();
-    resize(full.expandedTo(minimumSize()));
+    // Room for two lines of status and of the file's name and sizes, so a line that
+    // appears or wraps does not push the buttons down. Measured on a sample: an emoji
+    // comes from another font, with a taller line.
+    for (QLabel *label : {compress_status, upload_status, file_label}) {
+        const QString text = label->text();
+        label->setText(QStringLiteral("✅ ❌ →\n✅ ❌ →"));
+        label->setMinimumHeight(label->sizeHint().height());
+        label->setText(text);
+    }
     _update_controls();
+    resize(opening_size(preferred_size(), minimumSize(), screen() ? screen()->availableGeometry() : QRect()));
 
     log(QStringLiteral("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
     log(QStringLiteral("⚙️ Current level: %1").arg(preset_display_name(_preset_key())));
     log(QStringLiteral("⚠️ WARNING: Quality will be significantly reduced for maximum compression"));
+}
+
+QSize VideoCompressorApp::preferred_size() const
+{
+    // Everything at its least, and some 10 lines of log.
+    constexpr int log_extra = 100;
+    const QSize least = minimumSizeHint();
+    return QSize(qMax(least.width(), minimumWidth()), least.height() + log_extra).expandedTo(minimumSize());
 }
 
 bool VideoCompressorApp::eventFilter(QObject *watched, QEvent *event)

@@ -39,6 +39,8 @@ public:
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;
     JobState compression_state() const { return compression_state_; }
+    // The size the window opens at when the screen has room for it.
+    QSize preferred_size() const;
     JobState upload_state() const { return upload_state_; }
 
     QString input_file;
