@@ -7,8 +7,8 @@
 #include "compression/line_splitter.h"
 #include "compression/output_files.h"
 #include "compression/presets.h"
+#include "compression/source_probe.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QVector>
@@ -83,31 +83,9 @@ void CompressionWorker::run()
 
 double CompressionWorker::_get_video_duration()
 {
-    color_transfer_.clear();
-    ChildProcess probe;
-    probe.setStandardInputFile(QProcess::nullDevice());
-    // The first video stream's transfer comes with the duration, for the price of one probe.
-    probe.start_child(ffprobe_path_for(ffmpeg_path),
-                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                       QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                       QStringLiteral("format=duration:stream=color_transfer"), QStringLiteral("-of"),
-                       QStringLiteral("default=noprint_wrappers=1"), input_path});
-    if (!probe.waitForStarted(-1))
-        return 0.0;
-    // A probe that hangs (a stalled network share) must not hold the job for good.
-    QElapsedTimer clock;
-    clock.start();
-    while (!probe.waitForFinished(poll_ms)) {
-        if (probe.state() == QProcess::NotRunning)
-            break;
-        if (is_cancelled || clock.hasExpired(probe_timeout_ms)) {
-            probe.kill_and_reap();
-            return 0.0;
-        }
-    }
-    const ProbeResult result = parse_probe_output(QString::fromUtf8(probe.readAllStandardOutput()));
-    color_transfer_ = result.color_transfer;
-    return result.duration;
+    // Size, rotation, rate and transfer come with the duration, for the price of one probe.
+    source_ = probe_source(ffprobe_path_for(ffmpeg_path), input_path, probe_timeout_ms, is_cancelled);
+    return source_.duration;
 }
 
 double CompressionWorker::_time_to_seconds(const QString &time_str)
@@ -118,7 +96,7 @@ double CompressionWorker::_time_to_seconds(const QString &time_str)
 void CompressionWorker::_encode(double duration)
 {
     // Without zscale and tonemap an HDR source still encodes, only with flat colours.
-    const DynamicRange range = is_hdr_transfer(color_transfer_) && ffmpeg_has_tone_mapping(ffmpeg_path)
+    const DynamicRange range = is_hdr_transfer(source_.color_transfer) && ffmpeg_has_tone_mapping(ffmpeg_path)
                                    ? DynamicRange::Hdr
                                    : DynamicRange::Sdr;
     // FFmpeg writes beside the output and the result takes its name only once complete, so a
@@ -127,7 +105,7 @@ void CompressionWorker::_encode(double duration)
     temporary_path_ = temporary.path;
     last_messages_.clear();
     const QStringList command =
-        build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range);
+        build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
     Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
 
     ChildProcess ffmpeg;
@@ -199,7 +177,8 @@ void CompressionWorker::_handle_line(const QString &line, double duration)
     const int percent = truncated_percent(seconds, duration);
     Q_EMIT signals.sample(seconds, duration, progress_speed(line));
     Q_EMIT signals.progress(std::min(percent, 99));
-    Q_EMIT signals.status(QStringLiteral("Compressing... %1%").arg(percent));
+    // Capped as the bar is: 100 means done, and FFmpeg may report a time past the probed duration.
+    Q_EMIT signals.status(QStringLiteral("Compressing... %1%").arg(std::min(percent, 99)));
 }
 
 void CompressionWorker::_keep_message(const QString &line)

@@ -201,7 +201,7 @@ void TestOutputFolder::disk_full_during_encode()
     QVERIFY2(window.compression_state() == JobState::Running, qPrintable(log_messages(window).join('\n')));
     if (small_disk) {
         // The disk fills up while FFmpeg is still starting.
-        const qint64 filler = QStorageInfo(card).bytesAvailable() - 8 * 1024;
+        const qint64 filler = QStorageInfo(card).bytesAvailable();
         QVERIFY(filler > 0);
         QFile file(card + "/filler");
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -210,7 +210,8 @@ void TestOutputFolder::disk_full_during_encode()
     }
     QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
     const ModalWatcher::Box box = watcher_->boxes.first();
-    QVERIFY2(box.title == "Compression Error", qPrintable(box.title + ": " + box.text + "\n" + log_messages(window).join('\n')));
+    QVERIFY2(box.title == "Compression Error",
+             qPrintable(box.title + ": " + box.text + "\n" + log_messages(window).join('\n')));
     QVERIFY2(box.informative.contains("No space left on device"), qPrintable(box.informative));
     QVERIFY(box.buttons.contains(other_folder));
     const QStringList reasons = log_messages(window).filter(QString::fromUtf8("❌ FFmpeg: "));

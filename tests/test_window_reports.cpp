@@ -167,6 +167,8 @@ void TestWindowReports::sending_line_names_the_file()
     window.start_upload();
     const QString sending =
         QString::fromUtf8("📤 Sending: a_compressed_10x.mp4 (%1 MB)%2").arg(megabytes(QFileInfo(output).size()), from);
+    // It may wait for the credential store first.
+    QTRY_VERIFY(log_messages(window).constLast().startsWith(QString::fromUtf8("☁️ ")));
     const QStringList log = log_messages(window);
     QCOMPARE(log.mid(log.size() - 2),
              QStringList({sending, QString::fromUtf8("☁️ Starting upload to %1...").arg(receiver.url())}));
