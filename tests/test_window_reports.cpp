@@ -167,12 +167,12 @@ void TestWindowReports::sending_line_names_the_file()
     window.start_upload();
     const QString sending =
         QString::fromUtf8("📤 Sending: a_compressed_10x.mp4 (%1 MB)%2").arg(megabytes(QFileInfo(output).size()), from);
-    // It may wait for the credential store first.
-    QTRY_VERIFY(log_messages(window).constLast().startsWith(QString::fromUtf8("☁️ ")));
-    const QStringList log = log_messages(window);
-    QCOMPARE(log.mid(log.size() - 2),
-             QStringList({sending, QString::fromUtf8("☁️ Starting upload to %1...").arg(receiver.url())}));
     QTRY_COMPARE_WITH_TIMEOUT(window.upload_state(), JobState::Done, run_limit_ms);
+    // Named once, before the upload starts (which may first wait for the credential store).
+    const QStringList log = log_messages(window);
+    QCOMPARE(log.filter(QString::fromUtf8("📤 Sending: ")), QStringList{sending});
+    QCOMPARE(log.value(log.indexOf(sending) + 1),
+             QString::fromUtf8("☁️ Starting upload to %1...").arg(receiver.url()));
     QCOMPARE(receiver.requests.size(), 1);
     QCOMPARE(receiver.requests[0].parts.value(0).filename, QString("a_compressed_10x.mp4"));
 }
