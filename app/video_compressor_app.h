@@ -11,6 +11,7 @@
 
 class CompressionWorker;
 class DesktopNotifier;
+class DestinationCatalog;
 class TokenLoader;
 class TokenWait;
 class UploadWorker;
@@ -63,6 +64,7 @@ public:
     QPushButton *compress_btn = nullptr;
     QPushButton *upload_btn = nullptr;
     QPushButton *settings_btn = nullptr;
+    QPushButton *history_btn = nullptr;
     QTextEdit *log_text = nullptr;
 
 public Q_SLOTS:
@@ -78,6 +80,10 @@ public Q_SLOTS:
     void upload_finished(const QString &message);
     void upload_error(const QString &error_msg);
     void open_settings();
+    void open_history();
+    // Adds the custom-uploader file at `path` as a destination and makes it current;
+    // false when it was refused (the log says why).
+    bool import_destination(const QString &path);
     // Stops every job without asking, as "Stop and Quit" does, and ends the event loop.
     void stop_and_quit();
 
@@ -103,12 +109,14 @@ private:
     void _compression_cancelled();
     void _upload_thread_finished();
     void _launch_upload();
+    void _start_upload_worker(UploadWorker *worker, const QString &log_line);
     void _token_not_available(const QString &reason);
     void _show_upload_cancelled();
     void _end_compression_display();
     void _end_upload_display();
     // A job's outcome as a desktop notification, when the user is looking elsewhere.
     void _notify_if_inactive(const QString &title, const QString &text);
+    void _log_sending(const QString &file);
     // Where the output of `input` goes: beside it, or in the folder the user chose for it.
     QString _output_path_for(const QString &input) const;
     // Asks for another folder for the output of `input`; true when one was chosen.
@@ -158,6 +166,10 @@ private:
     // How long quitting waits for each job's thread on the GUI thread.
     static constexpr int stop_wait_ms_ = 2000;
     TokenLoader *token_loader_ = nullptr;
+    // Where uploads go besides the configured server, and which one is current.
+    DestinationCatalog *destinations_ = nullptr;
+    // A custom destination's credentials are being read for the upload just started.
+    bool resolving_destination_ = false;
     TokenWait *token_wait_ = nullptr;
     // What an upload waiting for the token will send, and where, as they were when Upload was clicked.
     QString pending_upload_file_;
