@@ -128,6 +128,16 @@ QString h264_level_for(int width, int height, double fps)
     return QStringLiteral("5.1");
 }
 
+qint64 predicted_size_bytes(double duration, int video_bitrate, int audio_bitrate, double fps)
+{
+    if (!usable(duration))
+        return 0;
+    const qint64 frames = frame_count(duration, usable(fps) ? fps : 0.0);
+    const qint64 packets = audio_bitrate > 0 ? aac_packet_count(duration) : 0;
+    return to_bytes((static_cast<double>(std::max(video_bitrate, 0)) + std::max(audio_bitrate, 0)) * duration / 8.0) +
+           mp4_overhead_bytes(frames, packets);
+}
+
 FitPlan plan_fit_under(const FitSource &source, double limit_mb)
 {
     FitPlan plan;

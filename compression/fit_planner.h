@@ -66,6 +66,9 @@ qint64 mp4_overhead_bytes(qint64 video_frames, qint64 audio_packets);
 // AAC packets of `seconds` of audio (1024 samples each, plus the encoder's priming).
 qint64 aac_packet_count(double seconds);
 
+// Bytes of a file with these streams: both rates as averages, plus the container.
+qint64 predicted_size_bytes(double duration, int video_bitrate, int audio_bitrate, double fps);
+
 // The plan for `source` under `limit_mb` megabytes; possible == false with the
 // minimum when even the smallest picture cannot fit.
 FitPlan plan_fit_under(const FitSource &source, double limit_mb);
