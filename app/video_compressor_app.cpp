@@ -66,7 +66,11 @@ const char *const action_style =
 const char *const status_style = "QLabel { color: #666; font-size: 10px; }";
 const char *const cancel_style = "QPushButton { padding: 4px 12px; background-color: #eceff1; color: #37474f; "
                                  "border: 1px solid #b0bec5; border-radius: 5px; } "
-                                 "QPushButton:hover { background-color: #cfd8dc; }";
+                                 "QPushButton:hover { background-color: #cfd8dc; } "
+                                 "QPushButton:disabled { background-color: #f5f5f5; color: #9e9e9e; "
+                                 "border-color: #e0e0e0; }";
+// Style sheets replace the palette, so without this rule a disabled button looks usable.
+const char *const disabled_rule = " QPushButton:disabled { background-color: #ccc; }";
 const QString percent_only = QStringLiteral("%p%");
 const QString compression_cancelled = QStringLiteral("Compression cancelled");
 } // namespace
@@ -132,9 +136,10 @@ void VideoCompressorApp::init_ui()
     drop_layout->addWidget(drop_label);
     select_btn = new QPushButton(QStringLiteral("Select Video File"), drop_zone);
     select_btn->setObjectName(QStringLiteral("select_btn"));
-    select_btn->setStyleSheet(QStringLiteral(
-        "QPushButton { padding: 10px 20px; font-size: 12px; background-color: #FF5722; color: white; border: none; "
-        "border-radius: 5px; } QPushButton:hover { background-color: #E64A19; }"));
+    select_btn->setStyleSheet(
+        QStringLiteral("QPushButton { padding: 10px 20px; font-size: 12px; background-color: #FF5722; color: white; "
+                       "border: none; border-radius: 5px; } QPushButton:hover { background-color: #E64A19; }") +
+        QLatin1String(disabled_rule));
     connect(select_btn, &QPushButton::clicked, this, &VideoCompressorApp::select_file);
     drop_layout->addWidget(select_btn, 0, Qt::AlignCenter);
     layout->addWidget(drop_zone);
@@ -145,8 +150,7 @@ void VideoCompressorApp::init_ui()
     file_label->setStyleSheet(QStringLiteral("QLabel { color: #555; font-weight: bold; }"));
     layout->addWidget(file_label);
 
-    preset_label =
-        plain_label(QStringLiteral("⚙️ Compression Level: %1").arg(preset_display_name(_preset_key())), central);
+    preset_label = plain_label(QString(), central);
     preset_label->setObjectName(QStringLiteral("preset_label"));
     preset_label->setStyleSheet(QStringLiteral("QLabel { color: #FF5722; font-size: 10px; font-weight: bold; }"));
     layout->addWidget(preset_label);
@@ -184,14 +188,12 @@ void VideoCompressorApp::init_ui()
     auto *buttons = new QHBoxLayout();
     compress_btn = new QPushButton(QStringLiteral("🔥 COMPRESS (10x+)"), central);
     compress_btn->setObjectName(QStringLiteral("compress_btn"));
-    compress_btn->setEnabled(false);
     compress_btn->setStyleSheet(
         QString::fromLatin1(action_style).arg(QStringLiteral("#FF5722"), QStringLiteral("#E64A19")));
     connect(compress_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_compression);
     buttons->addWidget(compress_btn);
     upload_btn = new QPushButton(QStringLiteral("☁️ Upload to Server"), central);
     upload_btn->setObjectName(QStringLiteral("upload_btn"));
-    upload_btn->setEnabled(false);
     upload_btn->setStyleSheet(
         QString::fromLatin1(action_style).arg(QStringLiteral("#2196F3"), QStringLiteral("#1976D2")));
     connect(upload_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_upload);
@@ -200,9 +202,10 @@ void VideoCompressorApp::init_ui()
 
     settings_btn = new QPushButton(QStringLiteral("⚙️ Settings (Change Compression Level)"), central);
     settings_btn->setObjectName(QStringLiteral("settings_btn"));
-    settings_btn->setStyleSheet(QStringLiteral(
-        "QPushButton { padding: 8px; background-color: #607D8B; color: white; border: none; border-radius: 5px; } "
-        "QPushButton:hover { background-color: #455A64; }"));
+    settings_btn->setStyleSheet(QStringLiteral("QPushButton { padding: 8px; background-color: #607D8B; color: white; "
+                                               "border: none; border-radius: 5px; } "
+                                               "QPushButton:hover { background-color: #455A64; }") +
+                                QLatin1String(disabled_rule));
     connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
     layout->addWidget(settings_btn);
 
@@ -233,6 +236,7 @@ void VideoCompressorApp::init_ui()
     compress_status->clear();
     upload_status->clear();
     resize(full.expandedTo(minimumSize()));
+    _update_controls();
 
     log(QStringLiteral("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
     log(QStringLiteral("⚙️ Current level: %1").arg(preset_display_name(_preset_key())));
@@ -291,10 +295,17 @@ void VideoCompressorApp::load_file(const QString &file_path)
         log(QStringLiteral("❌ Error: File does not exist"));
         return;
     }
+    // A finished or failed job's bar and line belong to its own input, not to a new one.
+    const bool other_input = compressed_source_.isEmpty() || QFileInfo(compressed_source_) != info;
+    if (!job_active(compression_state_) && other_input && compression_state_ != JobState::Idle) {
+        compression_state_ = JobState::Idle;
+        compress_progress->setValue(0);
+        compress_status->clear();
+    }
     input_file = file_path;
     const FileEstimate estimate = estimate_file(info.size(), _preset_key());
     file_label->setText(file_label_text(info.fileName(), estimate));
-    compress_btn->setEnabled(true);
+    _update_controls();
     log(loaded_log_text(info.fileName(), estimate));
     log(target_log_text(estimate));
 }
@@ -322,8 +333,42 @@ QString VideoCompressorApp::_find_ffmpeg()
 
 bool VideoCompressorApp::job_running() const
 {
-    return compression_active_ || upload_active_ || (compression_worker && compression_worker->isRunning()) ||
-           (upload_worker && upload_worker->isRunning());
+    return job_active(compression_state_) || job_active(upload_state_) ||
+           (compression_worker && compression_worker->isRunning()) || (upload_worker && upload_worker->isRunning());
+}
+
+WindowState VideoCompressorApp::_window_state() const
+{
+    WindowState state;
+    state.compression = compression_state_;
+    state.upload = upload_state_;
+    state.has_input = !input_file.isEmpty();
+    state.upload_unlocked = upload_unlocked_;
+    state.chosen_level = preset_display_name(_preset_key());
+    state.running_level = preset_display_name(running_preset_);
+    if (!compressed_file.isEmpty()) {
+        state.output_name = QFileInfo(compressed_file).fileName();
+        if (!compressed_source_.isEmpty() && QFileInfo(compressed_source_) != QFileInfo(input_file))
+            state.output_source = QFileInfo(compressed_source_).fileName();
+    }
+    return state;
+}
+
+void VideoCompressorApp::_update_controls()
+{
+    const WindowControls c = derive_controls(_window_state());
+    compress_btn->setEnabled(c.compress_enabled);
+    select_btn->setEnabled(c.select_enabled);
+    upload_btn->setEnabled(c.upload_enabled);
+    settings_btn->setEnabled(c.settings_enabled);
+    compress_progress->setVisible(c.compress_bar_visible);
+    compress_cancel_btn->setVisible(c.compress_cancel_visible);
+    compress_cancel_btn->setEnabled(c.compress_cancel_enabled);
+    upload_progress->setVisible(c.upload_bar_visible);
+    upload_cancel_btn->setVisible(c.upload_cancel_visible);
+    upload_cancel_btn->setEnabled(c.upload_cancel_enabled);
+    preset_label->setText(c.preset_text);
+    upload_btn->setToolTip(c.upload_tooltip);
 }
 
 void VideoCompressorApp::start_compression()
@@ -331,13 +376,13 @@ void VideoCompressorApp::start_compression()
     if (input_file.isEmpty())
         return;
     // A second encode would replace the running worker and could write the same file.
-    if (compression_active_) {
+    if (job_active(compression_state_)) {
         show_message_box(this, QMessageBox::Warning, QStringLiteral("Compression Running"),
                          QStringLiteral("A compression is already running. Please wait until it has finished."));
         return;
     }
     const QString output = compressed_output_path(input_file);
-    if (upload_active_ && upload_worker && QFileInfo(upload_worker->file_path) == QFileInfo(output)) {
+    if (job_active(upload_state_) && upload_worker && QFileInfo(upload_worker->file_path) == QFileInfo(output)) {
         show_message_box(this, QMessageBox::Warning, QStringLiteral("Upload Running"),
                          QStringLiteral("This video's compressed file is being uploaded. Please wait until the "
                                         "upload has finished."));
@@ -353,25 +398,20 @@ void VideoCompressorApp::start_compression()
         return;
     }
 
-    previous_compressed_file_ = compressed_file;
-    previous_complete_ = compressed_file_complete_;
+    previous_output_ = {compressed_file, compressed_source_, compressed_file_complete_, upload_unlocked_};
     compressed_file = output;
+    compressed_source_ = input_file;
     compressed_file_complete_ = false;
-    compress_btn->setEnabled(false);
-    select_btn->setEnabled(false);
+    running_preset_ = _preset_key();
     compress_progress->setValue(0);
     compress_progress->setFormat(percent_only);
-    compress_progress->setVisible(true);
-    compression_cancel_requested_ = false;
-    compress_cancel_btn->setEnabled(true);
-    compress_cancel_btn->setVisible(true);
     compress_samples_.restart();
 
     if (compression_worker) {
         compression_worker->wait(); // its outcome has been shown, so only the thread's exit remains
         delete compression_worker;
     }
-    compression_worker = new CompressionWorker(input_file, compressed_file, _preset_key(), ffmpeg);
+    compression_worker = new CompressionWorker(input_file, compressed_file, running_preset_, ffmpeg);
     connect(&compression_worker->signals, &WorkerSignals::progress, this,
             &VideoCompressorApp::update_compression_progress);
     connect(&compression_worker->signals, &WorkerSignals::status, compress_status, &QLabel::setText);
@@ -379,10 +419,11 @@ void VideoCompressorApp::start_compression()
     connect(&compression_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::compression_error);
     connect(&compression_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { compress_samples_.add(done, total, speed); });
-    compression_active_ = true;
+    compression_state_ = JobState::Running;
+    _update_controls();
     compression_worker->start();
 
-    log(QStringLiteral("🔥 Starting EXTREME compression - %1 mode...").arg(_preset_key()));
+    log(QStringLiteral("🔥 Starting EXTREME compression - %1 mode...").arg(running_preset_));
     log(QStringLiteral("⚠️ This will significantly reduce quality for maximum compression!"));
 }
 
@@ -396,8 +437,9 @@ void VideoCompressorApp::update_compression_progress(int value)
 
 void VideoCompressorApp::compression_finished(const QString &output_path)
 {
-    compression_active_ = false;
+    compression_state_ = JobState::Done;
     compressed_file_complete_ = (output_path == compressed_file);
+    upload_unlocked_ = true;
     // Measure the file that was encoded, even if another one has been loaded since.
     const QString source = compression_worker ? compression_worker->input_path : input_file;
     const CompressionSummary summary = summarize_compression(QFileInfo(source).size(), QFileInfo(output_path).size());
@@ -406,9 +448,7 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
     const QString status = compression_status_text(summary);
     compress_status->setText(status);
     log(compression_log_text(summary));
-    compress_btn->setEnabled(true);
-    select_btn->setEnabled(true);
-    upload_btn->setEnabled(true);
+    _update_controls();
     const QString text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
     _notify_if_inactive(QStringLiteral("Compression Complete!"), status);
     post_message_box(this, QMessageBox::Information, QStringLiteral("Compression Complete!"), text);
@@ -417,11 +457,11 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
 void VideoCompressorApp::compression_error(const QString &error_msg)
 {
     // The user's own Cancel is no failure.
-    if (compression_cancel_requested_ && error_msg == compression_cancelled) {
+    if (compression_state_ == JobState::Cancelling && error_msg == compression_cancelled) {
         _compression_cancelled();
         return;
     }
-    compression_active_ = false;
+    compression_state_ = JobState::Failed;
     compressed_file_complete_ = false;
     _end_compression_display();
     compress_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
@@ -431,41 +471,36 @@ void VideoCompressorApp::compression_error(const QString &error_msg)
         for (const QString &message : qAsConst(compression_worker->ffmpeg_messages))
             log(QStringLiteral("❌ FFmpeg: %1").arg(message));
     }
-    compress_btn->setEnabled(true);
-    select_btn->setEnabled(true);
-    compress_progress->setVisible(false);
+    _update_controls();
     _notify_if_inactive(QStringLiteral("Compression Error"), error_msg);
     post_message_box(this, QMessageBox::Critical, QStringLiteral("Compression Error"), error_msg);
 }
 
 void VideoCompressorApp::cancel_compression()
 {
-    if (!compression_active_ || !compression_worker)
+    if (compression_state_ != JobState::Running || !compression_worker)
         return;
-    compression_cancel_requested_ = true;
-    compress_cancel_btn->setEnabled(false);
+    compression_state_ = JobState::Cancelling;
+    _update_controls();
     compression_worker->cancel();
 }
 
 void VideoCompressorApp::_compression_cancelled()
 {
-    compression_active_ = false;
+    compression_state_ = JobState::Idle;
     // The cancelled encode left nothing behind, so an earlier complete output is still the one to send.
-    compressed_file = previous_compressed_file_;
-    compressed_file_complete_ = previous_complete_;
+    compressed_file = previous_output_.file;
+    compressed_source_ = previous_output_.source;
+    compressed_file_complete_ = previous_output_.complete;
+    upload_unlocked_ = previous_output_.complete;
     _end_compression_display();
-    compress_progress->setVisible(false);
     compress_status->setText(QStringLiteral("Compression cancelled"));
     log(QStringLiteral("⚠️ Compression cancelled"));
-    compress_btn->setEnabled(true);
-    select_btn->setEnabled(true);
-    if (!upload_active_)
-        upload_btn->setEnabled(compressed_file_complete_);
+    _update_controls();
 }
 
 void VideoCompressorApp::_end_compression_display()
 {
-    compress_cancel_btn->setVisible(false);
     compress_progress->setFormat(percent_only);
 }
 
@@ -477,7 +512,7 @@ void VideoCompressorApp::start_upload()
                          QStringLiteral("Please compress a video first."));
         return;
     }
-    if (upload_active_) {
+    if (job_active(upload_state_)) {
         show_message_box(this, QMessageBox::Warning, QStringLiteral("Upload Running"),
                          QStringLiteral("An upload is already running. Please wait until it has finished."));
         return;
@@ -492,14 +527,8 @@ void VideoCompressorApp::start_upload()
     // The request carries the stored token: give a read still under way a few seconds.
     token_loader_->wait(token_wait_ms_);
 
-    upload_btn->setEnabled(false);
-    compress_btn->setEnabled(false);
     upload_progress->setValue(0);
     upload_progress->setFormat(percent_only);
-    upload_progress->setVisible(true);
-    upload_cancel_requested_ = false;
-    upload_cancel_btn->setEnabled(true);
-    upload_cancel_btn->setVisible(true);
     upload_samples_.restart();
 
     if (upload_worker) {
@@ -515,7 +544,8 @@ void VideoCompressorApp::start_upload()
             [this](double done, double total, double speed) { upload_samples_.add(done, total, speed); });
     // A cancelled upload reports nothing; the end of its thread says it is over.
     connect(upload_worker, &QThread::finished, this, &VideoCompressorApp::_upload_thread_finished);
-    upload_active_ = true;
+    upload_state_ = JobState::Running;
+    _update_controls();
     upload_worker->start();
 
     log(QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
@@ -530,7 +560,7 @@ void VideoCompressorApp::update_upload_progress(int value)
 
 void VideoCompressorApp::upload_finished(const QString &message)
 {
-    upload_active_ = false;
+    upload_state_ = JobState::Done;
     _end_upload_display();
     upload_status->setText(QStringLiteral("✅ %1").arg(message));
     log(QStringLiteral("✅ %1").arg(message));
@@ -542,51 +572,45 @@ void VideoCompressorApp::upload_finished(const QString &message)
             QGuiApplication::clipboard()->setText(*link);
         }
     }
-    upload_btn->setEnabled(true);
-    compress_btn->setEnabled(true);
+    _update_controls();
     _notify_if_inactive(QStringLiteral("Upload Complete! 🎉"), message);
     post_message_box(this, QMessageBox::Information, QStringLiteral("Upload Complete! 🎉"), message);
 }
 
 void VideoCompressorApp::upload_error(const QString &error_msg)
 {
-    upload_active_ = false;
+    upload_state_ = JobState::Failed;
     _end_upload_display();
     upload_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
     log(QStringLiteral("❌ Upload error: %1").arg(error_msg));
-    upload_btn->setEnabled(true);
-    compress_btn->setEnabled(true);
-    upload_progress->setVisible(false);
+    _update_controls();
     _notify_if_inactive(QStringLiteral("Upload Error"), error_msg);
     post_message_box(this, QMessageBox::Critical, QStringLiteral("Upload Error"), error_msg);
 }
 
 void VideoCompressorApp::cancel_upload()
 {
-    if (!upload_active_ || !upload_worker)
+    if (upload_state_ != JobState::Running || !upload_worker)
         return;
-    upload_cancel_requested_ = true;
-    upload_cancel_btn->setEnabled(false);
+    upload_state_ = JobState::Cancelling;
+    _update_controls();
     upload_worker->cancel();
 }
 
 void VideoCompressorApp::_upload_thread_finished()
 {
     // An outcome that came first (the upload ended as Cancel was clicked) has been shown already.
-    if (!upload_active_ || !upload_cancel_requested_)
+    if (upload_state_ != JobState::Cancelling)
         return;
-    upload_active_ = false;
+    upload_state_ = JobState::Idle;
     _end_upload_display();
-    upload_progress->setVisible(false);
     upload_status->setText(QStringLiteral("Upload cancelled"));
     log(QStringLiteral("⚠️ Upload cancelled"));
-    upload_btn->setEnabled(true);
-    compress_btn->setEnabled(true);
+    _update_controls();
 }
 
 void VideoCompressorApp::_end_upload_display()
 {
-    upload_cancel_btn->setVisible(false);
     upload_progress->setFormat(percent_only);
 }
 
@@ -634,7 +658,7 @@ void VideoCompressorApp::open_settings()
         settings.insert(token_key, current_token);
     _save_settings(token_changed);
     const QString display = preset_display_name(_preset_key());
-    preset_label->setText(QStringLiteral("⚙️ Compression Level: %1").arg(display));
+    _update_controls();
     log(QStringLiteral("⚙️ Settings updated - Level: %1").arg(display));
     if (!input_file.isEmpty())
         load_file(input_file);
@@ -682,7 +706,8 @@ void VideoCompressorApp::_save_settings(bool token_changed)
 void VideoCompressorApp::closeEvent(QCloseEvent *event)
 {
     if (job_running()) {
-        const QString job = compression_active_ ? QStringLiteral("A compression") : QStringLiteral("An upload");
+        const QString job =
+            job_active(compression_state_) ? QStringLiteral("A compression") : QStringLiteral("An upload");
         if (!ask_question(this, QStringLiteral("Job Running"),
                           QStringLiteral("%1 is still running. Stop it and quit?").arg(job),
                           QStringLiteral("Stop and Quit"), QStringLiteral("Keep Working"))) {
@@ -716,6 +741,8 @@ void VideoCompressorApp::_stop_workers()
         compression_worker->wait();
     if (upload_worker)
         upload_worker->wait();
-    compression_active_ = false;
-    upload_active_ = false;
+    if (job_active(compression_state_))
+        compression_state_ = JobState::Idle;
+    if (job_active(upload_state_))
+        upload_state_ = JobState::Idle;
 }

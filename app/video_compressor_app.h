@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window_state.h"
 #include "common/time_left.h"
 #include "settings/settings_record.h"
 
@@ -37,6 +38,8 @@ public:
 
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;
+    JobState compression_state() const { return compression_state_; }
+    JobState upload_state() const { return upload_state_; }
 
     QString input_file;
     QString compressed_file;
@@ -96,15 +99,27 @@ private:
     // A job's outcome as a desktop notification, when the user is looking elsewhere.
     void _notify_if_inactive(const QString &title, const QString &text);
 
-    bool compression_active_ = false;
-    bool upload_active_ = false;
+    // Sets every control from the state below; called after every change to it.
+    void _update_controls();
+    WindowState _window_state() const;
+
+    JobState compression_state_ = JobState::Idle;
+    JobState upload_state_ = JobState::Idle;
     // compressed_file holds a complete output: the compression that last wrote it succeeded.
     bool compressed_file_complete_ = false;
-    // What compressed_file was before the running compression, for a cancel to restore.
-    QString previous_compressed_file_;
-    bool previous_complete_ = false;
-    bool compression_cancel_requested_ = false;
-    bool upload_cancel_requested_ = false;
+    bool upload_unlocked_ = false;
+    // The input compressed_file was made from.
+    QString compressed_source_;
+    // The level the running compression encodes at; the settings may have moved on.
+    QString running_preset_;
+    // What the output fields were before the running compression, for a cancel to restore.
+    struct OutputFields {
+        QString file;
+        QString source;
+        bool complete = false;
+        bool upload_unlocked = false;
+    };
+    OutputFields previous_output_;
 
     // What a running job has reported of its progress, for the time left in its bar.
     struct JobSamples {

@@ -5,6 +5,7 @@
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
 #include "compression/presets.h"
+#include "compression/source_info.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -112,14 +113,7 @@ double probe_ms(const QString &input, QStringList arguments)
 // The worker's probe, and the duration alone as it was asked before the transfer was.
 QStringList worker_probe()
 {
-    return {"-v",
-            "error",
-            "-select_streams",
-            "v:0",
-            "-show_entries",
-            "format=duration:stream=color_transfer",
-            "-of",
-            "default=noprint_wrappers=1"};
+    return SourceInfo::probe_arguments();
 }
 
 QStringList duration_probe()
@@ -307,7 +301,7 @@ int main(int argc, char *argv[])
     }
     const bool same_output = file_hash(direct_out) == file_hash(worker_out);
 
-    // The probe is the worker's one fixed cost on top of the encode; it also asks for the transfer.
+    // The probe is the worker's one fixed cost on top of the encode; it also asks for size, rate and transfer.
     const double duration_probe_ms = probe_ms(input, duration_probe());
     const double worker_probe_ms = probe_ms(input, worker_probe());
 

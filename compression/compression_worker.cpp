@@ -9,9 +9,9 @@
 #include "compression/line_splitter.h"
 #include "compression/output_files.h"
 #include "compression/presets.h"
+#include "compression/source_probe.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -90,31 +90,9 @@ void CompressionWorker::run()
 
 double CompressionWorker::_get_video_duration()
 {
-    color_transfer_.clear();
-    ChildProcess probe;
-    probe.setStandardInputFile(QProcess::nullDevice());
-    // The first video stream's transfer comes with the duration, for the price of one probe.
-    probe.start_child(ffprobe_path_for(ffmpeg_path),
-                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                       QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                       QStringLiteral("format=duration:stream=color_transfer"), QStringLiteral("-of"),
-                       QStringLiteral("default=noprint_wrappers=1"), input_path});
-    if (!probe.waitForStarted(-1))
-        return 0.0;
-    // A probe that hangs (a stalled network share) must not hold the job for good.
-    QElapsedTimer clock;
-    clock.start();
-    while (!probe.waitForFinished(poll_ms)) {
-        if (probe.state() == QProcess::NotRunning)
-            break;
-        if (is_cancelled || clock.hasExpired(probe_timeout_ms)) {
-            probe.kill_and_reap();
-            return 0.0;
-        }
-    }
-    const ProbeResult result = parse_probe_output(QString::fromUtf8(probe.readAllStandardOutput()));
-    color_transfer_ = result.color_transfer;
-    return result.duration;
+    // Size, rotation, rate and transfer come with the duration, for the price of one probe.
+    source_ = probe_source(ffprobe_path_for(ffmpeg_path), input_path, probe_timeout_ms, is_cancelled);
+    return source_.duration;
 }
 
 double CompressionWorker::_time_to_seconds(const QString &time_str)
@@ -132,7 +110,7 @@ void CompressionWorker::_encode(double duration)
     temporary_path_ = temporary.path;
     last_messages_.clear();
     const QStringList command =
-        build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range);
+        build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
     Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
     if (!_run_ffmpeg(command, duration, {0.0, 1.0, QStringLiteral("Compressing..."), false}))
         return;
@@ -147,16 +125,23 @@ void CompressionWorker::_encode(double duration)
 
 DynamicRange CompressionWorker::_dynamic_range() const
 {
-    return is_hdr_transfer(color_transfer_) && ffmpeg_has_tone_mapping(ffmpeg_path) ? DynamicRange::Hdr
-                                                                                    : DynamicRange::Sdr;
+    return is_hdr_transfer(source_.color_transfer) && ffmpeg_has_tone_mapping(ffmpeg_path) ? DynamicRange::Hdr
+                                                                                           : DynamicRange::Sdr;
 }
 
 FitSource CompressionWorker::_fit_source(double duration) const
 {
     FitSource source;
     source.duration = duration;
-    source.has_audio = true; // the encode leaves audio out by itself when there is none
-    source.file_size = QFileInfo(input_path).size();
+    source.width = source_.display_width();
+    source.height = source_.display_height();
+    source.fps = source_.fps();
+    source.video_bitrate = static_cast<double>(source_.video_bitrate);
+    // The file's rate less its video's is the audio's (and a little container).
+    if (source_.bitrate > source_.video_bitrate && source_.video_bitrate > 0)
+        source.audio_bitrate = static_cast<double>(source_.bitrate - source_.video_bitrate);
+    source.has_audio = source_.has_audio;
+    source.file_size = source_.size > 0 ? source_.size : QFileInfo(input_path).size();
     return source;
 }
 
@@ -192,7 +177,7 @@ void CompressionWorker::_encode_fit(double duration)
         const qint64 bound = predicted_size_bytes(duration, level_video, level_audio, level->fps.toDouble());
         if (bound <= fit_plan.target_bytes * (1.0 - fit_safety_margin)) {
             const QStringList command =
-                build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range);
+                build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
             Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
             if (!_run_ffmpeg(command, duration, {0.0, 1.0, QStringLiteral("Compressing..."), false}))
                 return;

@@ -3,13 +3,14 @@
 #include "common/worker_signals.h"
 #include "compression/fit_planner.h"
 #include "compression/presets.h"
+#include "compression/source_info.h"
 
 #include <QString>
 #include <QThread>
 
 #include <atomic>
 
-// One encode on a thread of its own: probes the duration with ffprobe, runs FFmpeg
+// One encode on a thread of its own: probes the source with ffprobe, runs FFmpeg
 // with the preset's command line and turns its output into progress. Every run
 // ends with exactly one finished(output_path) or error(message) on `signals`.
 // FFmpeg writes to a hidden name beside output_path, which takes the final name
@@ -30,7 +31,7 @@ public:
     const QString ffmpeg_path;
     WorkerSignals signals;
     std::atomic<bool> is_cancelled{false};
-    // Time limit of the ffprobe call; after it the duration counts as not determined.
+    // Time limit of the ffprobe calls; after it the duration counts as not determined.
     int probe_timeout_ms = 30 * 1000;
     // When FFmpeg failed: up to its last five messages (no statistics lines), each cut
     // at 300 characters. Written before the error signal; read it after that arrived.
@@ -68,7 +69,7 @@ private:
     void _handle_line(const QString &line, double duration, const RunSpan &span);
     void _keep_message(const QString &line);
 
-    QString color_transfer_;    // of the first video stream, from the probe
+    SourceInfo source_;         // from the probe
     QStringList last_messages_; // FFmpeg's latest lines that are not statistics
     QString temporary_path_;    // where FFmpeg writes; shown to the user as output_path
 };

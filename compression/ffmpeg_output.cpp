@@ -29,24 +29,6 @@ double parse_duration(const QString &probe_output)
     return seconds;
 }
 
-ProbeResult parse_probe_output(const QString &probe_output)
-{
-    ProbeResult result;
-    const QStringList lines = probe_output.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1);
-        if (key == QLatin1String("duration"))
-            result.duration = parse_duration(value);
-        else if (key == QLatin1String("color_transfer"))
-            result.color_transfer = value.trimmed();
-    }
-    return result;
-}
-
 bool is_hdr_transfer(const QString &color_transfer)
 {
     return color_transfer == QLatin1String("smpte2084") || color_transfer == QLatin1String("arib-std-b67");

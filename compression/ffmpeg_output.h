@@ -13,16 +13,6 @@ double time_to_seconds(const QString &time_str);
 // and negatives, all of which mean the duration could not be determined.
 double parse_duration(const QString &probe_output);
 
-// What one ffprobe call says of the source: the container's duration and the first
-// video stream's transfer characteristic.
-struct ProbeResult {
-    double duration = 0.0;  // as parse_duration reads it; 0 when not determined
-    QString color_transfer; // e.g. "bt709", "smpte2084"; empty when there is no video stream
-};
-
-// ffprobe's "key=value" lines (-of default=noprint_wrappers=1) -> ProbeResult.
-ProbeResult parse_probe_output(const QString &probe_output);
-
 // PQ or HLG: pictures that need tone mapping to look right in SDR.
 bool is_hdr_transfer(const QString &color_transfer);
 

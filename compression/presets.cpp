@@ -1,5 +1,7 @@
 #include "compression/presets.h"
 
+#include <utility>
+
 const QMap<QString, Preset> &presets()
 {
     static const QMap<QString, Preset> table{
@@ -15,6 +17,29 @@ UnknownPresetError::UnknownPresetError(const QString &key)
     : std::runtime_error(QStringLiteral("'%1'").arg(key).toStdString())
 {}
 
+namespace {
+struct Frame {
+    int width = 0;
+    int height = 0;
+};
+
+// "640:360" -> {640, 360}; the table holds only such texts.
+Frame frame_of(const Preset &p)
+{
+    const QStringList sides = p.resolution.split(QLatin1Char(':'));
+    return {sides.value(0).toInt(), sides.value(1).toInt()};
+}
+
+// The preset's rate, or the source's when that is lower, as FFmpeg's fps filter reads it.
+QString frame_rate(const Preset &p, const SourceInfo &source)
+{
+    const double source_fps = source.fps();
+    if (source_fps > 0.0 && source_fps < p.fps.toDouble())
+        return QStringLiteral("%1/%2").arg(source.fps_num).arg(source.fps_den);
+    return p.fps;
+}
+} // namespace
+
 QString hdr_to_sdr_filter(const QString &width, const QString &height)
 {
     // PQ and HLG pictures are linearised and tone-mapped, or they come out washed out. The
@@ -25,16 +50,24 @@ QString hdr_to_sdr_filter(const QString &width, const QString &height)
         .arg(width, height);
 }
 
-QString video_filter(const Preset &p, DynamicRange range)
+QString video_filter(const Preset &p, DynamicRange range, const SourceInfo &source)
 {
-    const QString chain = QStringLiteral("scale=%1:force_original_aspect_ratio=decrease,pad=%1:(ow-iw)/2:(oh-ih)/2,"
-                                         "fps=%2,hqdn3d=1.5:1.5:6:6,format=yuv420p")
-                              .arg(p.resolution, p.fps);
+    Frame frame = frame_of(p);
+    // A phone held upright: a landscape frame would leave two thirds of the picture black.
+    if (source.has_size() && source.is_portrait())
+        std::swap(frame.width, frame.height);
+    const QString w = QString::number(frame.width);
+    const QString h = QString::number(frame.height);
+    QString chain =
+        QStringLiteral("scale=%1:%2:force_original_aspect_ratio=decrease,pad=%1:%2:(ow-iw)/2:(oh-ih)/2").arg(w, h);
+    // Enlarging adds no detail, only bits to spend. FFmpeg's sizes come after rotation, like
+    // display_width(); x264 wants them even.
+    if (source.has_size() && source.display_width() < frame.width && source.display_height() < frame.height)
+        chain = QStringLiteral("scale=trunc(iw/2)*2:trunc(ih/2)*2");
+    chain += QStringLiteral(",fps=%1,hqdn3d=1.5:1.5:6:6,format=yuv420p").arg(frame_rate(p, source));
     if (range == DynamicRange::Sdr)
         return chain;
     // The size the scale below arrives at (never larger than the source), so it has nothing left to do.
-    const QStringList box = p.resolution.split(QLatin1Char(':'));
-    const QString w = box.value(0), h = box.value(1);
     const QString wider = QStringLiteral("gte(iw*%1,ih*%2)").arg(h, w);
     return hdr_to_sdr_filter(QStringLiteral("'if(%1,min(%2,iw),-2)'").arg(wider, w),
                              QStringLiteral("'if(%1,-2,min(%2,ih))'").arg(wider, h)) +
@@ -42,7 +75,7 @@ QString video_filter(const Preset &p, DynamicRange range)
 }
 
 QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,
-                                      const QString &compression_preset, DynamicRange range)
+                                      const QString &compression_preset, DynamicRange range, const SourceInfo &source)
 {
     const auto found = presets().constFind(compression_preset);
     if (found == presets().constEnd())
@@ -51,7 +84,7 @@ QStringList build_compression_command(const QString &ffmpeg_path, const QString 
 
     QString rate = p.video_bitrate;
     const QString bufsize = QString::number(rate.remove(QLatin1Char('k')).toLongLong() * 2) + QLatin1Char('k');
-    const QString filter = video_filter(p, range);
+    const QString filter = video_filter(p, range, source);
 
     // clang-format off
     return {ffmpeg_path,

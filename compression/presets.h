@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compression/source_info.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -33,9 +35,13 @@ enum class DynamicRange { Sdr, Hdr };
 QString hdr_to_sdr_filter(const QString &width, const QString &height);
 
 // The -vf chain of a preset. Every source ends as 8-bit 4:2:0, the only format the baseline profile takes.
-QString video_filter(const Preset &preset, DynamicRange range);
+// The picture is never enlarged: a source smaller than the frame in both directions keeps its size
+// (made even) and is not padded. A portrait source gets the frame turned upright, and the frame rate
+// never rises above the source's. A source of unknown size or rate is treated as large and fast.
+QString video_filter(const Preset &preset, DynamicRange range, const SourceInfo &source = SourceInfo());
 
 // The whole argument list of one encode, the program first (47 entries). Handed to
 // the launcher as a list, so paths need no quoting. Throws UnknownPresetError.
 QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,
-                                      const QString &compression_preset, DynamicRange range = DynamicRange::Sdr);
+                                      const QString &compression_preset, DynamicRange range = DynamicRange::Sdr,
+                                      const SourceInfo &source = SourceInfo());

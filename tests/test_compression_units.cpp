@@ -3,6 +3,7 @@
 #include "compression/ffmpeg_filters.h"
 #include "compression/ffmpeg_output.h"
 #include "compression/line_splitter.h"
+#include "compression/source_info.h"
 
 #include <QtTest>
 
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void duration_parser();
     void probe_output_data();
     void probe_output();
+    void end_packets_data();
+    void end_packets();
     void filter_listing_data();
     void filter_listing();
     void speed_and_statistics_lines_data();
@@ -90,33 +93,139 @@ void TestCompressionUnits::duration_parser()
 
 void TestCompressionUnits::probe_output_data()
 {
-    QTest::addColumn<QString>("output");
+    QTest::addColumn<QByteArray>("json");
     QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("size"); // display size, "w x h"; "0x0" when unknown
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<QString>("rate"); // "num/den"
+    QTest::addColumn<bool>("audio");
     QTest::addColumn<QString>("transfer");
     QTest::addColumn<bool>("hdr");
-    QTest::newRow("HLG") << "color_transfer=arib-std-b67\nduration=12.345000\n" << 12.345 << "arib-std-b67" << true;
-    QTest::newRow("PQ") << "color_transfer=smpte2084\nduration=60.000000\n" << 60.0 << "smpte2084" << true;
-    QTest::newRow("SDR") << "color_transfer=bt709\nduration=2.000000\n" << 2.0 << "bt709" << false;
-    QTest::newRow("untagged") << "color_transfer=unknown\nduration=2.0\n" << 2.0 << "unknown" << false;
-    QTest::newRow("no video stream") << "duration=2.000000\n" << 2.0 << "" << false;
-    QTest::newRow("CR LF") << "color_transfer=smpte2084\r\nduration=5\r\n" << 5.0 << "smpte2084" << true;
-    QTest::newRow("no container duration") << "color_transfer=bt709\nduration=N/A\n" << 0.0 << "bt709" << false;
-    QTest::newRow("nan duration") << "duration=nan\n" << 0.0 << "" << false;
-    QTest::newRow("nothing") << "" << 0.0 << "" << false;
-    QTest::newRow("bare number is no answer") << "12.5\n" << 0.0 << "" << false;
-    QTest::newRow("case matters") << "color_transfer=SMPTE2084\nduration=1\n" << 1.0 << "SMPTE2084" << false;
+    QTest::addColumn<qint64>("bitrate"); // of the whole file
+
+    const auto probe = [](const QByteArray &streams, const QByteArray &format) {
+        return "{\n    \"programs\": [\n\n    ],\n    \"streams\": [" + streams + "],\n    \"format\": {" + format +
+               "}\n}\n";
+    };
+    const QByteArray video = R"({"codec_type": "video", "width": 1920, "height": 1080, "r_frame_rate": "30/1",
+                                 "avg_frame_rate": "30/1", "duration": "10.000000", "bit_rate": "4000000")";
+    const QByteArray audio = R"({"codec_type": "audio", "r_frame_rate": "0/0", "avg_frame_rate": "0/0",
+                                 "duration": "10.020000"})";
+    const QByteArray format = R"("start_time": "0.000000", "duration": "10.020000", "size": "6262500",
+                                 "bit_rate": "5000000")";
+
+    QTest::newRow("HLG") << probe(video + R"(, "color_transfer": "arib-std-b67"}, )" + audio, format) << 10.02
+                         << "1920x1080" << 0 << "30/1" << true << "arib-std-b67" << true << qint64(5000000);
+    QTest::newRow("PQ") << probe(video + R"(, "color_transfer": "smpte2084"})", format) << 10.02 << "1920x1080" << 0
+                        << "30/1" << false << "smpte2084" << true << qint64(5000000);
+    QTest::newRow("SDR") << probe(video + R"(, "color_transfer": "bt709"})", format) << 10.02 << "1920x1080" << 0
+                         << "30/1" << false << "bt709" << false << qint64(5000000);
+    QTest::newRow("case matters") << probe(video + R"(, "color_transfer": "SMPTE2084"})", format) << 10.02
+                                  << "1920x1080" << 0 << "30/1" << false << "SMPTE2084" << false << qint64(5000000);
+    QTest::newRow("no video stream") << probe(audio, format) << 10.02 << "0x0" << 0 << "0/0" << true << "" << false
+                                     << qint64(5000000);
+    // Browser recordings: the container has no length, the streams do.
+    QTest::newRow("longest stream") << probe(video + "}, " + audio, R"("start_time": "0.000000")") << 10.02
+                                    << "1920x1080" << 0 << "30/1" << true << "" << false << qint64(0);
+    QTest::newRow("Matroska duration tag")
+        << probe(R"({"codec_type": "video", "width": 640, "height": 360, "avg_frame_rate": "25/1",
+                     "tags": {"DURATION": "00:01:02.500000000"}})",
+                 R"("size": "1000000")")
+        << 62.5 << "640x360" << 0 << "25/1" << false << "" << false << qint64(128000);
+    QTest::newRow("no duration anywhere") << probe(R"({"codec_type": "video", "width": 320, "height": 180,
+                                                       "r_frame_rate": "15/1", "avg_frame_rate": "15/1"})",
+                                                   R"("start_time": "-0.007000")")
+                                          << 0.0 << "320x180" << 0 << "15/1" << false << "" << false << qint64(0);
+    QTest::newRow("nan and negative durations")
+        << probe(R"({"codec_type": "video", "duration": "nan"}, {"codec_type": "audio", "duration": "-3"})",
+                 R"("duration": "inf", "bit_rate": "nan")")
+        << 0.0 << "0x0" << 0 << "0/0" << true << "" << false << qint64(0);
+    QTest::newRow("display matrix turns it upright")
+        << probe(R"({"codec_type": "video", "width": 1920, "height": 1080, "avg_frame_rate": "30000/1001",
+                     "side_data_list": [{"rotation": -90}]})",
+                 format)
+        << 10.02 << "1080x1920" << 270 << "30000/1001" << false << "" << false << qint64(5000000);
+    QTest::newRow("rotate tag") << probe(R"({"codec_type": "video", "width": 640, "height": 360,
+                                             "tags": {"rotate": "90"}})",
+                                         format)
+                                << 10.02 << "360x640" << 90 << "0/0" << false << "" << false << qint64(5000000);
+    QTest::newRow("upside down stays landscape")
+        << probe(R"({"codec_type": "video", "width": 640, "height": 360, "side_data_list": [{"rotation": 180}]})",
+                 format)
+        << 10.02 << "640x360" << 180 << "0/0" << false << "" << false << qint64(5000000);
+    // A variable rate counts at its peak, so a burst is never thinned out.
+    QTest::newRow("variable rate") << probe(R"({"codec_type": "video", "width": 640, "height": 360,
+                                                "r_frame_rate": "30/1", "avg_frame_rate": "2997/200"})",
+                                            format)
+                                   << 10.02 << "640x360" << 0 << "30/1" << false << "" << false << qint64(5000000);
+    QTest::newRow("cover picture skipped")
+        << probe(R"({"codec_type": "video", "width": 600, "height": 600, "disposition": {"attached_pic": 1}},
+                    {"codec_type": "video", "width": 854, "height": 480, "avg_frame_rate": "24/1",
+                     "disposition": {"attached_pic": 0}})",
+                 format)
+        << 10.02 << "854x480" << 0 << "24/1" << false << "" << false << qint64(5000000);
+    QTest::newRow("absurd numbers") << probe(R"({"codec_type": "video", "width": 1e300, "height": -5,
+                                                 "avg_frame_rate": "1/0", "r_frame_rate": "x/y",
+                                                 "side_data_list": [{"rotation": 1e308}]})",
+                                             R"("duration": "1e400", "size": "-1", "start_time": "nan")")
+                                    << 0.0 << "0x0" << 0 << "0/0" << false << "" << false << qint64(0);
+    QTest::newRow("nothing") << QByteArray() << 0.0 << "0x0" << 0 << "0/0" << false << "" << false << qint64(0);
+    QTest::newRow("not JSON") << QByteArray("duration=12.5\n") << 0.0 << "0x0" << 0 << "0/0" << false << "" << false
+                              << qint64(0);
 }
 
 void TestCompressionUnits::probe_output()
 {
-    QFETCH(QString, output);
+    QFETCH(QByteArray, json);
     QFETCH(double, seconds);
+    QFETCH(QString, size);
+    QFETCH(int, rotation);
+    QFETCH(QString, rate);
+    QFETCH(bool, audio);
     QFETCH(QString, transfer);
     QFETCH(bool, hdr);
-    const ProbeResult result = parse_probe_output(output);
-    QCOMPARE(result.duration, seconds);
-    QCOMPARE(result.color_transfer, transfer);
-    QCOMPARE(is_hdr_transfer(result.color_transfer), hdr);
+    QFETCH(qint64, bitrate);
+    const SourceInfo info = SourceInfo::from_probe_json(json);
+    QCOMPARE(info.duration, seconds);
+    QCOMPARE(QStringLiteral("%1x%2").arg(info.display_width()).arg(info.display_height()), size);
+    QCOMPARE(info.is_portrait(), info.display_height() > info.display_width());
+    QCOMPARE(info.rotation, rotation);
+    QCOMPARE(QStringLiteral("%1/%2").arg(info.fps_num).arg(info.fps_den), rate);
+    QCOMPARE(info.has_audio, audio);
+    QCOMPARE(info.color_transfer, transfer);
+    QCOMPARE(is_hdr_transfer(info.color_transfer), hdr);
+    QCOMPARE(info.bitrate, bitrate);
+}
+
+void TestCompressionUnits::end_packets_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<double>("start_time");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("last packet's end") << QByteArray(
+                                              R"({"packets": [{"pts_time": "597.340000", "duration_time": "0.066000"},
+                                      {"pts_time": "599.994000", "duration_time": "0.020000"},
+                                      {"pts_time": "599.400000", "duration_time": "0.066000"}]})")
+                                       << 0.0 << 600.014;
+    QTest::newRow("after the start") << QByteArray(R"({"packets": [{"pts_time": "11.4", "duration_time": "0.1"}]})")
+                                     << 1.5 << 10.0;
+    QTest::newRow("codec delay") << QByteArray(R"({"packets": [{"pts_time": "6.0"}]})") << -0.007 << 6.007;
+    QTest::newRow("decode time when no pts")
+        << QByteArray(R"({"packets": [{"dts_time": "4.0", "duration_time": "0.5"}]})") << 0.0 << 4.5;
+    QTest::newRow("no packets, negative start") << QByteArray(R"({"packets": []})") << -0.007 << 0.0;
+    QTest::newRow("no times") << QByteArray(R"({"packets": [{"duration_time": "0.5"}]})") << 0.0 << 0.0;
+    QTest::newRow("infinite") << QByteArray(R"({"packets": [{"pts_time": "1e308", "duration_time": "1e308"}]})") << 0.0
+                              << 0.0;
+    QTest::newRow("before the start") << QByteArray(R"({"packets": [{"pts_time": "1.0"}]})") << 2.0 << 0.0;
+    QTest::newRow("not JSON") << QByteArray("packet,1.0") << 0.0 << 0.0;
+}
+
+void TestCompressionUnits::end_packets()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(double, start_time);
+    QFETCH(double, seconds);
+    QCOMPARE(SourceInfo::end_from_packets_json(json, start_time), seconds);
 }
 
 void TestCompressionUnits::filter_listing_data()

@@ -108,6 +108,9 @@ private Q_SLOTS:
     void awkward_name_reaches_ffmpeg_whole();
     void clip_without_audio();
     void sdr_output_unchanged_by_format_filter();
+    void source_shape_decides_frame_data();
+    void source_shape_decides_frame();
+    void recording_without_duration();
 
     void progress_follows_output_data();
     void progress_follows_output();
@@ -131,8 +134,8 @@ void TestCompressionWorker::initTestCase()
     QVERIFY(clips_.isValid());
     clip_ = clips_.filePath("source.mp4");
     silent_clip_ = clips_.filePath("silent.mp4");
-    // 4:3 and 30 fps, so every preset both pads and changes the frame rate.
-    QCOMPARE(make_clip(clip_, 2, "320x240", 30, true), QString());
+    // 4:3, larger than every frame and 30 fps, so every preset scales down, pads and lowers the rate.
+    QCOMPARE(make_clip(clip_, 2, "960x720", 30, true), QString());
     QCOMPARE(make_clip(silent_clip_, 2, "320x240", 30, false), QString());
 }
 
@@ -241,6 +244,92 @@ void TestCompressionWorker::sdr_output_unchanged_by_format_filter()
     QVERIFY(with.size() > 1000);
     QCOMPARE(QCryptographicHash::hash(with, QCryptographicHash::Sha1).toHex(),
              QCryptographicHash::hash(read_file(without_path), QCryptographicHash::Sha1).toHex());
+}
+
+void TestCompressionWorker::source_shape_decides_frame_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("rotate"); // the tag a remux writes; empty for none
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("max_rate");
+    // Scaling it up to 640x360 at 24 fps made a lecture several times its size.
+    QTest::newRow("small, slow lecture") << "320x180" << 15 << ""
+                                         << "fast" << 320 << 180 << 15;
+    QTest::newRow("odd size made even") << "321x179" << 30 << ""
+                                        << "extreme" << 320 << 178 << 15;
+    // A phone held upright: stored landscape, shown portrait.
+    QTest::newRow("phone, rotation -90") << "1920x1080" << 30 << "-90"
+                                         << "fast" << 360 << 640 << 24;
+    QTest::newRow("phone, rotation 90") << "1920x1080" << 30 << "90"
+                                        << "extreme" << 240 << 426 << 15;
+    QTest::newRow("large landscape") << "1920x1080" << 30 << ""
+                                     << "fast" << 640 << 360 << 24;
+}
+
+void TestCompressionWorker::source_shape_decides_frame()
+{
+    QFETCH(QString, size);
+    QFETCH(int, rate);
+    QFETCH(QString, rotate);
+    QFETCH(QString, preset);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, max_rate);
+
+    QString input = QDir(bin_->path()).filePath("source.mp4");
+    QCOMPARE(make_clip(input, 1, size, rate, true), QString());
+    if (!rotate.isEmpty()) {
+        const QString turned = QDir(bin_->path()).filePath("turned.mp4");
+        QCOMPARE(
+            run_ffmpeg({"-v", "error", "-i", input, "-c", "copy", "-metadata:s:v:0", "rotate=" + rotate, "-y", turned}),
+            QString());
+        input = turned;
+    }
+    const QString output = QDir(bin_->path()).filePath("out.mp4");
+    CompressionWorker worker(input, output, preset);
+    SignalLog log(worker);
+    QVERIFY(run_to_end(worker, log));
+    QCOMPARE(log.events.last(), "finished " + output);
+
+    const QJsonObject video = probe_streams(output).value("video").toObject();
+    QCOMPARE(video.value("width").toInt(), width);
+    QCOMPARE(video.value("height").toInt(), height);
+    const QStringList fraction = video.value("r_frame_rate").toString().split('/');
+    QCOMPARE(fraction.size(), 2);
+    const double fps = fraction.at(0).toDouble() / fraction.at(1).toDouble();
+    QVERIFY2(fps > 0.0 && fps <= max_rate, qPrintable(video.value("r_frame_rate").toString()));
+}
+
+void TestCompressionWorker::recording_without_duration()
+{
+    // A browser's recorder writes WebM as it goes and never comes back to note the length.
+    const QString input = QDir(bin_->path()).filePath("recording.webm");
+    QCOMPARE(make_encoded_clip(input, 3, "640x360",
+                               {"-c:v", "libvpx", "-deadline", "realtime", "-cpu-used", "8", "-b:v", "500k", "-c:a",
+                                "libopus", "-live", "1"}),
+             QString());
+    QCOMPARE(run_ffprobe({"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", input}).trimmed(),
+             QString("N/A"));
+
+    const QString output = QDir(bin_->path()).filePath("out.mp4");
+    CompressionWorker worker(input, output, "extreme");
+    SignalLog log(worker);
+    QVERIFY(run_to_end(worker, log));
+    QCOMPARE(log.events.last(), "finished " + output);
+    // Progress against the length read from the last packets: it climbs and ends near 100.
+    int last_percent = -1;
+    for (const QString &event : qAsConst(log.events)) {
+        const QRegularExpressionMatch m = QRegularExpression("^status Compressing\\.\\.\\. (\\d+)%$").match(event);
+        if (m.hasMatch())
+            last_percent = m.captured(1).toInt();
+    }
+    QVERIFY2(last_percent >= 80 && last_percent <= 110, qPrintable(log.events.join('\n')));
+    const double seconds =
+        run_ffprobe({"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", output}).toDouble();
+    QVERIFY2(seconds > 2.5 && seconds < 3.5, qPrintable(QString::number(seconds)));
 }
 
 void TestCompressionWorker::progress_follows_output_data()

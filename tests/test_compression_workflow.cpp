@@ -285,9 +285,9 @@ void TestCompressionWorkflow::second_compression_refused()
     QTRY_VERIFY_WITH_TIMEOUT(fake_ffmpeg_pid(work()) > 0, 20000);
     CompressionWorker *const running = window.compression_worker;
 
-    window.load_file(later); // a drop during the encode enables Compress again
-    QVERIFY(window.compress_btn->isEnabled());
-    window.start_compression();
+    window.load_file(later); // a drop during the encode is taken in, but Compress stays off
+    QVERIFY(!window.compress_btn->isEnabled());
+    window.start_compression(); // as a caller other than the button could
     QVERIFY(watcher.wait_for_boxes(1));
     QCOMPARE(watcher.boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(watcher.boxes[0].title, QString("Compression Running"));
@@ -347,7 +347,7 @@ void TestCompressionWorkflow::compress_with_real_ffmpeg()
     // Nothing in the working directory: the lookup falls back to the search path.
     const QString input = work_->filePath("videos/real clip.mp4");
     QDir().mkpath(work_->filePath("videos"));
-    QCOMPARE(make_clip(input, 2, "320x240", 25, true), QString());
+    QCOMPARE(make_clip(input, 2, "960x720", 25, true), QString());
     VideoCompressorApp window;
     ModalWatcher watcher;
     window.load_file(input);
@@ -373,34 +373,35 @@ void TestCompressionWorkflow::every_source_kind_compresses_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("encode");
     QTest::addColumn<QStringList>("remux"); // a second pass with -c copy, for tags only a remux writes
+    QTest::addColumn<bool>("portrait");     // shown taller than wide, so it gets the frame upright
 
     const QStringList hevc10{"-c:v", "libx265", "-pix_fmt", "yuv420p10le", "-x265-params", "log-level=error"};
     const QStringList bt2020{"-color_primaries", "bt2020", "-colorspace", "bt2020nc"};
     const QStringList aac{"-c:a", "aac"};
-    QTest::newRow("HEVC 10-bit 4:2:0") << "hevc10.mp4" << hevc10 + aac << QStringList();
+    QTest::newRow("HEVC 10-bit 4:2:0") << "hevc10.mp4" << hevc10 + aac << QStringList() << false;
     QTest::newRow("HEVC 10-bit HLG") << "hlg.mp4" << hevc10 + bt2020 + QStringList{"-color_trc", "arib-std-b67"} + aac
-                                     << QStringList();
+                                     << QStringList() << false;
     QTest::newRow("HEVC 10-bit PQ") << "pq.mp4" << hevc10 + bt2020 + QStringList{"-color_trc", "smpte2084"} + aac
-                                    << QStringList();
+                                    << QStringList() << false;
     QTest::newRow("ProRes 4:2:2 10-bit") << "prores.mov"
                                          << QStringList{"-c:v",     "prores_ks",   "-profile:v", "2",
                                                         "-pix_fmt", "yuv422p10le", "-c:a",       "pcm_s16le"}
-                                         << QStringList();
+                                         << QStringList() << false;
     QTest::newRow("H.264 4:4:4") << "h444.mp4" << QStringList{"-c:v", "libx264", "-pix_fmt", "yuv444p"} + aac
-                                 << QStringList();
+                                 << QStringList() << false;
     QTest::newRow("H.264 portrait, rotation tag")
         << "portrait.mp4" << QStringList{"-c:v", "libx264", "-pix_fmt", "yuv420p"} + aac
-        << QStringList{"-metadata:s:v:0", "rotate=90"};
+        << QStringList{"-metadata:s:v:0", "rotate=90"} << true;
     QTest::newRow("H.264 variable frame rate") << "vfr.mp4"
                                                << QStringList{"-vf",       "select='not(mod(n,3))+eq(mod(n,7),1)'",
                                                               "-fps_mode", "vfr",
                                                               "-c:v",      "libx264",
                                                               "-pix_fmt",  "yuv420p"} +
                                                       aac
-                                               << QStringList();
+                                               << QStringList() << false;
     QTest::newRow("MOV with a timecode track")
         << "timecode.mov" << QStringList{"-c:v", "libx264", "-pix_fmt", "yuv420p", "-timecode", "01:00:00:00"} + aac
-        << QStringList();
+        << QStringList() << false;
 }
 
 void TestCompressionWorkflow::every_source_kind_compresses()
@@ -408,6 +409,7 @@ void TestCompressionWorkflow::every_source_kind_compresses()
     QFETCH(QString, name);
     QFETCH(QStringList, encode);
     QFETCH(QStringList, remux);
+    QFETCH(bool, portrait);
 
     QDir().mkpath(work_->filePath("videos"));
     QString input = work_->filePath("videos/" + name);
@@ -432,7 +434,9 @@ void TestCompressionWorkflow::every_source_kind_compresses()
                                   .split('\n', Qt::SkipEmptyParts);
     QVERIFY2(video.contains("codec_name=h264"), qPrintable(video.join(' ')));
     QVERIFY2(video.contains("pix_fmt=yuv420p"), qPrintable(video.join(' ')));
-    QVERIFY2(video.contains("width=426") && video.contains("height=240"), qPrintable(video.join(' ')));
+    const QString width = portrait ? "width=240" : "width=426";
+    const QString height = portrait ? "height=426" : "height=240";
+    QVERIFY2(video.contains(width) && video.contains(height), qPrintable(video.join(' ')));
     // HDR comes out as SDR: BT.709 or untagged, never PQ or HLG.
     const QString transfer = video.filter(QRegularExpression("^color_transfer=")).value(0);
     QVERIFY2(transfer == "color_transfer=bt709" || transfer == "color_transfer=unknown", qPrintable(transfer));

@@ -113,9 +113,9 @@ void TestFitUnderWorker::refusal_starts_nothing()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith("A 62-minute video cannot fit under 5 MB; it needs at least "),
              qPrintable(errors.first()));
-    // 41 kbit/s of video and audio alone take 19 MB in 62 minutes.
+    // The stand-in probe names no audio stream: 25 kbit/s of video alone take 11.6 MB in 62 minutes.
     const double minimum = errors.first().section(' ', -2, -2).toDouble();
-    QVERIFY2(minimum > 19.0, qPrintable(errors.first()));
+    QVERIFY2(minimum > 11.6, qPrintable(errors.first()));
     QVERIFY(!worker.fit_plan.possible);
     QCOMPARE(fake_ffmpeg_pid(bin), 0);
     QCOMPARE(entries(out), QStringList());

@@ -11,6 +11,8 @@ class TestPresets : public QObject
 private Q_SLOTS:
     void command_line_data();
     void command_line();
+    void source_shape_data();
+    void source_shape();
     void paths_pass_unchanged_data();
     void paths_pass_unchanged();
     void unknown_key_fails_with_key_data();
@@ -95,6 +97,73 @@ void TestPresets::command_line()
     if (range == DynamicRange::Sdr)
         QCOMPARE(build_compression_command("/opt/ff/ffmpeg", "/in/clip.mov", "/out/clip_compressed_10x.mp4", key),
                  expected);
+    // A landscape source at least as large as the frame, and as fast, gets the very same command.
+    for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160), QSize(1440, 1080), QSize(854, 480)}) {
+        SourceInfo source;
+        source.width = size.width();
+        source.height = size.height();
+        source.fps_num = 30000;
+        source.fps_den = 1001;
+        source.rotation = 180;
+        QCOMPARE(build_compression_command("/opt/ff/ffmpeg", "/in/clip.mov", "/out/clip_compressed_10x.mp4", key, range,
+                                           source),
+                 expected);
+    }
+}
+
+void TestPresets::source_shape_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QSize>("coded");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("chain"); // the filter up to the denoiser
+
+    const QString fit_fast = "scale=640:360:force_original_aspect_ratio=decrease,pad=640:360:(ow-iw)/2:(oh-ih)/2";
+    const QString upright_fast = "scale=360:640:force_original_aspect_ratio=decrease,pad=360:640:(ow-iw)/2:(oh-ih)/2";
+    const QString own_size = "scale=trunc(iw/2)*2:trunc(ih/2)*2";
+    QTest::newRow("small and slow lecture") << "fast" << QSize(320, 180) << 0 << "15/1" << own_size + ",fps=15/1";
+    QTest::newRow("odd size") << "fast" << QSize(321, 181) << 0 << "30/1" << own_size + ",fps=24";
+    QTest::newRow("NTSC film rate") << "fast" << QSize(1920, 1080) << 0 << "24000/1001" << fit_fast + ",fps=24000/1001";
+    QTest::newRow("same rate") << "balanced" << QSize(1920, 1080) << 0 << "25/1"
+                               << "scale=854:480:force_original_aspect_ratio=decrease,pad=854:480:(ow-iw)/2:(oh-ih)/2"
+                                  ",fps=25";
+    QTest::newRow("wide but short: no enlargement")
+        << "fast" << QSize(1280, 200) << 0 << "30/1" << fit_fast + ",fps=24";
+    QTest::newRow("narrow but tall: no enlargement")
+        << "fast" << QSize(400, 360) << 0 << "30/1" << fit_fast + ",fps=24";
+    QTest::newRow("phone, display matrix") << "fast" << QSize(1920, 1080) << 270 << "30/1" << upright_fast + ",fps=24";
+    QTest::newRow("phone, turned the other way")
+        << "fast" << QSize(1920, 1080) << 90 << "30/1" << upright_fast + ",fps=24";
+    QTest::newRow("portrait as coded") << "extreme" << QSize(1080, 1920) << 0 << "60/1"
+                                       << "scale=240:426:force_original_aspect_ratio=decrease,"
+                                          "pad=240:426:(ow-iw)/2:(oh-ih)/2,fps=15";
+    QTest::newRow("small portrait") << "fast" << QSize(320, 180) << 90 << "30/1" << own_size + ",fps=24";
+    QTest::newRow("square is landscape") << "fast" << QSize(1080, 1080) << 0 << "30/1" << fit_fast + ",fps=24";
+    QTest::newRow("unknown size, slow") << "fast" << QSize(0, 0) << 0 << "10/1" << fit_fast + ",fps=10/1";
+}
+
+void TestPresets::source_shape()
+{
+    QFETCH(QString, key);
+    QFETCH(QSize, coded);
+    QFETCH(int, rotation);
+    QFETCH(QString, rate);
+    QFETCH(QString, chain);
+    SourceInfo source;
+    source.width = coded.width();
+    source.height = coded.height();
+    source.rotation = rotation;
+    source.fps_num = rate.section('/', 0, 0).toInt();
+    source.fps_den = rate.section('/', 1, 1).toInt();
+    const QStringList command =
+        build_compression_command("ffmpeg", "in.mp4", "out.mp4", key, DynamicRange::Sdr, source);
+    QCOMPARE(command.size(), 47);
+    QCOMPARE(command.at(4), chain + ",hqdn3d=1.5:1.5:6:6,format=yuv420p");
+    // Only the filter follows the source.
+    QStringList plain = build_compression_command("ffmpeg", "in.mp4", "out.mp4", key);
+    plain[4] = command.at(4);
+    QCOMPARE(command, plain);
 }
 
 void TestPresets::paths_pass_unchanged_data()

@@ -77,6 +77,9 @@ void TestUploadWorkflow::cleanup()
 
 void TestUploadWorkflow::compressed(const QString &path)
 {
+    const QString source = QDir(home_->path()).filePath(QStringLiteral("trip.mp4"));
+    QVERIFY(write_file(source, QByteArray(4 * 1024 * 1024, 's')));
+    window_->load_file(source);
     window_->compressed_file = path;
     window_->compression_finished(path);
     QVERIFY(watcher_->wait_for_boxes(1)); // shown once the window has painted the result

@@ -80,10 +80,14 @@ QString write_fake_ffmpeg(const QString &dir, const FakeFfmpegScript &script)
 QString write_fake_ffprobe(const QString &dir, const QByteArray &duration_text, const QByteArray &color_transfer)
 {
     const QString path = QDir(dir).filePath(QStringLiteral("ffprobe"));
-    QByteArray output;
+    QByteArray streams;
     if (!color_transfer.isEmpty())
-        output += "color_transfer=" + color_transfer + "\n";
-    output += "duration=" + duration_text;
+        streams = "{\"codec_type\": \"video\", \"color_transfer\": \"" + color_transfer + "\"}";
+    QByteArray format;
+    if (!duration_text.trimmed().isEmpty())
+        format = "\"duration\": \"" + duration_text.trimmed() + "\"";
+    // ffprobe's JSON layout; the same answer to every question, so packets are never listed.
+    const QByteArray output = "{\n    \"streams\": [" + streams + "],\n    \"format\": {" + format + "}\n}\n";
     return write_script(path, "printf '" + printf_format(output) + "'\n") ? path : QString();
 }
 

@@ -22,8 +22,9 @@ struct FakeFfmpegScript {
 // in fake_args_path(dir).
 QString write_fake_ffmpeg(const QString &dir, const FakeFfmpegScript &script);
 
-// Writes `dir`/ffprobe, which answers the probe as ffprobe does: a "color_transfer="
-// line when `color_transfer` is set, then "duration=" and `duration_text`.
+// Writes `dir`/ffprobe, which answers the probe in ffprobe's JSON: a video stream with
+// `color_transfer` when that is set, and the container's duration `duration_text`
+// (trimmed; none when empty).
 QString write_fake_ffprobe(const QString &dir, const QByteArray &duration_text,
                            const QByteArray &color_transfer = QByteArray());
 

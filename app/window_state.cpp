@@ -1,0 +1,39 @@
+#include "app/window_state.h"
+
+bool job_active(JobState state)
+{
+    return state == JobState::Running || state == JobState::Cancelling;
+}
+
+WindowControls derive_controls(const WindowState &state)
+{
+    const bool compressing = job_active(state.compression);
+    const bool uploading = job_active(state.upload);
+    WindowControls c;
+    // One job at a time per kind: a second encode could write the same output, and an
+    // encode during an upload could replace the file being sent.
+    c.compress_enabled = state.has_input && !compressing && !uploading;
+    c.select_enabled = !compressing;
+    // While an encode runs, compressed_file names the file it is still writing.
+    c.upload_enabled = state.upload_unlocked && !uploading && !compressing;
+    c.settings_enabled = true;
+
+    // A finished job keeps its full bar; a failed or cancelled one hides it.
+    c.compress_bar_visible = compressing || state.compression == JobState::Done;
+    c.compress_cancel_visible = compressing;
+    c.compress_cancel_enabled = state.compression == JobState::Running;
+    c.upload_bar_visible = uploading || state.upload == JobState::Done;
+    c.upload_cancel_visible = uploading;
+    c.upload_cancel_enabled = state.upload == JobState::Running;
+
+    c.preset_text = QStringLiteral("⚙️ Compression Level: %1").arg(state.chosen_level);
+    if (compressing && state.running_level != state.chosen_level)
+        c.preset_text += QStringLiteral(" (next job)");
+
+    if (!state.output_name.isEmpty()) {
+        c.upload_tooltip = QStringLiteral("Sends %1").arg(state.output_name);
+        if (!state.output_source.isEmpty())
+            c.upload_tooltip += QStringLiteral(" (from %1)").arg(state.output_source);
+    }
+    return c;
+}
