@@ -3,11 +3,14 @@
 #include "app/app_icon.h"
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
+#include "app/fit_under_row.h"
 #include "app/message_boxes.h"
 #include "common/preset_names.h"
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
+#include "compression/fit_planner.h"
+#include "compression/fit_report.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_json.h"
 #include "settings/token_loader.h"
@@ -37,6 +40,8 @@
 #include <QTime>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 const QString preset_key_name = QStringLiteral("compression_preset");
@@ -154,6 +159,14 @@ void VideoCompressorApp::init_ui()
     preset_label->setObjectName(QStringLiteral("preset_label"));
     preset_label->setStyleSheet(QStringLiteral("QLabel { color: #FF5722; font-size: 10px; font-weight: bold; }"));
     layout->addWidget(preset_label);
+    fit_under_row_ = new FitUnderRow(central);
+    fit_under_check = fit_under_row_->fit_under_check;
+    fit_under_spin = fit_under_row_->fit_under_spin;
+    connect(fit_under_row_, &FitUnderRow::changed, this, [this] {
+        if (!input_file.isEmpty() && QFileInfo::exists(input_file))
+            _show_input_size();
+    });
+    layout->addWidget(fit_under_row_);
 
     const auto add_job_rows = [&](const QString &caption, const QString &name, const char *chunk_color,
                                   QProgressBar *&bar, QPushButton *&cancel, QLabel *&status) {
@@ -303,11 +316,20 @@ void VideoCompressorApp::load_file(const QString &file_path)
         compress_status->clear();
     }
     input_file = file_path;
-    const FileEstimate estimate = estimate_file(info.size(), _preset_key());
-    file_label->setText(file_label_text(info.fileName(), estimate));
+    const FileEstimate estimate = _show_input_size();
     _update_controls();
     log(loaded_log_text(info.fileName(), estimate));
-    log(target_log_text(estimate));
+    log(fit_under_row_->is_on() ? fit_target_log_text(fit_under_row_->limit_mb()) : target_log_text(estimate));
+}
+
+FileEstimate VideoCompressorApp::_show_input_size()
+{
+    const QFileInfo info(input_file);
+    const FileEstimate estimate = estimate_file(info.size(), _preset_key());
+    file_label->setText(fit_under_row_->is_on()
+                            ? fit_file_label_text(info.fileName(), estimate, fit_under_row_->limit_mb())
+                            : file_label_text(info.fileName(), estimate));
+    return estimate;
 }
 
 void VideoCompressorApp::log(const QString &message)
@@ -412,6 +434,8 @@ void VideoCompressorApp::start_compression()
         delete compression_worker;
     }
     compression_worker = new CompressionWorker(input_file, compressed_file, running_preset_, ffmpeg);
+    if (fit_under_row_->is_on())
+        compression_worker->fit_under_mb = fit_under_row_->limit_mb();
     connect(&compression_worker->signals, &WorkerSignals::progress, this,
             &VideoCompressorApp::update_compression_progress);
     connect(&compression_worker->signals, &WorkerSignals::status, compress_status, &QLabel::setText);
@@ -425,6 +449,15 @@ void VideoCompressorApp::start_compression()
 
     log(QStringLiteral("🔥 Starting EXTREME compression - %1 mode...").arg(running_preset_));
     log(QStringLiteral("⚠️ This will significantly reduce quality for maximum compression!"));
+    if (compression_worker->fit_under_mb > 0.0) {
+        const double limit = compression_worker->fit_under_mb;
+        log(QStringLiteral("📊 Target: under %1 MB, in two passes").arg(fit_limit_text(limit)));
+        // Never larger than the source: one that fits already gets the level, if its result fits too.
+        if (QFileInfo(input_file).size() <= static_cast<qint64>(std::ceil(limit * fit_bytes_per_mb)))
+            log(QStringLiteral("✅ %1 already fits under %2 MB; the %3 level's result is kept only if it fits too")
+                    .arg(QFileInfo(input_file).fileName(), fit_limit_text(limit),
+                         preset_display_name(running_preset_)));
+    }
 }
 
 void VideoCompressorApp::update_compression_progress(int value)
@@ -449,7 +482,12 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
     compress_status->setText(status);
     log(compression_log_text(summary));
     _update_controls();
-    const QString text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
+    QString text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
+    if (compression_worker && compression_worker->fit_under_mb > 0.0) {
+        const QString fit = fit_result_line(QFileInfo(output_path).size(), compression_worker->fit_under_mb);
+        text += QStringLiteral("\n\n") + fit;
+        log(QStringLiteral("✅ ") + fit);
+    }
     _notify_if_inactive(QStringLiteral("Compression Complete!"), status);
     post_message_box(this, QMessageBox::Information, QStringLiteral("Compression Complete!"), text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/file_estimate.h"
 #include "app/window_state.h"
 #include "common/time_left.h"
 #include "settings/settings_record.h"
@@ -11,8 +12,11 @@
 
 class CompressionWorker;
 class DesktopNotifier;
+class FitUnderRow;
 class TokenLoader;
 class UploadWorker;
+class QCheckBox;
+class QDoubleSpinBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QFrame;
@@ -51,6 +55,9 @@ public:
     QPushButton *select_btn = nullptr;
     QLabel *file_label = nullptr;
     QLabel *preset_label = nullptr;
+    // "Fit under" and its limit, in a row of their own under the level label.
+    QCheckBox *fit_under_check = nullptr;
+    QDoubleSpinBox *fit_under_spin = nullptr;
     QProgressBar *compress_progress = nullptr;
     QProgressBar *upload_progress = nullptr;
     QPushButton *compress_cancel_btn = nullptr;
@@ -90,6 +97,8 @@ private:
     // Writes the file; the token goes to the store only when the user set it (the default).
     void _save_settings(bool token_changed = true);
     QString _preset_key() const;
+    // The file label's size line for input_file: the estimate, or the limit while "Fit under" is on.
+    FileEstimate _show_input_size();
     // Cancels the running jobs and waits for their threads, with no more reports.
     void _stop_workers();
     void _compression_cancelled();
@@ -134,6 +143,7 @@ private:
     JobSamples upload_samples_;
 
     DesktopNotifier *notifier_ = nullptr;
+    FitUnderRow *fit_under_row_ = nullptr;
 
     // The stored token arrives after construction; whoever needs it waits this long at most.
     static constexpr int token_wait_ms_ = 3000;

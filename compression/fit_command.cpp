@@ -24,6 +24,9 @@ QStringList build_fit_command(const QString &ffmpeg_path, const QString &input_p
                         QStringLiteral("-preset"), plan.x264_preset,
                         QStringLiteral("-profile:v"), plan.profile,
                         QStringLiteral("-level"), plan.level,
+                        // MB-tree's lookahead makes pass 2 miss its size badly on grain and noise
+                        // (seven times over, measured); at these rates its gain is under 1 % SSIM.
+                        QStringLiteral("-x264-params"), QStringLiteral("mbtree=0"),
                         QStringLiteral("-b:v"), QString::number(video_bitrate),
                         QStringLiteral("-pass"), analyse ? QStringLiteral("1") : QStringLiteral("2"),
                         QStringLiteral("-passlogfile"), passlog_prefix,
