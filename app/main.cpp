@@ -1,10 +1,14 @@
 #include "app/app_icon.h"
 #include "app/termination_signals.h"
 #include "app/video_compressor_app.h"
+#include "common/stray_threads.h"
 
 #include <QApplication>
 
 #include <curl/curl.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -13,9 +17,19 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Wayland compositors find the desktop entry, its name and icon, by this name.
     QGuiApplication::setDesktopFileName(app_id());
-    VideoCompressorApp window;
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &window, &VideoCompressorApp::stop_and_quit);
-    window.show();
-    return app.exec();
+    int code = 0;
+    {
+        VideoCompressorApp window;
+        TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::received, &window, &VideoCompressorApp::stop_and_quit);
+        window.show();
+        code = app.exec();
+    }
+    // A worker that did not stop in time may still be running: end before the static
+    // destructors it could still be using run.
+    if (stray_threads::any_running()) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

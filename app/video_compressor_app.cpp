@@ -6,6 +6,7 @@
 #include "app/fit_under_row.h"
 #include "app/message_boxes.h"
 #include "common/preset_names.h"
+#include "common/stray_threads.h"
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
@@ -15,6 +16,7 @@
 #include "settings/settings_json.h"
 #include "settings/token_loader.h"
 #include "settings/token_store.h"
+#include "settings/token_wait.h"
 #include "upload/reply_link.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
@@ -562,31 +564,57 @@ void VideoCompressorApp::start_upload()
         open_settings();
         return;
     }
-    // The request carries the stored token: give a read still under way a few seconds.
-    token_loader_->wait(token_wait_ms_);
-
     upload_progress->setValue(0);
     upload_progress->setFormat(percent_only);
     upload_samples_.restart();
+    pending_upload_file_ = compressed_file;
+    pending_upload_url_ = server_url;
+    // Never sent without the token: until the store has answered, the upload waits for it
+    // through the event loop (token_wait_ then starts it or reports why it cannot).
+    if (!token_loader_->token_known()) {
+        upload_state_ = JobState::Running;
+        _update_controls();
+        upload_status->setText(QStringLiteral("Waiting for the credential store…"));
+        token_wait_->start(token_wait_ms_);
+        return;
+    }
+    _launch_upload();
+}
 
+void VideoCompressorApp::_launch_upload()
+{
+    const QString server_url = pending_upload_url_;
+    const QString token = settings.value(token_key);
     if (upload_worker) {
-        upload_worker->wait();
+        upload_worker->wait(); // its outcome has been shown, so only the thread's exit remains
         delete upload_worker;
     }
-    upload_worker = new UploadWorker(compressed_file, server_url, settings.value(token_key));
+    upload_worker = new UploadWorker(pending_upload_file_, server_url, token);
     connect(&upload_worker->signals, &WorkerSignals::progress, this, &VideoCompressorApp::update_upload_progress);
     connect(&upload_worker->signals, &WorkerSignals::status, upload_status, &QLabel::setText);
     connect(&upload_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::upload_finished);
     connect(&upload_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::upload_error);
+    connect(&upload_worker->signals, &WorkerSignals::notice, this, &VideoCompressorApp::log);
     connect(&upload_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { upload_samples_.add(done, total, speed); });
     // A cancelled upload reports nothing; the end of its thread says it is over.
     connect(upload_worker, &QThread::finished, this, &VideoCompressorApp::_upload_thread_finished);
     upload_state_ = JobState::Running;
     _update_controls();
+    // Sent all the same: the user may trust the network in between.
+    if (token_sent_in_clear(server_url, token))
+        log(QStringLiteral("⚠️ The token is sent unencrypted: use an https:// address"));
     upload_worker->start();
 
     log(QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+}
+
+void VideoCompressorApp::_token_not_available(const QString &reason)
+{
+    const QString why = reason.isEmpty() ? QStringLiteral("it failed") : reason;
+    upload_error(QStringLiteral("Nothing was sent: the token could not be read from the credential store (%1). "
+                                "Enter it again in Settings, or confirm Settings with the field empty to send none.")
+                     .arg(why));
 }
 
 void VideoCompressorApp::update_upload_progress(int value)
@@ -604,10 +632,10 @@ void VideoCompressorApp::upload_finished(const QString &message)
     log(QStringLiteral("✅ %1").arg(message));
     // The reply's link to the file, as plain text in the log and ready to paste.
     if (upload_worker) {
-        const UploadReply &reply = upload_worker->reply;
-        if (const std::optional<QString> link = find_reply_link(reply.status_code, reply.location, reply.body)) {
-            log(QStringLiteral("🔗 Link: %1").arg(*link));
-            QGuiApplication::clipboard()->setText(*link);
+        const QString &link = upload_worker->reply.link;
+        if (!link.isEmpty()) {
+            log(QStringLiteral("🔗 Link: %1").arg(link));
+            QGuiApplication::clipboard()->setText(link);
         }
     }
     _update_controls();
@@ -628,7 +656,14 @@ void VideoCompressorApp::upload_error(const QString &error_msg)
 
 void VideoCompressorApp::cancel_upload()
 {
-    if (upload_state_ != JobState::Running || !upload_worker)
+    if (upload_state_ != JobState::Running)
+        return;
+    if (token_wait_->waiting()) {
+        token_wait_->cancel();
+        _show_upload_cancelled();
+        return;
+    }
+    if (!upload_worker)
         return;
     upload_state_ = JobState::Cancelling;
     _update_controls();
@@ -640,6 +675,11 @@ void VideoCompressorApp::_upload_thread_finished()
     // An outcome that came first (the upload ended as Cancel was clicked) has been shown already.
     if (upload_state_ != JobState::Cancelling)
         return;
+    _show_upload_cancelled();
+}
+
+void VideoCompressorApp::_show_upload_cancelled()
+{
     upload_state_ = JobState::Idle;
     _end_upload_display();
     upload_status->setText(QStringLiteral("Upload cancelled"));
@@ -680,21 +720,29 @@ void VideoCompressorApp::_notify_if_inactive(const QString &title, const QString
 
 void VideoCompressorApp::open_settings()
 {
-    // The dialog shows the stored token: give a read still under way a few seconds.
-    token_loader_->wait(token_wait_ms_);
-    const QString shown_token = settings.value(token_key);
-    SettingsDialog dialog(this, settings.value(url_key), shown_token, _preset_key());
+    SettingsDialog dialog(this, settings.value(url_key), settings.value(token_key), _preset_key());
+    // The store may answer while the dialog is open: a field the user has not edited then shows its token.
+    const auto show_token_state = [&] {
+        if (token_loader_->state() == TokenLoader::State::Loaded)
+            dialog.show_token_loaded(settings.value(token_key));
+        else
+            dialog.show_token_not_loaded(token_loader_->state() == TokenLoader::State::NotLoaded);
+    };
     if (token_loader_->state() != TokenLoader::State::Loaded)
-        dialog.show_token_not_loaded(token_loader_->state() == TokenLoader::State::NotLoaded);
+        show_token_state();
+    connect(token_loader_, &TokenLoader::read_answered, &dialog, show_token_state);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // The store may have answered while the dialog was open; an untouched field keeps that answer.
+    const bool token_changed = dialog.token_changed();
     const QString current_token = settings.value(token_key);
     settings = dialog.get_settings();
-    const bool token_changed = settings.value(token_key) != shown_token;
-    if (!token_changed)
+    if (!token_changed) {
         settings.insert(token_key, current_token);
-    _save_settings(token_changed);
+        // Told that the store could not be read, the user has confirmed the field as it is.
+        if (token_loader_->state() == TokenLoader::State::NotLoaded && !token_loader_->token_known())
+            token_loader_->token_set_by_user();
+    }
+    _save_settings(token_changed ? TokenSave::Changed : TokenSave::Unchanged);
     const QString display = preset_display_name(_preset_key());
     _update_controls();
     log(QStringLiteral("⚙️ Settings updated - Level: %1").arg(display));
@@ -715,13 +763,16 @@ SettingsRecord VideoCompressorApp::_load_settings()
     connect(token_loader_, &TokenLoader::file_token_kept, this, [this](const QString &reason) {
         log(QStringLiteral("⚠️ The token could not be moved out of the settings file: %1").arg(reason));
     });
+    token_wait_ = new TokenWait(token_loader_, this);
+    connect(token_wait_, &TokenWait::ready, this, &VideoCompressorApp::_launch_upload);
+    connect(token_wait_, &TokenWait::failed, this, &VideoCompressorApp::_token_not_available);
     token_loader_->start();
     return record;
 }
 
-void VideoCompressorApp::_save_settings(bool token_changed)
+void VideoCompressorApp::_save_settings(TokenSave token)
 {
-    if (token_changed)
+    if (token == TokenSave::Changed)
         token_loader_->token_set_by_user();
     SettingsRecord file_record = settings;
     // An earlier version's token stays in the file until the store holds it.
@@ -733,12 +784,13 @@ void VideoCompressorApp::_save_settings(bool token_changed)
     const QString file_error = write_settings_file(settings_file_path(), file_record);
     if (!file_error.isEmpty())
         log(QStringLiteral("❌ Error saving settings: %1").arg(file_error));
-    // An unread or untouched token is left alone: writing it back could replace or remove the stored one.
-    if (!token_changed)
+    if (token == TokenSave::Unchanged || !token_loader_->store_may_be_written())
         return;
-    const QString token_error = token_store::write_token(settings.value(token_key));
-    if (!token_error.isEmpty())
-        log(QStringLiteral("❌ Error saving settings: %1").arg(token_error));
+    // The store may be slow to answer (a keyring waiting to be unlocked): its answer is reported when it comes.
+    token_store::start_write(this, settings.value(token_key), [this](const QString &error) {
+        if (!error.isEmpty())
+            log(QStringLiteral("❌ Error saving settings: %1").arg(error));
+    });
 }
 
 void VideoCompressorApp::closeEvent(QCloseEvent *event)
@@ -765,6 +817,8 @@ void VideoCompressorApp::stop_and_quit()
 
 void VideoCompressorApp::_stop_workers()
 {
+    // An upload still waiting for the token never starts.
+    token_wait_->cancel();
     // Both are told first, so they wind down together.
     if (compression_worker) {
         QObject::disconnect(&compression_worker->signals, nullptr, nullptr, nullptr);
@@ -775,10 +829,15 @@ void VideoCompressorApp::_stop_workers()
         QObject::disconnect(upload_worker, &QThread::finished, this, nullptr);
         upload_worker->cancel();
     }
-    if (compression_worker)
-        compression_worker->wait();
-    if (upload_worker)
-        upload_worker->wait();
+    // A thread stuck in a call it cannot leave must not hold the window: it is let go, never deleted.
+    const auto wait_or_let_go = [](auto *&worker) {
+        if (worker && !worker->wait(stop_wait_ms_)) {
+            stray_threads::adopt(worker);
+            worker = nullptr;
+        }
+    };
+    wait_or_let_go(compression_worker);
+    wait_or_let_go(upload_worker);
     if (job_active(compression_state_))
         compression_state_ = JobState::Idle;
     if (job_active(upload_state_))

@@ -14,6 +14,7 @@ class CompressionWorker;
 class DesktopNotifier;
 class FitUnderRow;
 class TokenLoader;
+class TokenWait;
 class UploadWorker;
 class QCheckBox;
 class QDoubleSpinBox;
@@ -93,9 +94,14 @@ private:
     static QString _get_timestamp();
     static QString _find_ffmpeg();
     SettingsRecord _load_settings();
-    // Writes or removes the stored token only when `token_changed`.
-    // Writes the file; the token goes to the store only when the user set it (the default).
-    void _save_settings(bool token_changed = true);
+    enum class TokenSave {
+        IfKnown,   // store the token, unless the store has not said yet what it holds
+        Changed,   // the user has just set it
+        Unchanged, // leave the store's entry as it is
+    };
+    // Writes the file now; the store answers later, and only a failure is logged. Never
+    // writes a token that is not known, which would replace or remove the stored one.
+    void _save_settings(TokenSave token = TokenSave::IfKnown);
     QString _preset_key() const;
     // The file label's size line for input_file: the estimate, or the limit while "Fit under" is on.
     FileEstimate _show_input_size();
@@ -103,6 +109,9 @@ private:
     void _stop_workers();
     void _compression_cancelled();
     void _upload_thread_finished();
+    void _launch_upload();
+    void _token_not_available(const QString &reason);
+    void _show_upload_cancelled();
     void _end_compression_display();
     void _end_upload_display();
     // A job's outcome as a desktop notification, when the user is looking elsewhere.
@@ -145,7 +154,13 @@ private:
     DesktopNotifier *notifier_ = nullptr;
     FitUnderRow *fit_under_row_ = nullptr;
 
-    // The stored token arrives after construction; whoever needs it waits this long at most.
-    static constexpr int token_wait_ms_ = 3000;
+    // The stored token arrives after construction; an upload waits this long for it at most.
+    static constexpr int token_wait_ms_ = 60 * 1000;
+    // How long quitting waits for each job's thread on the GUI thread.
+    static constexpr int stop_wait_ms_ = 2000;
     TokenLoader *token_loader_ = nullptr;
+    TokenWait *token_wait_ = nullptr;
+    // What an upload waiting for the token will send, and where, as they were when Upload was clicked.
+    QString pending_upload_file_;
+    QString pending_upload_url_;
 };

@@ -20,4 +20,6 @@ Q_SIGNALS:
     // `total` units (seconds of video encoded, bytes sent) and the worker's own
     // speed in units per second, or a negative value when it reports none.
     void sample(double done, double total, double speed);
+    // A line for the activity log about the job's course (an upload tried again).
+    void notice(const QString &text);
 };

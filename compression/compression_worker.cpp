@@ -302,7 +302,8 @@ void CompressionWorker::_handle_line(const QString &line, double duration, const
     const double speed = progress_speed(line);
     Q_EMIT signals.sample(done, total, speed > 0 ? speed * span.weight : speed);
     Q_EMIT signals.progress(span.hold ? 99 : std::min(truncated_percent(done, duration), 99));
-    Q_EMIT signals.status(QStringLiteral("%1 %2%").arg(span.status).arg(percent));
+    // Capped as the bar is: 100 means done, and FFmpeg may report a time past the probed duration.
+    Q_EMIT signals.status(QStringLiteral("%1 %2%").arg(span.status).arg(std::min(percent, 99)));
 }
 
 void CompressionWorker::_keep_message(const QString &line)

@@ -9,7 +9,7 @@
 
 SettingsDialog::SettingsDialog(QWidget *parent, const QString &current_url, const QString &current_token,
                                const QString &current_preset)
-    : QDialog(parent)
+    : QDialog(parent), shown_token_(current_token)
 {
     setWindowTitle(QStringLiteral("Settings"));
     setMinimumWidth(500);
@@ -72,5 +72,18 @@ void SettingsDialog::show_token_not_loaded(bool store_failed)
 {
     token_input->setPlaceholderText(store_failed
                                         ? QStringLiteral("Token not loaded: the credential store could not be read")
-                                        : QStringLiteral("Token not loaded: the credential store did not answer"));
+                                        : QStringLiteral("Token not loaded yet: waiting for the credential store…"));
+}
+
+void SettingsDialog::show_token_loaded(const QString &token)
+{
+    token_input->setPlaceholderText(QStringLiteral("Optional bearer token"));
+    if (!token_input->isModified() && token_input->text() == shown_token_)
+        token_input->setText(token);
+    shown_token_ = token;
+}
+
+bool SettingsDialog::token_changed() const
+{
+    return token_input->text() != shown_token_;
 }

@@ -22,8 +22,16 @@ public:
     // For a stored token that could not be read: the token field's placeholder says
     // so, lest an empty field be taken for "no token".
     void show_token_not_loaded(bool store_failed);
+    // The store has answered while the dialog is open: a token field the user has
+    // not edited shows its token.
+    void show_token_loaded(const QString &token);
+    // True when the token field no longer holds the token it was given.
+    bool token_changed() const;
 
     QComboBox *preset_combo = nullptr;
     QLineEdit *url_input = nullptr;
     QLineEdit *token_input = nullptr;
+
+private:
+    QString shown_token_;
 };

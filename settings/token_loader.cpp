@@ -3,8 +3,7 @@
 #include "settings/settings_json.h"
 #include "settings/token_store.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include <QFile>
 
 namespace {
 const QString token_key = QStringLiteral("auth_token");
@@ -12,34 +11,36 @@ const QString token_key = QStringLiteral("auth_token");
 
 TokenLoader::TokenLoader(const QString &settings_path, const QString &file_token, QObject *parent)
     : QObject(parent), settings_path_(settings_path), file_token_(file_token)
-{}
+{
+    // An earlier version wrote the file with the default mode, often readable by all; it may
+    // have to keep the token a while (or for good, without a store), so it is private from now on.
+    if (!file_token_.isEmpty())
+        QFile::setPermissions(settings_path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
 
 void TokenLoader::start()
 {
-    ++outstanding_;
+    state_ = State::Loading;
+    read_error_.clear();
     token_store::start_read(this, [this](const token_store::ReadResult &result) { _read_answered(result); });
 }
 
-bool TokenLoader::wait(int timeout_ms)
+bool TokenLoader::token_known() const
 {
-    if (outstanding_ == 0)
-        return true;
-    QEventLoop loop;
-    QEventLoop *const outer = waiting_;
-    waiting_ = &loop;
-    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    waiting_ = outer;
-    // An answer that came while this wait was nested inside another ends that one too.
-    if (outstanding_ == 0 && outer)
-        outer->quit();
-    return outstanding_ == 0;
+    return user_set_ || state_ == State::Loaded || (state_ == State::NotLoaded && !file_token_.isEmpty());
+}
+
+void TokenLoader::read_again()
+{
+    if (state_ == State::NotLoaded && !token_known())
+        start();
 }
 
 void TokenLoader::token_set_by_user()
 {
     user_set_ = true;
     file_token_.clear();
+    Q_EMIT token_set();
 }
 
 void TokenLoader::_read_answered(const token_store::ReadResult &result)
@@ -59,7 +60,6 @@ void TokenLoader::_read_answered(const token_store::ReadResult &result)
     case token_store::ReadResult::Absent:
         state_ = State::Loaded;
         if (!file_token_.isEmpty()) {
-            ++outstanding_;
             const QString token = file_token_;
             token_store::start_write(this, token,
                                      [this, token](const QString &error) { _write_answered(token, error); });
@@ -67,12 +67,13 @@ void TokenLoader::_read_answered(const token_store::ReadResult &result)
         break;
     case token_store::ReadResult::Failed:
         state_ = State::NotLoaded;
+        read_error_ = result.error;
         // Writing now could replace a token the store holds but could not give.
         if (!file_token_.isEmpty())
-            Q_EMIT file_token_kept(result.error);
+            _keep_file_token(result.error);
         break;
     }
-    _settle();
+    Q_EMIT read_answered();
 }
 
 void TokenLoader::_write_answered(const QString &token, const QString &error)
@@ -82,10 +83,9 @@ void TokenLoader::_write_answered(const QString &token, const QString &error)
             file_token_.clear();
             _remove_from_file(token);
         } else {
-            Q_EMIT file_token_kept(error);
+            _keep_file_token(error);
         }
     }
-    _settle();
 }
 
 void TokenLoader::_remove_from_file(const QString &token)
@@ -97,12 +97,13 @@ void TokenLoader::_remove_from_file(const QString &token)
     record.remove(token_key);
     const QString error = write_settings_file(settings_path_, record);
     if (!error.isEmpty())
-        Q_EMIT file_token_kept(error);
+        _keep_file_token(error);
 }
 
-void TokenLoader::_settle()
+void TokenLoader::_keep_file_token(const QString &reason)
 {
-    --outstanding_;
-    if (outstanding_ == 0 && waiting_)
-        waiting_->quit();
+    if (kept_said_)
+        return;
+    kept_said_ = true;
+    Q_EMIT file_token_kept(reason);
 }

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 
-class QEventLoop;
 namespace token_store {
 struct ReadResult;
 }
@@ -29,11 +28,21 @@ public:
 
     void start();
     State state() const { return state_; }
+    // Why the last read failed; empty unless NotLoaded.
+    QString read_error() const { return read_error_; }
 
-    // Runs a local event loop that ignores user input until the store has answered
-    // the read and the move of the file's token, for at most `timeout_ms`. True when
-    // nothing is left outstanding.
-    bool wait(int timeout_ms);
+    // True when the token to send is known: the store has answered, the user has set
+    // it, or the store failed and the settings file's token serves as before. Until
+    // then the record's token may be empty only because the answer is still out.
+    bool token_known() const;
+
+    // True when writing the record's token cannot replace or remove a stored token
+    // that was never read: the store has answered, or the user has set the token.
+    bool store_may_be_written() const { return user_set_ || state_ == State::Loaded; }
+
+    // After a failed read, asks the store again (it may have been unlocked since);
+    // read_answered() follows. Does nothing while a read is under way or once known.
+    void read_again();
 
     // The file's token while it has not reached the store. Until then the file must
     // keep it: it may be the only copy. Empty once moved, replaced or superseded.
@@ -48,17 +57,21 @@ Q_SIGNALS:
     void token_found(const QString &token);
     // The file's token could not be moved and stays in the file; at most once.
     void file_token_kept(const QString &reason);
+    // A read has been answered, whatever the outcome; after token_found.
+    void read_answered();
+    // The user has set the token (token_set_by_user).
+    void token_set();
 
 private:
     void _read_answered(const token_store::ReadResult &result);
     void _write_answered(const QString &token, const QString &error);
     void _remove_from_file(const QString &token);
-    void _settle();
+    void _keep_file_token(const QString &reason);
 
     QString settings_path_;
     QString file_token_;
     State state_ = State::Loading;
+    QString read_error_;
     bool user_set_ = false;
-    int outstanding_ = 0; // store jobs not yet answered
-    QEventLoop *waiting_ = nullptr;
+    bool kept_said_ = false;
 };

@@ -2,17 +2,9 @@
 
 #include <qt5keychain/keychain.h>
 
-#include <QEventLoop>
-#include <QTimer>
-
 namespace token_store {
 namespace {
 const QString entry_key = QStringLiteral("auth_token");
-
-QString not_answered()
-{
-    return QStringLiteral("The credential store did not answer in time");
-}
 
 // The job deletes itself after `finished`; the connection dies with `context`.
 template <typename Done> void start_job(QKeychain::Job *job, QObject *context, Done done)
@@ -24,14 +16,6 @@ template <typename Done> void start_job(QKeychain::Job *job, QObject *context, D
     job->start();
 }
 
-// Runs the event loop, without user input, until `answered` or `timeout_ms` have passed.
-void wait_for(QEventLoop &loop, const bool &answered, int timeout_ms)
-{
-    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
-    // Jobs answer from the event loop at the earliest, so the quit cannot come before exec().
-    if (!answered)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
 } // namespace
 
 QString service_name()
@@ -72,35 +56,6 @@ void start_write(QObject *context, const QString &token, std::function<void(cons
         const bool ok = job->error() == QKeychain::NoError || (removing && job->error() == QKeychain::EntryNotFound);
         done(ok ? QString() : job->errorString());
     });
-}
-
-ReadResult read_token(int timeout_ms)
-{
-    ReadResult result;
-    result.error = not_answered();
-    bool answered = false;
-    QEventLoop loop;
-    start_read(&loop, [&](const ReadResult &r) {
-        result = r;
-        answered = true;
-        loop.quit();
-    });
-    wait_for(loop, answered, timeout_ms);
-    return result;
-}
-
-QString write_token(const QString &token, int timeout_ms)
-{
-    QString failure = not_answered();
-    bool answered = false;
-    QEventLoop loop;
-    start_write(&loop, token, [&](const QString &error) {
-        failure = error;
-        answered = true;
-        loop.quit();
-    });
-    wait_for(loop, answered, timeout_ms);
-    return failure;
 }
 
 } // namespace token_store

@@ -32,11 +32,6 @@ void start_read(QObject *context, std::function<void(const ReadResult &)> done);
 // empty string on success, else the failure's description, as for start_read.
 void start_write(QObject *context, const QString &token, std::function<void(const QString &)> done);
 
-// The same, waiting in a local event loop that ignores user input for at most
-// `timeout_ms`; a job still running then goes on and deletes itself when done.
-ReadResult read_token(int timeout_ms = 2000);
-QString write_token(const QString &token, int timeout_ms = 10000);
-
 QString service_name();
 
 } // namespace token_store

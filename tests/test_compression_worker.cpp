@@ -348,7 +348,7 @@ void TestCompressionWorker::progress_follows_output_data()
     QTest::newRow("time=N/A") << header + progress_line("N/A").toUtf8() + "\r" << 0
                               << QStringList{"progress 0", "status Compressing... 0%", "progress 100", "finished OUT"};
     QTest::newRow("past the duration") << header + progress_line("00:01:02.00").toUtf8() + "\r" << 0
-                                       << QStringList{"progress 99", "status Compressing... 103%", "progress 100",
+                                       << QStringList{"progress 99", "status Compressing... 99%", "progress 100",
                                                       "finished OUT"};
     QTest::newRow("nothing after time=") << header + "frame=1 time=   \r" << 0
                                          << QStringList{"progress 100", "finished OUT"};

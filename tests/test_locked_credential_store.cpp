@@ -32,7 +32,9 @@ void TestLockedCredentialStore::file_token_stays_where_the_store_cannot_take_it(
     const QByteArray old_file = "{\n  \"server_url\": \"https://h/api/upload\",\n  \"auth_token\": \"legacy-secret\",\n"
                                 "  \"compression_preset\": \"balanced\"\n}";
     QVERIFY(write_file(home.settings_path(), old_file));
-    const int old_mode = file_mode(home.settings_path());
+    QVERIFY(QFile::setPermissions(home.settings_path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QCOMPARE(file_mode(home.settings_path()), 0644);
 
     VideoCompressorApp window;
     const auto kept_lines = [&] { return log_messages(window).filter(QStringLiteral("settings file")); };
@@ -40,7 +42,8 @@ void TestLockedCredentialStore::file_token_stays_where_the_store_cannot_take_it(
     QVERIFY2(kept_lines().constFirst().startsWith(QStringLiteral("⚠️ ")), qPrintable(kept_lines().constFirst()));
     QVERIFY(!kept_lines().constFirst().contains("legacy-secret"));
     QCOMPARE(read_file(home.settings_path()), old_file);
-    QCOMPARE(file_mode(home.settings_path()), old_mode);
+    // Kept, but no longer readable by others.
+    QCOMPARE(file_mode(home.settings_path()), 0600);
     QCOMPARE(window.settings.value("auth_token"), QString("legacy-secret"));
 
     // Confirming without touching the token must not drop its only copy from the file.

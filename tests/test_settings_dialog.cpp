@@ -1,8 +1,8 @@
 #include "app/video_compressor_app.h"
 #include "settings/settings_dialog.h"
-#include "settings/token_store.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
+#include "support/token_store_sync.h"
 #include "support/window_log.h"
 
 #include <QComboBox>
@@ -201,6 +201,7 @@ void TestSettingsDialog::confirming_saves_and_applies()
     QVERIFY(write_file(home_->settings_path(), old_settings_file(file_preset)));
     QCOMPARE(token_store::write_token(store_token), QString());
     VideoCompressorApp window;
+    QTRY_VERIFY(token_read_answered(window));
     window.load_file(video_);
     const int log_before = log_messages(window).size();
 
@@ -234,11 +235,11 @@ void TestSettingsDialog::confirming_saves_and_applies()
                                   {QStringLiteral("compression_preset"), stored_preset}};
     QCOMPARE(window.settings.entries(), expected.entries());
 
-    // The token moves from the file to the credential store.
-    const QByteArray file = read_file(home_->settings_path());
-    QCOMPARE(file, QStringLiteral("{\n  \"server_url\": \"%1\",\n  \"compression_preset\": \"%2\"\n}")
-                       .arg(url, stored_preset)
-                       .toUtf8());
+    // The token moves from the file to the credential store, once the store has taken it.
+    QTRY_COMPARE(read_file(home_->settings_path()),
+                 QStringLiteral("{\n  \"server_url\": \"%1\",\n  \"compression_preset\": \"%2\"\n}")
+                     .arg(url, stored_preset)
+                     .toUtf8());
     const token_store::ReadResult stored = token_store::read_token();
     QCOMPARE(stored.error, QString());
     QCOMPARE(stored.outcome, token.isEmpty() ? token_store::ReadResult::Absent : token_store::ReadResult::Found);

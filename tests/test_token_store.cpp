@@ -2,11 +2,11 @@
 #include "app/video_compressor_app.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_json.h"
-#include "settings/token_store.h"
 #include "support/http_receiver.h"
 #include "support/keyring_daemon.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
+#include "support/token_store_sync.h"
 #include "support/window_log.h"
 
 #include <QComboBox>
@@ -138,12 +138,12 @@ void TestTokenStore::token_never_reaches_file_or_log()
     QVERIFY(!read_file(home.settings_path()).contains("s3cr3t"));
     QVERIFY(!read_file(home.settings_path()).contains("auth_token"));
     QVERIFY(!window.log_text->toPlainText().contains("s3cr3t"));
-    QCOMPARE(secret_tool_lookup(), QString("s3cr3t-t0ken"));
+    QTRY_COMPARE(secret_tool_lookup(), QString("s3cr3t-t0ken"));
 
     // Clearing the token in the dialog removes the entry.
     accept_settings(watcher, "https://h/api/upload", "");
     window.open_settings();
-    QCOMPARE(secret_tool_lookup(), QString());
+    QTRY_COMPARE(secret_tool_lookup(), QString());
     QCOMPARE(token_store::read_token().outcome, token_store::ReadResult::Absent);
 }
 

@@ -114,6 +114,8 @@ QString TestUploadTransport::make_sparse_file(const QString &name, qint64 size)
 
 void TestUploadTransport::initTestCase()
 {
+    // Failures that are tried again wait milliseconds here: these cases are about the outcome.
+    UploadWorker::retry_unit_ms = 1;
     QVERIFY(dir_.isValid());
     video_bytes_ = QByteArray(static_cast<int>(2 * mib + 4099), Qt::Uninitialized);
     QRandomGenerator generator(7);
@@ -296,7 +298,7 @@ void TestUploadTransport::reply_is_kept_for_the_window()
     HttpReceiver receiver;
     receiver.status = 201;
     QByteArray body = "{\"url\": \"https://media.example/v/42\", \"padding\": \"";
-    body += QByteArray(10000, 'p') + "\"}";
+    body += QByteArray(UploadReply::body_limit + 10000, 'p') + "\"}";
     receiver.response_body = body;
     receiver.response_headers = {{"Content-Type", "application/json; charset=utf-8"},
                                  {"Location", "https://media.example/v/42"}};
@@ -311,7 +313,7 @@ void TestUploadTransport::reply_is_kept_for_the_window()
     QCOMPARE(reply.status_code, 201);
     QCOMPARE(reply.content_type, QByteArray("application/json; charset=utf-8"));
     QCOMPARE(reply.location, QByteArray("https://media.example/v/42"));
-    QCOMPARE(reply.body, body.left(4096));
+    QCOMPARE(reply.body, body.left(UploadReply::body_limit));
 }
 
 void TestUploadTransport::file_that_changes_while_sent_data()

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void charset_of();
     void is_valid_token_data();
     void is_valid_token();
+    void token_sent_in_clear_data();
+    void token_sent_in_clear();
     void curl_proxy_address_data();
     void curl_proxy_address();
 };
@@ -178,6 +180,41 @@ void TestUploadUnits::is_valid_token()
     QFETCH(QString, token);
     QFETCH(bool, valid);
     QCOMPARE(::is_valid_token(token), valid);
+}
+
+void TestUploadUnits::token_sent_in_clear_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("in_clear");
+    QTest::newRow("http to a remote host") << "http://media.example.com/api/upload"
+                                           << "tok" << true;
+    QTest::newRow("scheme in capitals") << "HTTP://media.example.com/api/upload"
+                                        << "tok" << true;
+    QTest::newRow("private address is no loopback") << "http://192.168.1.20:8080/upload"
+                                                    << "tok" << true;
+    QTest::newRow("no token") << "http://media.example.com/api/upload"
+                              << "" << false;
+    QTest::newRow("https") << "https://media.example.com/api/upload"
+                           << "tok" << false;
+    QTest::newRow("localhost") << "http://localhost:8080/upload"
+                               << "tok" << false;
+    QTest::newRow("a name under localhost") << "http://media.localhost/upload"
+                                            << "tok" << false;
+    QTest::newRow("127.0.0.1") << "http://127.0.0.1:8080/upload"
+                               << "tok" << false;
+    QTest::newRow("elsewhere in 127/8") << "http://127.1.2.3/upload"
+                                        << "tok" << false;
+    QTest::newRow("IPv6 loopback") << "http://[::1]:8080/upload"
+                                   << "tok" << false;
+}
+
+void TestUploadUnits::token_sent_in_clear()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, token);
+    QFETCH(bool, in_clear);
+    QCOMPARE(::token_sent_in_clear(url, token), in_clear);
 }
 
 void TestUploadUnits::curl_proxy_address_data()

@@ -75,6 +75,8 @@ QString TestUploadWorker::make_file(const QString &relative_path, qint64 size)
 
 void TestUploadWorker::initTestCase()
 {
+    // Failures that are tried again wait milliseconds here: these cases are about the outcome.
+    UploadWorker::retry_unit_ms = 1;
     QVERIFY(dir_.isValid());
     // An odd size, so a lost or duplicated piece shows in the length as well.
     video_ = make_file(QStringLiteral("out/clip_compressed_10x.mp4"), 2 * 1024 * 1024 + 4099);

@@ -55,6 +55,8 @@ private:
 
 void TestUploadWorkflow::init()
 {
+    // Failures that are tried again wait milliseconds here: these cases are about the outcome.
+    UploadWorker::retry_unit_ms = 1;
     home_ = std::make_unique<TemporaryHome>(); // before the window reads HOME
     video_ = QDir(home_->path()).filePath(QStringLiteral("trip_compressed_10x.mp4"));
     video_bytes_ = QByteArray(1024 * 1024 + 17, 'v');
@@ -63,6 +65,7 @@ void TestUploadWorkflow::init()
     QVERIFY(write_file(video_, video_bytes_));
     watcher_ = std::make_unique<ModalWatcher>();
     window_ = std::make_unique<VideoCompressorApp>();
+    QTRY_VERIFY(token_read_answered(*window_));
     receiver_ = std::make_unique<HttpReceiver>();
     QVERIFY(receiver_->start());
 }

@@ -128,7 +128,10 @@ void TestWindowState::act(const QString &action)
         QTRY_COMPARE_WITH_TIMEOUT(window.compression_state(), JobState::Idle, run_limit_ms);
     } else if (action == "settings OK") {
         window.open_settings();
-    } else if (action == "upload") {
+    } else if (action == "upload" || action == "upload held") {
+        // Held: the server never answers, so the upload is still running at the next step.
+        if (action == "upload held")
+            receiver_->mode = HttpReceiver::Mode::NeverAnswer;
         window.start_upload();
         QCOMPARE(window.upload_state(), JobState::Running);
     } else if (action == "uploaded") {
@@ -170,7 +173,7 @@ void TestWindowState::action_sequences_data()
     QTest::newRow("uploading") << QStringList{"load", "compress", "finish", "upload"}
                                << QStringList{select, settings, stop_upload} << false;
     QTest::newRow("settings OK mid-upload keeps Compress off")
-        << QStringList{"load", "compress", "finish", "upload", "settings OK"}
+        << QStringList{"load", "compress", "finish", "upload held", "settings OK"}
         << QStringList{select, settings, stop_upload} << false;
     QTest::newRow("uploaded") << QStringList{"load", "compress", "finish", "upload", "uploaded"}
                               << QStringList{compress, select, settings, upload} << false;

@@ -4,15 +4,13 @@
 #include <QJsonObject>
 #include <QUrl>
 
-namespace {
-bool is_web_address(const QString &text)
+bool is_web_link(const QString &text)
 {
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
            !url.host().isEmpty();
 }
-} // namespace
 
 std::optional<QString> find_reply_link(int status_code, const QByteArray &location_header, const QByteArray &body)
 {
@@ -23,12 +21,12 @@ std::optional<QString> find_reply_link(int status_code, const QByteArray &locati
         const QJsonObject object = document.object();
         for (const QString &key : {QStringLiteral("url"), QStringLiteral("link"), QStringLiteral("location")}) {
             const QJsonValue value = object.value(key);
-            if (value.isString() && is_web_address(value.toString()))
+            if (value.isString() && is_web_link(value.toString()))
                 return value.toString();
         }
     }
     const QString location = QString::fromUtf8(location_header.trimmed());
-    if (is_web_address(location))
+    if (is_web_link(location))
         return location;
     return std::nullopt;
 }

@@ -8,6 +8,9 @@
 // How much of a reply's body is looked at for a link; a bigger body is not read further.
 constexpr int reply_link_body_limit = 4096;
 
+// True for an absolute http or https address with a host.
+bool is_web_link(const QString &text);
+
 // The link to the uploaded file that a successful reply (200 or 201) offers: in a JSON
 // object body the top-level string "url", else "link", else "location"; else the
 // Location header. Only an absolute http or https address counts, so a relative or a

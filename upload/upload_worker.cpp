@@ -1,22 +1,28 @@
 #include "upload/upload_worker.h"
 
 #include "common/size_format.h"
+#include "upload/reply_link.h"
 #include "upload/upload_proxy.h"
 #include "upload/upload_texts.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
 #include <memory>
 
 namespace {
-// 200 characters need at most 800 bytes in any charset; a reply that never ends is
-// read no further than this.
-constexpr int reply_body_limit = 4096;
+// A reply that never ends is read no further than this.
+constexpr int reply_body_limit = UploadReply::body_limit;
 // The longest a wait for the socket lasts; cancel() ends it at once.
 constexpr int poll_ms = 1000;
 
@@ -117,23 +123,103 @@ CURLcode first_failure(std::initializer_list<CURLcode> codes)
     return CURLE_OK;
 }
 
-bool is_success(long status_code)
+// Answers that say "not now": the server has not kept the file.
+bool is_busy_answer(long status_code)
 {
-    return status_code == 200 || status_code == 201;
+    return status_code == 408 || status_code == 429 || status_code == 502 || status_code == 503 || status_code == 504;
+}
+
+// Failures that leave the file unsent: nothing reached the server, or the connection
+// broke or stalled on the way.
+bool is_transient_failure(CURLcode result)
+{
+    return result == CURLE_COULDNT_CONNECT || result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR ||
+           result == CURLE_OPERATION_TIMEDOUT || result == CURLE_GOT_NOTHING;
+}
+
+// Retry-After as seconds from now: a number, or an HTTP date; -1 when absent or unreadable.
+qint64 retry_after_seconds(const QByteArray &value)
+{
+    const QByteArray text = value.trimmed();
+    if (text.isEmpty())
+        return -1;
+    bool ok = false;
+    const qint64 seconds = text.toLongLong(&ok);
+    if (ok)
+        return seconds >= 0 ? seconds : -1;
+    const QDateTime when = QDateTime::fromString(QString::fromLatin1(text), Qt::RFC2822Date);
+    if (!when.isValid())
+        return -1;
+    return std::max<qint64>(0, QDateTime::currentDateTimeUtc().secsTo(when));
+}
+
+bool has_control_character(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+QString first_code_points(const QString &text, int count)
+{
+    const QVector<uint> points = text.toUcs4();
+    return points.size() <= count ? text : QString::fromUcs4(points.constData(), count);
+}
+
+QString fill(const QString &text, const QString &file_name)
+{
+    TemplateContext context;
+    context.file_name = file_name;
+    return evaluate_template(text, context);
 }
 } // namespace
 
+std::atomic<int> UploadWorker::retry_unit_ms{1000};
+
+// What one request sends, worked out once so that every attempt sends the same.
+struct UploadWorker::Request {
+    QByteArray url;
+    QVector<QByteArray> query; // "name=value", encoded by libcurl
+    QVector<QByteArray> header_lines;
+    QVector<QPair<QByteArray, QByteArray>> arguments;
+    QByteArray file_form_name;
+    QByteArray file_name;
+    QByteArray content_type;
+    qint64 file_size = 0;
+};
+
+struct UploadWorker::Attempt {
+    bool success = false;
+    bool retry = false;
+    qint64 retry_after_s = -1;
+    QString message; // the error to report when this is the last attempt
+};
+
 UploadWorker::UploadWorker(const QString &file_path, const QString &server_url, const QString &auth_token,
                            QObject *parent)
-    : QThread(parent), file_path(file_path), server_url(server_url), auth_token(auth_token)
+    : QThread(parent), file_path(file_path), destination(default_destination(server_url, auth_token)),
+      server_url(server_url), auth_token(auth_token)
+{}
+
+UploadWorker::UploadWorker(const QString &file_path, const UploadDestination &destination, QObject *parent)
+    : QThread(parent), file_path(file_path), destination(destination), server_url(destination.request_url)
 {}
 
 void UploadWorker::cancel()
 {
     is_cancelled = true;
-    const std::lock_guard<std::mutex> lock(multi_mutex_);
-    if (active_multi_)
-        curl_multi_wakeup(active_multi_);
+    {
+        const std::lock_guard<std::mutex> lock(multi_mutex_);
+        if (active_multi_)
+            curl_multi_wakeup(active_multi_);
+    }
+    // Taken once so that a wait checking the flag cannot miss the notification.
+    {
+        const std::lock_guard<std::mutex> lock(wait_mutex_);
+    }
+    wake_.notify_all();
 }
 
 void UploadWorker::_set_active_multi(CURLM *multi)
@@ -166,46 +252,137 @@ void UploadWorker::_upload()
         _fail(QStringLiteral("No such file: %1").arg(info.fileName()));
         return;
     }
-    const qint64 file_size = info.size();
+    const QString file_name = info.fileName();
+
+    Request request;
+    request.file_size = info.size();
+    request.file_name = file_name.toUtf8();
+    request.url = fill(destination.request_url, file_name).toUtf8();
+    for (const DestinationField &parameter : destination.parameters)
+        request.query.append((parameter.name + QLatin1Char('=') + fill(parameter.value, file_name)).toUtf8());
+    if (!destination.custom && !is_valid_token(auth_token)) {
+        _fail(QStringLiteral("The auth token contains a line break or another control character"));
+        return;
+    }
+    bool typed = false;
+    for (const DestinationField &header : destination.headers) {
+        const QString value = fill(header.value, file_name);
+        if (has_control_character(value) || has_control_character(header.name)) {
+            _fail(
+                QStringLiteral("The header %1 would hold a line break or another control character").arg(header.name));
+            return;
+        }
+        const bool content_type = header.name.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0;
+        // A multipart body's type carries its boundary, which only libcurl knows.
+        if (content_type && destination.body == UploadDestination::Body::MultipartFormData)
+            continue;
+        typed = typed || content_type;
+        // "Name;" is libcurl's spelling of a header sent with an empty value.
+        request.header_lines.append(value.isEmpty() ? (header.name + QLatin1Char(';')).toUtf8()
+                                                    : (header.name + QStringLiteral(": ") + value).toUtf8());
+    }
+    for (const DestinationField &argument : destination.arguments)
+        request.arguments.append({argument.name.toUtf8(), fill(argument.value, file_name).toUtf8()});
+    request.file_form_name = fill(destination.file_form_name, file_name).toUtf8();
+    request.content_type = destination.file_type;
+    if (request.content_type.isEmpty())
+        request.content_type = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).name().toUtf8();
+    if (destination.body == UploadDestination::Body::Binary && !typed)
+        request.header_lines.append("Content-Type: " + request.content_type);
+
+    Q_EMIT signals.status(QStringLiteral("Uploading to server..."));
+    for (int attempt = 1;; ++attempt) {
+        const Attempt outcome = _attempt(request);
+        if (is_cancelled)
+            return;
+        if (outcome.success)
+            return;
+        const bool last = attempt >= max_attempts;
+        if (!outcome.retry || last || outcome.retry_after_s > retry_after_limit_s) {
+            Q_EMIT signals.error(outcome.message);
+            return;
+        }
+        // 1, 2, 4, 8 units, a quarter more at most, so that many clients do not come back
+        // together; never sooner than the server asked.
+        const int unit = std::max(1, retry_unit_ms.load());
+        const qint64 backoff = qint64(unit) << (attempt - 1);
+        qint64 wait_ms = backoff + QRandomGenerator::global()->bounded(static_cast<int>(backoff / 4 + 1));
+        if (outcome.retry_after_s >= 0)
+            wait_ms = std::max(wait_ms, outcome.retry_after_s * unit);
+        const qint64 shown_s = (wait_ms + unit - 1) / unit;
+        Q_EMIT signals.notice(QStringLiteral("🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s")
+                                  .arg(attempt)
+                                  .arg(max_attempts)
+                                  .arg(outcome.message)
+                                  .arg(shown_s));
+        if (!_wait_before(attempt + 1, static_cast<int>(std::min<qint64>(wait_ms, INT_MAX))))
+            return;
+        Q_EMIT signals.status(QStringLiteral("Uploading to server..."));
+    }
+}
+
+bool UploadWorker::_wait_before(int attempt, int wait_ms)
+{
+    using Clock = std::chrono::steady_clock;
+    const int unit = std::max(1, retry_unit_ms.load());
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(wait_ms);
+    qint64 shown = -1;
+    std::unique_lock<std::mutex> lock(wait_mutex_);
+    while (!is_cancelled) {
+        const qint64 left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left_ms <= 0)
+            break;
+        const qint64 seconds = (left_ms + unit - 1) / unit;
+        if (seconds != shown) {
+            shown = seconds;
+            Q_EMIT signals.status(
+                QStringLiteral("Retrying in %1 s (attempt %2 of %3)…").arg(seconds).arg(attempt).arg(max_attempts));
+        }
+        // Wakes when the shown count goes down, or at once on cancel().
+        const qint64 step_ms = left_ms - (seconds - 1) * unit;
+        wake_.wait_for(lock, std::chrono::milliseconds(step_ms), [this] { return is_cancelled.load(); });
+    }
+    return !is_cancelled;
+}
+
+UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
+{
+    Attempt outcome;
+    const QString prefix = QStringLiteral("Upload error: ");
+    auto failure = [&](const QString &description) {
+        outcome.message = prefix + mask_password_in(description, server_url);
+        return outcome;
+    };
+    reply = UploadReply();
 
     // libcurl's own parser decides what the address means; it guesses no scheme.
     // Spaces and non-ASCII characters are percent-encoded, as a browser sends them.
     const UrlHandle url(curl_url());
-    if (!url) {
-        _fail(QStringLiteral("Out of memory"));
-        return;
-    }
+    if (!url)
+        return failure(QStringLiteral("Out of memory"));
     const CURLUcode url_code =
-        curl_url_set(url.get(), CURLUPART_URL, server_url.toUtf8().constData(), CURLU_URLENCODE | CURLU_ALLOW_SPACE);
-    if (url_code != CURLUE_OK) {
-        _fail(QStringLiteral("Invalid server URL: %1").arg(QString::fromUtf8(curl_url_strerror(url_code))));
-        return;
-    }
+        curl_url_set(url.get(), CURLUPART_URL, request.url.constData(), CURLU_URLENCODE | CURLU_ALLOW_SPACE);
+    if (url_code != CURLUE_OK)
+        return failure(QStringLiteral("Invalid server URL: %1").arg(QString::fromUtf8(curl_url_strerror(url_code))));
     char *scheme_text = nullptr;
     curl_url_get(url.get(), CURLUPART_SCHEME, &scheme_text, 0);
     const QString scheme = QString::fromUtf8(scheme_text);
     curl_free(scheme_text);
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        _fail(
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return failure(
             QStringLiteral("Protocol \"%1\" is unknown; the address must start with http:// or https://").arg(scheme));
-        return;
+    for (const QByteArray &pair : request.query) {
+        if (curl_url_set(url.get(), CURLUPART_QUERY, pair.constData(), CURLU_APPENDQUERY | CURLU_URLENCODE) !=
+            CURLUE_OK)
+            return failure(QStringLiteral("The query parameter %1 cannot be sent").arg(QString::fromUtf8(pair)));
     }
-    if (!is_valid_token(auth_token)) {
-        _fail(QStringLiteral("The auth token contains a line break or another control character"));
-        return;
-    }
-
-    Q_EMIT signals.status(QStringLiteral("Uploading to server..."));
 
     QFile file(file_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        _fail(file.errorString());
-        return;
-    }
-    if (file_size == 0) {
-        _fail(QStringLiteral("The file is empty; there is nothing to upload"));
-        return;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(file.errorString());
+    const qint64 file_size = request.file_size;
+    if (file_size == 0)
+        return failure(QStringLiteral("The file is empty; there is nothing to upload"));
 
     TransferContext context;
     context.file = &file;
@@ -214,38 +391,70 @@ void UploadWorker::_upload()
     context.cancelled = &is_cancelled;
     char error_text[CURL_ERROR_SIZE] = {};
 
+    const bool binary = destination.body == UploadDestination::Body::Binary;
     const EasyHandle easy(curl_easy_init());
     const MultiHandle multi(curl_multi_init());
-    const MimeHandle mime(easy ? curl_mime_init(easy.get()) : nullptr);
-    curl_mimepart *part = mime ? curl_mime_addpart(mime.get()) : nullptr;
-    if (!easy || !multi || !part) {
-        _fail(QStringLiteral("libcurl could not set up the transfer"));
-        return;
-    }
-    HeaderList headers;
-    if (!auth_token.isEmpty()) {
-        // Present, it also keeps libcurl from sending credentials found in the address.
-        headers.reset(curl_slist_append(nullptr, ("Authorization: Bearer " + auth_token.toUtf8()).constData()));
-        if (!headers) {
-            _fail(QStringLiteral("Out of memory"));
-            return;
+    const MimeHandle mime(easy && !binary ? curl_mime_init(easy.get()) : nullptr);
+    curl_mimepart *part = nullptr;
+    CURLcode setup = CURLE_OK;
+    if (mime) {
+        // Text fields first, as browsers send them, so a server can read them before the file.
+        for (const auto &argument : request.arguments) {
+            curl_mimepart *field = curl_mime_addpart(mime.get());
+            setup = first_failure(
+                {setup, field ? CURLE_OK : CURLE_OUT_OF_MEMORY,
+                 field ? curl_mime_name(field, argument.first.constData()) : CURLE_OK,
+                 field ? curl_mime_data(field, argument.second.constData(), argument.second.size()) : CURLE_OK});
         }
+        part = curl_mime_addpart(mime.get());
     }
-    const QByteArray proxy = system_proxy_for(server_url);
+    if (!easy || !multi || (!binary && !part))
+        return failure(QStringLiteral("libcurl could not set up the transfer"));
+    HeaderList headers;
+    for (const QByteArray &line : request.header_lines) {
+        // Present, an Authorization header also keeps libcurl from sending credentials found in the address.
+        curl_slist *appended = curl_slist_append(headers.get(), line.constData());
+        if (!appended)
+            return failure(QStringLiteral("Out of memory"));
+        headers.release();
+        headers.reset(appended);
+    }
+    const QByteArray proxy = system_proxy_for(QString::fromUtf8(request.url));
     const QByteArray ca_path = ca_file.toLocal8Bit();
-    // The part's file name is escaped by libcurl as browsers do (%22, %0D, %0A).
-    const CURLcode setup = first_failure({
-        curl_mime_name(part, "file"),
-        curl_mime_filename(part, info.fileName().toUtf8().constData()),
-        curl_mime_type(part, "video/mp4"),
-        curl_mime_data_cb(part, file_size, read_file, seek_file, nullptr, &context),
+    const bool default_method = destination.method == (binary ? "PUT" : "POST");
+    if (binary) {
+        setup = first_failure({
+            setup,
+            curl_easy_setopt(easy.get(), CURLOPT_UPLOAD, 1L),
+            curl_easy_setopt(easy.get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file_size)),
+            curl_easy_setopt(easy.get(), CURLOPT_READFUNCTION, read_file),
+            curl_easy_setopt(easy.get(), CURLOPT_READDATA, &context),
+            curl_easy_setopt(easy.get(), CURLOPT_SEEKFUNCTION, seek_file),
+            curl_easy_setopt(easy.get(), CURLOPT_SEEKDATA, &context),
+        });
+    } else {
+        // The part's file name is escaped by libcurl as browsers do (%22, %0D, %0A).
+        setup = first_failure({
+            setup,
+            curl_mime_name(part, request.file_form_name.constData()),
+            curl_mime_filename(part, request.file_name.constData()),
+            curl_mime_type(part, request.content_type.constData()),
+            curl_mime_data_cb(part, file_size, read_file, seek_file, nullptr, &context),
+            curl_easy_setopt(easy.get(), CURLOPT_MIMEPOST, mime.get()),
+        });
+    }
+    setup = first_failure({
+        setup,
+        default_method ? CURLE_OK : curl_easy_setopt(easy.get(), CURLOPT_CUSTOMREQUEST, destination.method.constData()),
         curl_easy_setopt(easy.get(), CURLOPT_CURLU, url.get()),
         curl_easy_setopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https"),
         curl_easy_setopt(easy.get(), CURLOPT_FOLLOWLOCATION, 0L),
-        curl_easy_setopt(easy.get(), CURLOPT_MIMEPOST, mime.get()),
         curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get()),
         curl_easy_setopt(easy.get(), CURLOPT_USERAGENT, "VantorVideoCompressor/1.0"),
         curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L),
+        // Without it, ending the transfer waits for the resolver thread's getaddrinfo, which a
+        // hung DNS server holds for as long as it likes; cancel must not wait for that.
+        curl_easy_setopt(easy.get(), CURLOPT_QUICK_EXIT, 1L),
         curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, error_text),
         curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout_ms)),
         // An upload may take hours: what ends it is a stretch with no byte moving.
@@ -261,10 +470,8 @@ void UploadWorker::_upload()
         ca_path.isEmpty() ? CURLE_OK : curl_easy_setopt(easy.get(), CURLOPT_CAINFO, ca_path.constData()),
         proxy.isEmpty() ? CURLE_OK : curl_easy_setopt(easy.get(), CURLOPT_PROXY, proxy.constData()),
     });
-    if (setup != CURLE_OK) {
-        _fail(QString::fromUtf8(curl_easy_strerror(setup)));
-        return;
-    }
+    if (setup != CURLE_OK)
+        return failure(QString::fromUtf8(curl_easy_strerror(setup)));
 
     // A multi handle drives the transfer so that cancel() can wake its wait at once.
     CURLcode result = CURLE_OK;
@@ -289,59 +496,91 @@ void UploadWorker::_upload()
         curl_multi_remove_handle(multi.get(), easy.get());
     }
     if (is_cancelled)
-        return;
-    if (multi_code != CURLM_OK) {
-        _fail(QString::fromUtf8(curl_multi_strerror(multi_code)));
-        return;
-    }
+        return outcome;
+    if (multi_code != CURLM_OK)
+        return failure(QString::fromUtf8(curl_multi_strerror(multi_code)));
 
     curl_off_t body_sent = 0;
     curl_off_t body_size = -1;
     long status_code = 0;
     char *content_type = nullptr;
+    char *final_url = nullptr;
     curl_easy_getinfo(easy.get(), CURLINFO_SIZE_UPLOAD_T, &body_sent);
     curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_LENGTH_UPLOAD_T, &body_size);
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status_code);
     curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_TYPE, &content_type);
+    curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &final_url);
     report_progress(&context, 0, 0, 0, body_sent); // the last bytes may have left after the last report
+    const bool whole_body_sent = body_size > 0 && body_sent == body_size && context.read_failure.isEmpty();
 
     // An interim 1xx alone is no answer.
     if (status_code >= 200) {
         reply.status_code = static_cast<int>(status_code);
         reply.content_type = QByteArray(content_type);
-        curl_header *location = nullptr;
+        reply.final_url = QString::fromUtf8(final_url);
         // Origin CURLH_HEADER leaves out the headers of 1xx responses; -1 is the last request.
-        if (curl_easy_header(easy.get(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK)
-            reply.location = QByteArray(location->value);
+        curl_header *header = nullptr;
+        while ((header = curl_easy_nextheader(easy.get(), CURLH_HEADER, -1, header)))
+            reply.headers.append({QByteArray(header->name), QByteArray(header->value)});
+        for (const auto &header_pair : reply.headers) {
+            if (header_pair.first.compare("Location", Qt::CaseInsensitive) == 0)
+                reply.location = header_pair.second;
+        }
         reply.body = context.reply_body;
     }
+    TemplateContext answer;
+    answer.body = reply.body;
+    answer.headers = reply.headers;
+    answer.final_url = reply.final_url;
+    answer.file_name = QString::fromUtf8(request.file_name);
+    answer.regex_list = destination.regex_list;
 
-    if (is_success(status_code)) {
+    if (destination.is_success(status_code)) {
         // A server may answer before it has read the body; that is no delivery.
-        if (body_size > 0 && body_sent == body_size && context.read_failure.isEmpty()) {
-            Q_EMIT signals.finished(QStringLiteral("Upload completed successfully!"));
-        } else {
-            _fail(QStringLiteral("The server answered %1 before the whole file was sent (%2 of %3 bytes)")
-                      .arg(status_code)
-                      .arg(body_sent)
-                      .arg(body_size));
+        if (!whole_body_sent)
+            return failure(QStringLiteral("The server answered %1 before the whole file was sent (%2 of %3 bytes)")
+                               .arg(status_code)
+                               .arg(body_sent)
+                               .arg(body_size));
+        auto web_link = [&](const QString &expression) {
+            const QString text = evaluate_template(expression, answer).trimmed();
+            return is_web_link(text) ? text : QString();
+        };
+        if (destination.custom) {
+            reply.link = web_link(destination.url_expression);
+            reply.deletion_link = web_link(destination.deletion_url_expression);
+            reply.thumbnail_link = web_link(destination.thumbnail_url_expression);
         }
-        return;
+        if (reply.link.isEmpty()) {
+            // Without a URL expression, the rules of the configured server; any 2xx is a success here.
+            const int as_status = destination.custom ? 200 : reply.status_code;
+            if (const std::optional<QString> link = find_reply_link(as_status, reply.location, reply.body))
+                reply.link = *link;
+        }
+        outcome.success = true;
+        Q_EMIT signals.finished(QStringLiteral("Upload completed successfully!"));
+        return outcome;
     }
     if (status_code >= 200) {
-        Q_EMIT signals.error(
-            QStringLiteral("Upload failed: %1 - %2")
-                .arg(QString::number(status_code), response_excerpt(reply.body, charset_of(reply.content_type))));
-        return;
+        QString text;
+        if (destination.custom && !destination.error_message_expression.isEmpty())
+            text = first_code_points(evaluate_template(destination.error_message_expression, answer).trimmed(), 200);
+        if (text.isEmpty())
+            text = response_excerpt(reply.body, charset_of(reply.content_type));
+        outcome.message = QStringLiteral("Upload failed: %1 - %2").arg(QString::number(status_code), text);
+        outcome.retry = is_busy_answer(status_code);
+        for (const auto &header_pair : reply.headers) {
+            if (header_pair.first.compare("Retry-After", Qt::CaseInsensitive) == 0)
+                outcome.retry_after_s = retry_after_seconds(header_pair.second);
+        }
+        return outcome;
     }
-    if (!context.read_failure.isEmpty()) {
-        _fail(context.read_failure);
-        return;
-    }
+    if (!context.read_failure.isEmpty())
+        return failure(context.read_failure);
+    // After the whole body has gone the server may have kept the file: never send it twice.
+    outcome.retry = is_transient_failure(result) && !whole_body_sent;
     const QString detail = QString::fromUtf8(error_text[0] != '\0' ? error_text : curl_easy_strerror(result)).trimmed();
-    if (result == CURLE_OPERATION_TIMEDOUT) {
-        _fail(QStringLiteral("Timed out: %1").arg(detail));
-        return;
-    }
-    _fail(result == CURLE_OK ? QStringLiteral("The server sent no final answer") : detail);
+    if (result == CURLE_OPERATION_TIMEDOUT)
+        return failure(QStringLiteral("Timed out: %1").arg(detail));
+    return failure(result == CURLE_OK ? QStringLiteral("The server sent no final answer") : detail);
 }

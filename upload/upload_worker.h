@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/worker_signals.h"
+#include "upload/upload_destination.h"
+#include "upload/uploader_template.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,19 +11,30 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 // What the server answered to the upload: the final response, never an interim 1xx.
 struct UploadReply {
+    // How much of the body is kept: enough for the JSON a file host answers with.
+    static constexpr int body_limit = 64 * 1024;
     int status_code = 0; // 0 when no response arrived
     QByteArray content_type;
-    QByteArray location; // the Location header's value, empty when there is none
-    QByteArray body;     // at most the first 4 KiB
+    QByteArray location;     // the Location header's value, empty when there is none
+    QByteArray body;         // at most the first body_limit bytes
+    ResponseHeaders headers; // of the final response
+    QString final_url;
+    // From a successful answer: the links it offers (absolute http or https), or empty.
+    QString link;
+    QString deletion_link;
+    QString thumbnail_link;
 };
 
-// Posts one file as a multipart form (field "file", type video/mp4) on a thread of
-// its own with libcurl, streamed from the open file. Ends with one finished or error
-// on `signals`, or with nothing more once cancelled.
+// Sends one file to a destination on a thread of its own with libcurl, streamed from
+// the open file: as a multipart form (for the configured server, field "file" as
+// video/mp4) or as the raw body. A transfer that fails before the server can have
+// stored the file, or a busy answer, is tried again, up to `max_attempts` in all.
+// Ends with one finished or error on `signals`, or with nothing more once cancelled.
 // curl_global_init must have run before the first worker starts.
 class UploadWorker : public QThread
 {
@@ -29,12 +42,22 @@ class UploadWorker : public QThread
 public:
     UploadWorker(const QString &file_path, const QString &server_url, const QString &auth_token = QString(),
                  QObject *parent = nullptr);
+    UploadWorker(const QString &file_path, const UploadDestination &destination, QObject *parent = nullptr);
 
-    // Safe from any thread; wakes the transfer, which then ends without a report.
+    // Safe from any thread; wakes the transfer or the wait before a retry, which then
+    // ends without a report.
     void cancel();
 
+    static constexpr int max_attempts = 5;
+    // The unit of the waits between attempts (1, 2, 4 and 8 of them, plus up to a
+    // quarter more): a second. Tests that are not about the waits shorten it.
+    static std::atomic<int> retry_unit_ms;
+    // A longer Retry-After than this ends the upload instead.
+    static constexpr int retry_after_limit_s = 600;
+
     const QString file_path;
-    const QString server_url;
+    const UploadDestination destination;
+    const QString server_url; // the destination's address as configured, for masking
     const QString auth_token;
     WorkerSignals signals;
     std::atomic<bool> is_cancelled{false};
@@ -52,9 +75,17 @@ protected:
     void run() override;
 
 private:
+    struct Request;
+    struct Attempt;
     void _upload();
+    Attempt _attempt(const Request &request);
+    // Waits `wait_ms` with a countdown in the status; false when cancelled meanwhile.
+    bool _wait_before(int attempt, int wait_ms);
     void _fail(const QString &description);
     void _set_active_multi(CURLM *multi);
+
+    std::mutex wait_mutex_;
+    std::condition_variable wake_;
 
     // The multi handle of the running transfer, for cancel() to wake it.
     std::mutex multi_mutex_;

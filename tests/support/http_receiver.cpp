@@ -418,8 +418,10 @@ void HttpReceiver::_answer_early(Connection *c)
 void HttpReceiver::_answer(Connection *c)
 {
     const bool endless = mode == Mode::EndlessBody;
-    const bool has_body = status != 204 && status != 304;
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason_phrase(status) + "\r\n";
+    const int code = answers < statuses.size() ? statuses[answers] : status;
+    ++answers;
+    const bool has_body = code != 204 && code != 304;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(code) + ' ' + reason_phrase(code) + "\r\n";
     for (const auto &header : qAsConst(response_headers))
         head += header.first + ": " + header.second + "\r\n";
     if (has_body && !endless)

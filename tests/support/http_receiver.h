@@ -76,6 +76,9 @@ public:
     // When false the body is counted but not kept (nor parsed), for large uploads.
     bool keep_body = true;
     int status = 200;
+    // The statuses of the first answers, in turn; `status` answers the rest.
+    QVector<int> statuses;
+    int answers = 0; // answers begun
     HeaderList response_headers;
     QByteArray response_body;
 

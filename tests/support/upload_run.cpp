@@ -6,6 +6,16 @@
 
 UploadRun::UploadRun(const QString &file, const QString &url, const QString &token) : worker(file, url, token)
 {
+    _connect();
+}
+
+UploadRun::UploadRun(const QString &file, const UploadDestination &destination) : worker(file, destination)
+{
+    _connect();
+}
+
+void UploadRun::_connect()
+{
     connect(&worker.signals, &WorkerSignals::progress, this, [this](int percent) {
         progress.append(percent);
         if (on_progress)
@@ -15,6 +25,7 @@ UploadRun::UploadRun(const QString &file, const QString &url, const QString &tok
     connect(&worker.signals, &WorkerSignals::finished, this,
             [this](const QString &message) { finished.append(message); });
     connect(&worker.signals, &WorkerSignals::error, this, [this](const QString &message) { errors.append(message); });
+    connect(&worker.signals, &WorkerSignals::notice, this, [this](const QString &text) { notices.append(text); });
 }
 
 UploadRun::~UploadRun()

@@ -17,6 +17,7 @@ class UploadRun : public QObject
 {
 public:
     UploadRun(const QString &file, const QString &url, const QString &token = QString());
+    UploadRun(const QString &file, const UploadDestination &destination);
     ~UploadRun() override;
 
     // Everything the worker emitted has arrived once its thread is done.
@@ -30,5 +31,9 @@ public:
     QStringList statuses;
     QStringList finished;
     QStringList errors;
+    QStringList notices;
     std::function<void(int)> on_progress;
+
+private:
+    void _connect();
 };

@@ -1,6 +1,7 @@
 #include "support/window_log.h"
 
 #include "app/video_compressor_app.h"
+#include "settings/token_loader.h"
 
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -13,4 +14,10 @@ QStringList log_messages(const VideoCompressorApp &window)
     for (const QString &line : lines)
         messages << (stamp.match(line).hasMatch() ? line.mid(11) : line);
     return messages;
+}
+
+bool token_read_answered(const VideoCompressorApp &window)
+{
+    const auto *loader = window.findChild<TokenLoader *>();
+    return loader && loader->state() != TokenLoader::State::Loading;
 }

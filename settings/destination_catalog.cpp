@@ -1,0 +1,198 @@
+#include "settings/destination_catalog.h"
+
+#include "settings/destination_file.h"
+#include "settings/secret_store.h"
+#include "upload/sxcu_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+constexpr int choice_version = 1;
+constexpr qint64 destination_file_limit = 1024 * 1024;
+
+QVector<DestinationField *> secret_fields(UploadDestination &destination)
+{
+    QVector<DestinationField *> fields;
+    for (DestinationFields *list : {&destination.parameters, &destination.headers, &destination.arguments}) {
+        for (DestinationField &field : *list) {
+            if (!field.secret_key.isEmpty())
+                fields.append(&field);
+        }
+    }
+    return fields;
+}
+} // namespace
+
+DestinationCatalog::DestinationCatalog(QObject *parent) : QObject(parent) {}
+
+QString DestinationCatalog::_choice_path() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/destination_choice.json");
+}
+
+void DestinationCatalog::load()
+{
+    destinations_.clear();
+    const QDir dir(destinations_dir());
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &info : files) {
+        QFile file(info.filePath());
+        if (info.size() > destination_file_limit || !file.open(QIODevice::ReadOnly))
+            continue;
+        if (std::optional<UploadDestination> destination =
+                destination_from_json(file.readAll(), info.completeBaseName()))
+            destinations_.append(*destination);
+    }
+    QFile choice(_choice_path());
+    current_id_.clear();
+    if (choice.open(QIODevice::ReadOnly)) {
+        const QJsonObject object = QJsonDocument::fromJson(choice.read(64 * 1024)).object();
+        if (object.value(QStringLiteral("version")).toInt() == choice_version)
+            current_id_ = object.value(QStringLiteral("current")).toString();
+    }
+    if (!find(current_id_))
+        current_id_.clear();
+    Q_EMIT changed();
+}
+
+const UploadDestination *DestinationCatalog::find(const QString &id) const
+{
+    for (const UploadDestination &destination : destinations_) {
+        if (destination.id == id)
+            return &destination;
+    }
+    return nullptr;
+}
+
+void DestinationCatalog::set_current(const QString &id)
+{
+    current_id_ = find(id) ? id : QString();
+    _save_choice();
+    Q_EMIT changed();
+}
+
+void DestinationCatalog::_save_choice()
+{
+    const QJsonObject object{{QStringLiteral("version"), choice_version}, {QStringLiteral("current"), current_id_}};
+    write_private_file(_choice_path(), QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+std::optional<QString> DestinationCatalog::import_file(const QString &path, QString *problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = file.errorString();
+        return std::nullopt;
+    }
+    const SxcuReadResult result = read_sxcu(file.read(sxcu_size_limit + 1));
+    if (!result.destination) {
+        *problem = result.problem;
+        return std::nullopt;
+    }
+    UploadDestination destination = *result.destination;
+    destination.id = new_destination_id(destination.name);
+    QVector<DestinationSecret> secrets;
+    const QByteArray content = destination_to_json(&destination, &secrets);
+    const QString failure = write_private_file(destination_path(destination.id), content);
+    if (!failure.isEmpty()) {
+        *problem = failure;
+        return std::nullopt;
+    }
+    const QString name = destination.name;
+    for (const DestinationSecret &secret : secrets) {
+        secret_store::start_write(this, secret.key, secret.value, [this, name](const QString &error) {
+            if (!error.isEmpty())
+                Q_EMIT store_failed(
+                    QStringLiteral("A credential of %1 is kept for this session only: %2").arg(name, error));
+        });
+    }
+    // Kept with its values for this run; a later run reads them from the store.
+    destinations_.append(destination);
+    current_id_ = destination.id;
+    _save_choice();
+    Q_EMIT changed();
+    return destination.id;
+}
+
+void DestinationCatalog::remove(const QString &id)
+{
+    for (int i = 0; i < destinations_.size(); ++i) {
+        if (destinations_[i].id != id)
+            continue;
+        for (DestinationField *field : secret_fields(destinations_[i])) {
+            secret_store::start_write(this, field->secret_key, QString(), [this](const QString &error) {
+                if (!error.isEmpty())
+                    Q_EMIT store_failed(QStringLiteral("A credential could not be removed: %1").arg(error));
+            });
+        }
+        QFile::remove(destination_path(id));
+        destinations_.remove(i);
+        break;
+    }
+    if (current_id_ == id)
+        current_id_.clear();
+    _save_choice();
+    Q_EMIT changed();
+}
+
+void DestinationCatalog::resolve(const QString &id, Resolved done)
+{
+    const UploadDestination *found = find(id);
+    if (!found) {
+        done(std::nullopt, QStringLiteral("The destination is no longer there"));
+        return;
+    }
+    struct Pending {
+        UploadDestination destination;
+        int left = 0;
+        QString problem;
+        Resolved done;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->destination = *found;
+    pending->done = std::move(done);
+    QVector<DestinationField *> missing;
+    for (DestinationField *field : secret_fields(pending->destination)) {
+        if (field->value.isEmpty())
+            missing.append(field);
+    }
+    if (missing.isEmpty()) {
+        pending->done(pending->destination, QString());
+        return;
+    }
+    pending->left = missing.size();
+    for (DestinationField *field : missing) {
+        // The fields stay where they are: `pending` owns the destination until the last answer.
+        secret_store::start_read(
+            this, field->secret_key, [this, pending, field, id](const secret_store::ReadResult &r) {
+                if (r.found) {
+                    field->value = r.value;
+                } else if (pending->problem.isEmpty()) {
+                    pending->problem =
+                        r.error.isEmpty()
+                            ? QStringLiteral("The credential store holds no value for %1").arg(field->name)
+                            : QStringLiteral("The credential store did not give %1: %2").arg(field->name, r.error);
+                }
+                if (--pending->left > 0)
+                    return;
+                if (!pending->problem.isEmpty()) {
+                    pending->done(std::nullopt, pending->problem);
+                    return;
+                }
+                // Later uploads in this run need not ask again.
+                for (UploadDestination &kept : destinations_) {
+                    if (kept.id == id)
+                        kept = pending->destination;
+                }
+                pending->done(pending->destination, QString());
+            });
+    }
+}

@@ -1,0 +1,162 @@
+#include "settings/destination_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+constexpr int file_version = 1;
+
+QJsonArray fields_to_json(const QString &section, const QString &id, DestinationFields *fields,
+                          QVector<DestinationSecret> *secrets)
+{
+    QJsonArray array;
+    for (DestinationField &field : *fields) {
+        QJsonObject entry{{QStringLiteral("name"), field.name}};
+        if (is_secret_name(field.name) && !field.value.isEmpty()) {
+            field.secret_key = QStringLiteral("destination/%1/%2/%3").arg(id, section, field.name);
+            secrets->append({field.secret_key, field.value});
+        }
+        if (field.secret_key.isEmpty())
+            entry.insert(QStringLiteral("value"), field.value);
+        else
+            entry.insert(QStringLiteral("secret"), field.secret_key);
+        array.append(entry);
+    }
+    return array;
+}
+
+bool fields_from_json(const QJsonValue &value, DestinationFields *fields)
+{
+    if (value.isUndefined())
+        return true;
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue &item : value.toArray()) {
+        const QJsonObject entry = item.toObject();
+        DestinationField field;
+        field.name = entry.value(QStringLiteral("name")).toString();
+        field.value = entry.value(QStringLiteral("value")).toString();
+        field.secret_key = entry.value(QStringLiteral("secret")).toString();
+        if (field.name.isEmpty())
+            return false;
+        fields->append(field);
+    }
+    return true;
+}
+
+QString body_name(UploadDestination::Body body)
+{
+    return body == UploadDestination::Body::Binary ? QStringLiteral("Binary") : QStringLiteral("MultipartFormData");
+}
+} // namespace
+
+QByteArray destination_to_json(UploadDestination *destination, QVector<DestinationSecret> *secrets)
+{
+    const QString &id = destination->id;
+    QJsonObject object{
+        {QStringLiteral("version"), file_version},
+        {QStringLiteral("name"), destination->name},
+        {QStringLiteral("method"), QString::fromLatin1(destination->method)},
+        {QStringLiteral("request_url"), destination->request_url},
+        {QStringLiteral("parameters"),
+         fields_to_json(QStringLiteral("parameters"), id, &destination->parameters, secrets)},
+        {QStringLiteral("headers"), fields_to_json(QStringLiteral("headers"), id, &destination->headers, secrets)},
+        {QStringLiteral("body"), body_name(destination->body)},
+        {QStringLiteral("arguments"),
+         fields_to_json(QStringLiteral("arguments"), id, &destination->arguments, secrets)},
+        {QStringLiteral("file_form_name"), destination->file_form_name},
+        {QStringLiteral("url"), destination->url_expression},
+        {QStringLiteral("thumbnail_url"), destination->thumbnail_url_expression},
+        {QStringLiteral("deletion_url"), destination->deletion_url_expression},
+        {QStringLiteral("error_message"), destination->error_message_expression},
+        {QStringLiteral("regex_list"), QJsonArray::fromStringList(destination->regex_list)},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+std::optional<UploadDestination> destination_from_json(const QByteArray &content, const QString &id)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(content);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("version")).toInt() != file_version)
+        return std::nullopt;
+    UploadDestination destination;
+    destination.custom = true;
+    destination.id = id;
+    destination.name = object.value(QStringLiteral("name")).toString();
+    destination.method = object.value(QStringLiteral("method")).toString().toLatin1();
+    destination.request_url = object.value(QStringLiteral("request_url")).toString();
+    const QString body = object.value(QStringLiteral("body")).toString();
+    destination.body =
+        body == QLatin1String("Binary") ? UploadDestination::Body::Binary : UploadDestination::Body::MultipartFormData;
+    destination.file_form_name = object.value(QStringLiteral("file_form_name")).toString();
+    destination.url_expression = object.value(QStringLiteral("url")).toString();
+    destination.thumbnail_url_expression = object.value(QStringLiteral("thumbnail_url")).toString();
+    destination.deletion_url_expression = object.value(QStringLiteral("deletion_url")).toString();
+    destination.error_message_expression = object.value(QStringLiteral("error_message")).toString();
+    for (const QJsonValue &regex : object.value(QStringLiteral("regex_list")).toArray())
+        destination.regex_list.append(regex.toString());
+    const bool known_method =
+        destination.method == "POST" || destination.method == "PUT" || destination.method == "PATCH";
+    const bool known_body = body == QLatin1String("Binary") || body == QLatin1String("MultipartFormData");
+    if (!known_method || !known_body || destination.name.isEmpty() || destination.request_url.isEmpty() ||
+        !fields_from_json(object.value(QStringLiteral("parameters")), &destination.parameters) ||
+        !fields_from_json(object.value(QStringLiteral("headers")), &destination.headers) ||
+        !fields_from_json(object.value(QStringLiteral("arguments")), &destination.arguments))
+        return std::nullopt;
+    return destination;
+}
+
+QString destinations_dir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/destinations");
+}
+
+QString destination_path(const QString &id)
+{
+    return destinations_dir() + QLatin1Char('/') + id + QStringLiteral(".json");
+}
+
+QString new_destination_id(const QString &name)
+{
+    QString stem;
+    for (const QChar c : name.toLower()) {
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            stem.append(c);
+        else if (!stem.endsWith(QLatin1Char('-')))
+            stem.append(QLatin1Char('-'));
+    }
+    stem = stem.mid(0, 40);
+    while (stem.startsWith(QLatin1Char('-')))
+        stem.remove(0, 1);
+    while (stem.endsWith(QLatin1Char('-')))
+        stem.chop(1);
+    if (stem.isEmpty())
+        stem = QStringLiteral("destination");
+    QString id = stem;
+    for (int n = 2; QFile::exists(destination_path(id)); ++n)
+        id = QStringLiteral("%1-%2").arg(stem).arg(n);
+    return id;
+}
+
+QString write_private_file(const QString &path, const QByteArray &content)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QStringLiteral("Cannot create the folder %1").arg(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // Restricted before the first byte lands, so the content is never readable by others.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(content) != content.size() || !file.commit())
+        return file.errorString();
+    return QString();
+}

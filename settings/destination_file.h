@@ -1,0 +1,30 @@
+#pragma once
+
+#include "upload/upload_destination.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+// A saved destination: one JSON file each under the application's config folder,
+// mode 0600. Credential values never enter it: the file names the credential-store
+// entry that holds each one.
+struct DestinationSecret {
+    QString key;
+    QString value;
+};
+
+// The file's content; the secrets to store go to `secrets`, and `destination`'s
+// secret fields get their entry keys.
+QByteArray destination_to_json(UploadDestination *destination, QVector<DestinationSecret> *secrets);
+// The destination saved as `id`; secret values are empty, their keys set.
+std::optional<UploadDestination> destination_from_json(const QByteArray &content, const QString &id);
+
+QString destinations_dir();
+QString destination_path(const QString &id);
+// An id for `name` that no saved file uses yet: lower-case letters, digits and '-'.
+QString new_destination_id(const QString &name);
+// Writes the file atomically with mode 0600; empty on success, else why not.
+QString write_private_file(const QString &path, const QByteArray &content);
