@@ -22,6 +22,12 @@ int main(int argc, char *argv[])
         VideoCompressorApp window;
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::received, &window, &VideoCompressorApp::stop_and_quit);
+        // A custom-uploader file opened with the app (file manager, command line) becomes a destination.
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        for (const QString &argument : arguments) {
+            if (argument.endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive))
+                window.import_destination(argument);
+        }
         window.show();
         code = app.exec();
     }

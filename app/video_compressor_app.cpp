@@ -4,6 +4,7 @@
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
 #include "app/fit_under_row.h"
+#include "app/history_dialog.h"
 #include "app/message_boxes.h"
 #include "common/preset_names.h"
 #include "common/stray_threads.h"
@@ -12,12 +13,15 @@
 #include "compression/ffmpeg_locator.h"
 #include "compression/fit_planner.h"
 #include "compression/fit_report.h"
+#include "settings/destination_catalog.h"
+#include "settings/destination_chooser.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_json.h"
 #include "settings/token_loader.h"
 #include "settings/token_store.h"
 #include "settings/token_wait.h"
 #include "upload/reply_link.h"
+#include "upload/upload_history.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
 
@@ -88,6 +92,10 @@ VideoCompressorApp::VideoCompressorApp(QWidget *parent) : QMainWindow(parent)
     settings = _load_settings();
     if (!settings.contains(preset_key_name))
         settings.insert(preset_key_name, QStringLiteral("fast"));
+    destinations_ = new DestinationCatalog(this);
+    destinations_->load();
+    connect(destinations_, &DestinationCatalog::store_failed, this,
+            [this](const QString &message) { log(QStringLiteral("⚠️ %1").arg(message)); });
     init_ui();
 }
 
@@ -222,7 +230,14 @@ void VideoCompressorApp::init_ui()
                                                "QPushButton:hover { background-color: #455A64; }") +
                                 QLatin1String(disabled_rule));
     connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
-    layout->addWidget(settings_btn);
+    history_btn = new QPushButton(QStringLiteral("History"), central);
+    history_btn->setObjectName(QStringLiteral("history_btn"));
+    history_btn->setStyleSheet(settings_btn->styleSheet());
+    connect(history_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_history);
+    auto *settings_row = new QHBoxLayout;
+    settings_row->addWidget(settings_btn, 1);
+    settings_row->addWidget(history_btn);
+    layout->addLayout(settings_row);
 
     auto *log_caption = plain_label(QStringLiteral("Activity Log:"), central);
     log_caption->setFont(arial(10, true));
@@ -290,7 +305,9 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
     for (const QUrl &url : urls)
         paths.append(url.toLocalFile()); // empty for a URL that is not a local file
     event->acceptProposedAction();
-    if (!paths.isEmpty())
+    if (!paths.isEmpty() && paths.first().endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive))
+        import_destination(paths.first());
+    else if (!paths.isEmpty())
         load_file(paths.first());
 }
 
@@ -557,6 +574,33 @@ void VideoCompressorApp::start_upload()
                          QStringLiteral("An upload is already running. Please wait until it has finished."));
         return;
     }
+    const QString destination_id = destinations_->current_id();
+    if (!destination_id.isEmpty()) {
+        upload_progress->setValue(0);
+        upload_progress->setFormat(percent_only);
+        upload_samples_.restart();
+        // Running at once: the destination's credentials may come from the store first.
+        upload_state_ = JobState::Running;
+        resolving_destination_ = true;
+        _update_controls();
+        const QString file = compressed_file;
+        destinations_->resolve(
+            destination_id, [this, file](const std::optional<UploadDestination> &destination, const QString &problem) {
+                resolving_destination_ = false;
+                if (upload_state_ == JobState::Cancelling) {
+                    _show_upload_cancelled();
+                    return;
+                }
+                if (!destination) {
+                    upload_error(QStringLiteral("Upload error: ") + problem);
+                    return;
+                }
+                _start_upload_worker(new UploadWorker(file, *destination),
+                                     QStringLiteral("☁️ Starting upload to %1 (%2)...")
+                                         .arg(destination->name, mask_url_password(destination->request_url)));
+            });
+        return;
+    }
     const QString server_url = settings.value(url_key);
     if (server_url.isEmpty()) {
         show_message_box(this, QMessageBox::Warning, QStringLiteral("No Server URL"),
@@ -585,11 +629,20 @@ void VideoCompressorApp::_launch_upload()
 {
     const QString server_url = pending_upload_url_;
     const QString token = settings.value(token_key);
+    // Sent all the same: the user may trust the network in between.
+    if (token_sent_in_clear(server_url, token))
+        log(QStringLiteral("⚠️ The token is sent unencrypted: use an https:// address"));
+    _start_upload_worker(new UploadWorker(pending_upload_file_, server_url, token),
+                         QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+}
+
+void VideoCompressorApp::_start_upload_worker(UploadWorker *worker, const QString &log_line)
+{
     if (upload_worker) {
         upload_worker->wait(); // its outcome has been shown, so only the thread's exit remains
         delete upload_worker;
     }
-    upload_worker = new UploadWorker(pending_upload_file_, server_url, token);
+    upload_worker = worker;
     connect(&upload_worker->signals, &WorkerSignals::progress, this, &VideoCompressorApp::update_upload_progress);
     connect(&upload_worker->signals, &WorkerSignals::status, upload_status, &QLabel::setText);
     connect(&upload_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::upload_finished);
@@ -601,12 +654,9 @@ void VideoCompressorApp::_launch_upload()
     connect(upload_worker, &QThread::finished, this, &VideoCompressorApp::_upload_thread_finished);
     upload_state_ = JobState::Running;
     _update_controls();
-    // Sent all the same: the user may trust the network in between.
-    if (token_sent_in_clear(server_url, token))
-        log(QStringLiteral("⚠️ The token is sent unencrypted: use an https:// address"));
     upload_worker->start();
 
-    log(QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+    log(log_line);
 }
 
 void VideoCompressorApp::_token_not_available(const QString &reason)
@@ -637,6 +687,17 @@ void VideoCompressorApp::upload_finished(const QString &message)
             log(QStringLiteral("🔗 Link: %1").arg(link));
             QGuiApplication::clipboard()->setText(link);
         }
+        const QFileInfo sent(upload_worker->file_path);
+        HistoryEntry entry;
+        entry.time = QDateTime::currentDateTimeUtc();
+        entry.file_name = sent.fileName();
+        entry.size = sent.size();
+        entry.destination = upload_worker->destination.name;
+        entry.link = link;
+        entry.deletion_link = upload_worker->reply.deletion_link;
+        const QString failure = append_history(entry);
+        if (!failure.isEmpty())
+            log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
     }
     _update_controls();
     _notify_if_inactive(QStringLiteral("Upload Complete! 🎉"), message);
@@ -663,11 +724,35 @@ void VideoCompressorApp::cancel_upload()
         _show_upload_cancelled();
         return;
     }
+    if (resolving_destination_) {
+        // The store's answer then ends the upload before anything is sent.
+        upload_state_ = JobState::Cancelling;
+        _update_controls();
+        return;
+    }
     if (!upload_worker)
         return;
     upload_state_ = JobState::Cancelling;
     _update_controls();
     upload_worker->cancel();
+}
+
+bool VideoCompressorApp::import_destination(const QString &path)
+{
+    QString problem;
+    const std::optional<QString> id = destinations_->import_file(path, &problem);
+    if (!id) {
+        log(QStringLiteral("⚠️ Destination not added (%1): %2").arg(QFileInfo(path).fileName(), problem));
+        return false;
+    }
+    log(QStringLiteral("🔌 Destination added: %1").arg(destinations_->find(*id)->name));
+    return true;
+}
+
+void VideoCompressorApp::open_history()
+{
+    HistoryDialog dialog(history_path(), this);
+    dialog.exec();
 }
 
 void VideoCompressorApp::_upload_thread_finished()
@@ -721,6 +806,10 @@ void VideoCompressorApp::_notify_if_inactive(const QString &title, const QString
 void VideoCompressorApp::open_settings()
 {
     SettingsDialog dialog(this, settings.value(url_key), settings.value(token_key), _preset_key());
+    auto *chooser = new DestinationChooser(destinations_, &dialog);
+    connect(chooser, &DestinationChooser::imported, this,
+            [this](const QString &name) { log(QStringLiteral("🔌 Destination added: %1").arg(name)); });
+    dialog.add_destination_row(chooser);
     // The store may answer while the dialog is open: a field the user has not edited then shows its token.
     const auto show_token_state = [&] {
         if (token_loader_->state() == TokenLoader::State::Loaded)
@@ -733,6 +822,7 @@ void VideoCompressorApp::open_settings()
     connect(token_loader_, &TokenLoader::read_answered, &dialog, show_token_state);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    destinations_->set_current(chooser->current_id());
     const bool token_changed = dialog.token_changed();
     const QString current_token = settings.value(token_key);
     settings = dialog.get_settings();

@@ -13,6 +13,7 @@
 class CompressionWorker;
 class DesktopNotifier;
 class FitUnderRow;
+class DestinationCatalog;
 class TokenLoader;
 class TokenWait;
 class UploadWorker;
@@ -68,6 +69,7 @@ public:
     QPushButton *compress_btn = nullptr;
     QPushButton *upload_btn = nullptr;
     QPushButton *settings_btn = nullptr;
+    QPushButton *history_btn = nullptr;
     QTextEdit *log_text = nullptr;
 
 public Q_SLOTS:
@@ -83,6 +85,10 @@ public Q_SLOTS:
     void upload_finished(const QString &message);
     void upload_error(const QString &error_msg);
     void open_settings();
+    void open_history();
+    // Adds the custom-uploader file at `path` as a destination and makes it current;
+    // false when it was refused (the log says why).
+    bool import_destination(const QString &path);
     // Stops every job without asking, as "Stop and Quit" does, and ends the event loop.
     void stop_and_quit();
 
@@ -110,6 +116,7 @@ private:
     void _compression_cancelled();
     void _upload_thread_finished();
     void _launch_upload();
+    void _start_upload_worker(UploadWorker *worker, const QString &log_line);
     void _token_not_available(const QString &reason);
     void _show_upload_cancelled();
     void _end_compression_display();
@@ -159,6 +166,10 @@ private:
     // How long quitting waits for each job's thread on the GUI thread.
     static constexpr int stop_wait_ms_ = 2000;
     TokenLoader *token_loader_ = nullptr;
+    // Where uploads go besides the configured server, and which one is current.
+    DestinationCatalog *destinations_ = nullptr;
+    // A custom destination's credentials are being read for the upload just started.
+    bool resolving_destination_ = false;
     TokenWait *token_wait_ = nullptr;
     // What an upload waiting for the token will send, and where, as they were when Upload was clicked.
     QString pending_upload_file_;

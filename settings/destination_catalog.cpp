@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -60,6 +61,7 @@ void DestinationCatalog::load()
     }
     if (!find(current_id_))
         current_id_.clear();
+    _sort();
     Q_EMIT changed();
 }
 
@@ -70,6 +72,14 @@ const UploadDestination *DestinationCatalog::find(const QString &id) const
             return &destination;
     }
     return nullptr;
+}
+
+void DestinationCatalog::_sort()
+{
+    std::stable_sort(destinations_.begin(), destinations_.end(),
+                     [](const UploadDestination &a, const UploadDestination &b) {
+                         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                     });
 }
 
 void DestinationCatalog::set_current(const QString &id)
@@ -116,6 +126,7 @@ std::optional<QString> DestinationCatalog::import_file(const QString &path, QStr
     }
     // Kept with its values for this run; a later run reads them from the store.
     destinations_.append(destination);
+    _sort();
     current_id_ = destination.id;
     _save_choice();
     Q_EMIT changed();

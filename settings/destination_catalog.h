@@ -43,6 +43,8 @@ Q_SIGNALS:
 private:
     QString _choice_path() const;
     void _save_choice();
+    // By name, as the Settings list shows them.
+    void _sort();
 
     QVector<UploadDestination> destinations_;
     QString current_id_;

@@ -87,3 +87,12 @@ bool SettingsDialog::token_changed() const
 {
     return token_input->text() != shown_token_;
 }
+
+void SettingsDialog::add_destination_row(QWidget *chooser)
+{
+    auto *form = static_cast<QFormLayout *>(layout());
+    int row = 0;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(url_input, &row, &role);
+    form->insertRow(row, QStringLiteral("Destination:"), chooser);
+}

@@ -28,6 +28,9 @@ public:
     // True when the token field no longer holds the token it was given.
     bool token_changed() const;
 
+    // Adds the row that picks the upload destination, above the server's address.
+    void add_destination_row(QWidget *chooser);
+
     QComboBox *preset_combo = nullptr;
     QLineEdit *url_input = nullptr;
     QLineEdit *token_input = nullptr;

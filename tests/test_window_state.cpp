@@ -190,6 +190,9 @@ void TestWindowState::action_sequences()
             return;
     }
     clickable.sort();
+    // The history opens whatever the jobs are doing.
+    clickable << QStringLiteral("history_btn");
+    clickable.sort();
     QCOMPARE(clickable_buttons(*window_), clickable);
     QCOMPARE(window_->preset_label->text().endsWith(" (next job)"), next_job);
 }

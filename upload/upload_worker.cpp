@@ -168,6 +168,12 @@ QString first_code_points(const QString &text, int count)
     return points.size() <= count ? text : QString::fromUcs4(points.constData(), count);
 }
 
+// The wait in whole units, rounded, at least 1: a jittered 1.2 s reads "1 s".
+qint64 shown_seconds(qint64 ms, int unit)
+{
+    return std::max<qint64>(1, (ms + unit / 2) / unit);
+}
+
 QString fill(const QString &text, const QString &file_name)
 {
     TemplateContext context;
@@ -309,7 +315,7 @@ void UploadWorker::_upload()
         qint64 wait_ms = backoff + QRandomGenerator::global()->bounded(static_cast<int>(backoff / 4 + 1));
         if (outcome.retry_after_s >= 0)
             wait_ms = std::max(wait_ms, outcome.retry_after_s * unit);
-        const qint64 shown_s = (wait_ms + unit - 1) / unit;
+        const qint64 shown_s = shown_seconds(wait_ms, unit);
         Q_EMIT signals.notice(QStringLiteral("🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s")
                                   .arg(attempt)
                                   .arg(max_attempts)
@@ -332,14 +338,15 @@ bool UploadWorker::_wait_before(int attempt, int wait_ms)
         const qint64 left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left_ms <= 0)
             break;
-        const qint64 seconds = (left_ms + unit - 1) / unit;
+        const qint64 seconds = shown_seconds(left_ms, unit);
         if (seconds != shown) {
             shown = seconds;
             Q_EMIT signals.status(
                 QStringLiteral("Retrying in %1 s (attempt %2 of %3)…").arg(seconds).arg(attempt).arg(max_attempts));
         }
         // Wakes when the shown count goes down, or at once on cancel().
-        const qint64 step_ms = left_ms - (seconds - 1) * unit;
+        const qint64 step_ms =
+            seconds > 1 ? std::max<qint64>(1, left_ms - ((seconds - 1) * unit + unit / 2) + 1) : left_ms;
         wake_.wait_for(lock, std::chrono::milliseconds(step_ms), [this] { return is_cancelled.load(); });
     }
     return !is_cancelled;

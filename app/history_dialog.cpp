@@ -1,0 +1,127 @@
+#include "app/history_dialog.h"
+
+#include "app/message_boxes.h"
+#include "common/size_format.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+HistoryDialog::HistoryDialog(const QString &path, QWidget *parent)
+    : QDialog(parent), open_url([](const QUrl &url) { return QDesktopServices::openUrl(url); }), path_(path)
+{
+    setWindowTitle(QStringLiteral("Upload History"));
+    resize(760, 360);
+    auto *layout = new QVBoxLayout(this);
+    history_view = new QTreeWidget(this);
+    history_view->setObjectName(QStringLiteral("history_view"));
+    history_view->setRootIsDecorated(false);
+    history_view->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("File"), QStringLiteral("Size"),
+                                   QStringLiteral("Destination"), QStringLiteral("Link")});
+    history_view->header()->setStretchLastSection(true);
+    layout->addWidget(history_view);
+
+    auto *actions = new QHBoxLayout;
+    auto add_button = [&](QPushButton *&button, const QString &name, const QString &text) {
+        button = new QPushButton(text, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        actions->addWidget(button);
+    };
+    add_button(copy_btn, QStringLiteral("copy_btn"), QStringLiteral("Copy Link"));
+    add_button(open_btn, QStringLiteral("open_btn"), QStringLiteral("Open in Browser"));
+    add_button(delete_btn, QStringLiteral("delete_btn"), QStringLiteral("Delete from Server…"));
+    actions->addStretch();
+    add_button(clear_btn, QStringLiteral("clear_btn"), QStringLiteral("Clear History"));
+    layout->addLayout(actions);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    connect(copy_btn, &QPushButton::clicked, this, &HistoryDialog::copy_link);
+    connect(open_btn, &QPushButton::clicked, this, &HistoryDialog::open_link);
+    connect(delete_btn, &QPushButton::clicked, this, &HistoryDialog::open_deletion_link);
+    connect(clear_btn, &QPushButton::clicked, this, &HistoryDialog::clear);
+    connect(history_view, &QTreeWidget::currentItemChanged, this, &HistoryDialog::_update_buttons);
+    _fill();
+}
+
+void HistoryDialog::_fill()
+{
+    entries_ = load_history(path_);
+    std::reverse(entries_.begin(), entries_.end());
+    history_view->clear();
+    for (const HistoryEntry &entry : qAsConst(entries_)) {
+        // Item texts are never read as markup.
+        auto *item = new QTreeWidgetItem(history_view);
+        item->setText(0, entry.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        item->setText(1, entry.file_name);
+        item->setText(2, fixed(to_megabytes(entry.size), 2) + QStringLiteral(" MB"));
+        item->setText(3, entry.destination);
+        item->setText(4, entry.link.isEmpty() ? QStringLiteral("(no link)") : entry.link);
+    }
+    if (!entries_.isEmpty())
+        history_view->setCurrentItem(history_view->topLevelItem(0));
+    _update_buttons();
+}
+
+const HistoryEntry *HistoryDialog::_selected() const
+{
+    const int row = history_view->indexOfTopLevelItem(history_view->currentItem());
+    return row >= 0 && row < entries_.size() ? &entries_[row] : nullptr;
+}
+
+void HistoryDialog::_update_buttons()
+{
+    const HistoryEntry *entry = _selected();
+    copy_btn->setEnabled(entry && !entry->link.isEmpty());
+    open_btn->setEnabled(entry && !entry->link.isEmpty());
+    delete_btn->setEnabled(entry && !entry->deletion_link.isEmpty());
+    clear_btn->setEnabled(!entries_.isEmpty());
+}
+
+void HistoryDialog::copy_link()
+{
+    if (const HistoryEntry *entry = _selected())
+        QGuiApplication::clipboard()->setText(entry->link);
+}
+
+void HistoryDialog::open_link()
+{
+    if (const HistoryEntry *entry = _selected())
+        open_url(QUrl(entry->link, QUrl::StrictMode));
+}
+
+void HistoryDialog::open_deletion_link()
+{
+    const HistoryEntry *entry = _selected();
+    if (!entry || entry->deletion_link.isEmpty())
+        return;
+    if (!ask_question(this, QStringLiteral("Delete from Server"),
+                      QStringLiteral("Open the deletion link of %1 on %2? The server may delete the file at once.")
+                          .arg(entry->file_name, entry->destination),
+                      QStringLiteral("Open Deletion Link"), QStringLiteral("Cancel")))
+        return;
+    open_url(QUrl(entry->deletion_link, QUrl::StrictMode));
+}
+
+void HistoryDialog::clear()
+{
+    if (!ask_question(this, QStringLiteral("Clear History"),
+                      QStringLiteral("Remove every upload from the history? The uploaded files stay on the servers."),
+                      QStringLiteral("Clear History"), QStringLiteral("Cancel")))
+        return;
+    const QString failure = clear_history(path_);
+    if (!failure.isEmpty())
+        show_message_box(this, QMessageBox::Warning, QStringLiteral("Clear History"),
+                         QStringLiteral("The history could not be cleared: %1").arg(failure));
+    _fill();
+}

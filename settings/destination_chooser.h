@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class DestinationCatalog;
+class QComboBox;
+class QPushButton;
+
+// The Settings row that picks where uploads go: the configured server first, then the
+// imported destinations, with Import… and Remove beside them.
+class DestinationChooser : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DestinationChooser(DestinationCatalog *catalog, QWidget *parent = nullptr);
+
+    // The chosen destination's id; empty for the configured server.
+    QString current_id() const;
+    // Imports the custom-uploader file at `path` and selects it; false (after telling
+    // the user why) when nothing was added.
+    bool import_path(const QString &path);
+    void remove_current();
+
+    QComboBox *destination_combo = nullptr;
+    QPushButton *import_btn = nullptr;
+    QPushButton *remove_btn = nullptr;
+
+Q_SIGNALS:
+    void imported(const QString &name);
+
+private:
+    void _fill(const QString &selected_id);
+    void _choose_file();
+
+    DestinationCatalog *catalog_;
+};
