@@ -1,4 +1,5 @@
 #include "app/app_icon.h"
+#include "app/queue_file.h"
 #include "app/termination_signals.h"
 #include "app/video_compressor_app.h"
 #include "common/stray_threads.h"
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     curl_global_init(CURL_GLOBAL_DEFAULT); // before any thread exists
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Names the queue's folders under the data and config locations; fixed, so that the
+    // Windows and macOS executables (named otherwise) find the same files.
+    QCoreApplication::setApplicationName(queue_app_name);
     // Wayland compositors find the desktop entry, its name and icon, by this name.
     QGuiApplication::setDesktopFileName(app_id());
     int code = 0;
@@ -23,12 +27,17 @@ int main(int argc, char *argv[])
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::received, &window, &VideoCompressorApp::stop_and_quit);
         // A custom-uploader file opened with the app (file manager, command line) becomes a destination.
+        // Any other path (file manager's "Open with", or by hand) is taken in as a drop would be.
         const QStringList arguments = QCoreApplication::arguments().mid(1);
+        QStringList videos;
         for (const QString &argument : arguments) {
             if (argument.endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive))
                 window.import_destination(argument);
+            else
+                videos.append(argument);
         }
         window.show();
+        window.start_up(videos);
         code = app.exec();
     }
     // A worker that did not stop in time may still be running: end before the static

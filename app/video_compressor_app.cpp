@@ -6,6 +6,7 @@
 #include "app/fit_under_row.h"
 #include "app/history_dialog.h"
 #include "app/message_boxes.h"
+#include "app/queue_controller.h"
 #include "common/preset_names.h"
 #include "common/stray_threads.h"
 #include "compression/compression_report.h"
@@ -41,9 +42,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -239,6 +242,29 @@ void VideoCompressorApp::init_ui()
     settings_row->addWidget(history_btn);
     layout->addLayout(settings_row);
 
+    queue_ = new QueueController(this, [this]() -> std::optional<QString> {
+        // Never sent without the token: the queue asks again later while the store has not answered.
+        if (!token_loader_->token_known()) {
+            token_loader_->read_again();
+            return std::nullopt;
+        }
+        return settings.value(token_key);
+    });
+    layout->addWidget(queue_->panel());
+    connect(queue_, &QueueController::controls_changed, this, &VideoCompressorApp::_update_controls);
+    // Ctrl+O adds files; Esc cancels the running job, the queue's or the single one's.
+    auto *open_shortcut = new QShortcut(QKeySequence::Open, this);
+    connect(open_shortcut, &QShortcut::activated, this, &VideoCompressorApp::select_file);
+    auto *cancel_shortcut = new QShortcut(QKeySequence::Cancel, this);
+    connect(cancel_shortcut, &QShortcut::activated, this, [this] {
+        if (queue_->running())
+            queue_->cancel_current();
+        else if (job_active(compression_state_))
+            cancel_compression();
+        else
+            cancel_upload();
+    });
+
     auto *log_caption = plain_label(QStringLiteral("Activity Log:"), central);
     log_caption->setFont(arial(10, true));
     layout->addWidget(log_caption);
@@ -305,19 +331,31 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
     for (const QUrl &url : urls)
         paths.append(url.toLocalFile()); // empty for a URL that is not a local file
     event->acceptProposedAction();
-    if (!paths.isEmpty() && paths.first().endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive))
-        import_destination(paths.first());
-    else if (!paths.isEmpty())
-        load_file(paths.first());
+    // Custom-uploader files become destinations; everything else is taken in as videos.
+    QStringList videos;
+    for (const QString &path : qAsConst(paths)) {
+        if (path.endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive))
+            import_destination(path);
+        else
+            videos.append(path);
+    }
+    queue_->take_in(videos);
 }
 
 void VideoCompressorApp::select_file()
 {
-    const QString path = QFileDialog::getOpenFileName(
+    const QStringList paths = QFileDialog::getOpenFileNames(
         this, QStringLiteral("Select Video File"), QString(),
         QStringLiteral("Video Files (*.mp4 *.avi *.mov *.mkv *.flv *.wmv *.webm *.m4v);;All Files (*.*)"));
-    if (!path.isEmpty())
-        load_file(path);
+    queue_->take_in(paths);
+}
+
+void VideoCompressorApp::start_up(const QStringList &paths)
+{
+    QStringList absolute;
+    for (const QString &path : paths)
+        absolute.append(QFileInfo(path).absoluteFilePath());
+    QTimer::singleShot(0, this, [this, absolute] { queue_->start_up(absolute); });
 }
 
 void VideoCompressorApp::load_file(const QString &file_path)
@@ -374,7 +412,7 @@ QString VideoCompressorApp::_find_ffmpeg()
 
 bool VideoCompressorApp::job_running() const
 {
-    return job_active(compression_state_) || job_active(upload_state_) ||
+    return queue_->running() || job_active(compression_state_) || job_active(upload_state_) ||
            (compression_worker && compression_worker->isRunning()) || (upload_worker && upload_worker->isRunning());
 }
 
@@ -387,6 +425,13 @@ WindowState VideoCompressorApp::_window_state() const
     state.upload_unlocked = upload_unlocked_;
     state.chosen_level = preset_display_name(_preset_key());
     state.running_level = preset_display_name(running_preset_);
+    state.queue_shown = queue_->has_queue();
+    state.queue_running = queue_->running();
+    state.queue_ready = queue_->can_start();
+    state.queue_compression = queue_->compression_job();
+    state.queue_upload = queue_->upload_job();
+    if (job_active(state.queue_compression))
+        state.running_level = preset_display_name(queue_->running_preset());
     if (!compressed_file.isEmpty()) {
         state.output_name = QFileInfo(compressed_file).fileName();
         if (!compressed_source_.isEmpty() && QFileInfo(compressed_source_) != QFileInfo(input_file))
@@ -414,6 +459,16 @@ void VideoCompressorApp::_update_controls()
 
 void VideoCompressorApp::start_compression()
 {
+    // With videos queued, Compress runs the queue, after a single job still running.
+    if (queue_->has_queue()) {
+        if (job_active(compression_state_) || job_active(upload_state_)) {
+            show_message_box(this, QMessageBox::Warning, QStringLiteral("Job Running"),
+                             QStringLiteral("A job is still running. Please wait until it has finished."));
+            return;
+        }
+        queue_->start();
+        return;
+    }
     if (input_file.isEmpty())
         return;
     // A second encode would replace the running worker and could write the same file.
@@ -535,6 +590,10 @@ void VideoCompressorApp::compression_error(const QString &error_msg)
 
 void VideoCompressorApp::cancel_compression()
 {
+    if (queue_->running()) {
+        queue_->cancel_compression();
+        return;
+    }
     if (compression_state_ != JobState::Running || !compression_worker)
         return;
     compression_state_ = JobState::Cancelling;
@@ -717,6 +776,10 @@ void VideoCompressorApp::upload_error(const QString &error_msg)
 
 void VideoCompressorApp::cancel_upload()
 {
+    if (queue_->running()) {
+        queue_->cancel_upload();
+        return;
+    }
     if (upload_state_ != JobState::Running)
         return;
     if (token_wait_->waiting()) {
@@ -888,9 +951,14 @@ void VideoCompressorApp::closeEvent(QCloseEvent *event)
     if (job_running()) {
         const QString job =
             job_active(compression_state_) ? QStringLiteral("A compression") : QStringLiteral("An upload");
-        if (!ask_question(this, QStringLiteral("Job Running"),
-                          QStringLiteral("%1 is still running. Stop it and quit?").arg(job),
-                          QStringLiteral("Stop and Quit"), QStringLiteral("Keep Working"))) {
+        const int left = queue_->running() ? queue_->left() : 0;
+        const QString text =
+            left == 0 ? QStringLiteral("%1 is still running. Stop it and quit?").arg(job)
+            : left == 1
+                ? QStringLiteral("The queue is still running, with 1 video left. Stop it and quit?")
+                : QStringLiteral("The queue is still running, with %1 videos left. Stop it and quit?").arg(left);
+        if (!ask_question(this, QStringLiteral("Job Running"), text, QStringLiteral("Stop and Quit"),
+                          QStringLiteral("Keep Working"))) {
             event->ignore();
             return;
         }
@@ -907,6 +975,7 @@ void VideoCompressorApp::stop_and_quit()
 
 void VideoCompressorApp::_stop_workers()
 {
+    queue_->stop();
     // An upload still waiting for the token never starts.
     token_wait_->cancel();
     // Both are told first, so they wind down together.

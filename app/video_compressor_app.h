@@ -14,6 +14,7 @@ class CompressionWorker;
 class DesktopNotifier;
 class FitUnderRow;
 class DestinationCatalog;
+class QueueController;
 class TokenLoader;
 class TokenWait;
 class UploadWorker;
@@ -41,6 +42,10 @@ public:
     void drop_event(QDropEvent *event);
     void load_file(const QString &file_path);
     void log(const QString &message);
+    // After the window is shown: offers to resume a queue an earlier run left, then
+    // takes in `paths` (the command line's) as a drop would.
+    void start_up(const QStringList &paths);
+    QueueController *queue() const { return queue_; }
 
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;
@@ -160,6 +165,8 @@ private:
 
     DesktopNotifier *notifier_ = nullptr;
     FitUnderRow *fit_under_row_ = nullptr;
+    // Several videos at once; idle (and empty) in the single-file flow.
+    QueueController *queue_ = nullptr;
 
     // The stored token arrives after construction; an upload waits this long for it at most.
     static constexpr int token_wait_ms_ = 60 * 1000;

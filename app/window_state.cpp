@@ -7,24 +7,27 @@ bool job_active(JobState state)
 
 WindowControls derive_controls(const WindowState &state)
 {
-    const bool compressing = job_active(state.compression);
-    const bool uploading = job_active(state.upload);
+    const bool compressing = job_active(state.compression) || job_active(state.queue_compression);
+    const bool uploading = job_active(state.upload) || job_active(state.queue_upload);
     WindowControls c;
     // One job at a time per kind: a second encode could write the same output, and an
     // encode during an upload could replace the file being sent.
-    c.compress_enabled = state.has_input && !compressing && !uploading;
-    c.select_enabled = !compressing;
+    const bool can_run = state.queue_shown ? state.queue_ready : state.has_input;
+    c.compress_enabled = can_run && !compressing && !uploading && !state.queue_running;
+    // A running queue takes more videos; only the single file's encode holds the input.
+    c.select_enabled = !job_active(state.compression);
     // While an encode runs, compressed_file names the file it is still writing.
-    c.upload_enabled = state.upload_unlocked && !uploading && !compressing;
+    c.upload_enabled = state.upload_unlocked && !uploading && !compressing && !state.queue_running;
     c.settings_enabled = true;
 
     // A finished job keeps its full bar; a failed or cancelled one hides it.
-    c.compress_bar_visible = compressing || state.compression == JobState::Done;
+    c.compress_bar_visible =
+        compressing || state.compression == JobState::Done || state.queue_compression == JobState::Done;
     c.compress_cancel_visible = compressing;
-    c.compress_cancel_enabled = state.compression == JobState::Running;
-    c.upload_bar_visible = uploading || state.upload == JobState::Done;
+    c.compress_cancel_enabled = state.compression == JobState::Running || state.queue_compression == JobState::Running;
+    c.upload_bar_visible = uploading || state.upload == JobState::Done || state.queue_upload == JobState::Done;
     c.upload_cancel_visible = uploading;
-    c.upload_cancel_enabled = state.upload == JobState::Running;
+    c.upload_cancel_enabled = state.upload == JobState::Running || state.queue_upload == JobState::Running;
 
     c.preset_text = QStringLiteral("⚙️ Compression Level: %1").arg(state.chosen_level);
     if (compressing && state.running_level != state.chosen_level)

@@ -20,6 +20,13 @@ struct WindowState {
     QString running_level; // display name of the level the running compression uses
     QString output_name;   // file name of compressed_file; empty when there is none
     QString output_source; // name of the input it came from, when that is not the loaded input
+    // The queue of several videos, when there is one: Compress then runs it, not the loaded
+    // file, and while it runs its jobs fill the same two rows.
+    bool queue_shown = false;
+    bool queue_ready = false; // it has work left and is not running
+    bool queue_running = false;
+    JobState queue_compression = JobState::Idle;
+    JobState queue_upload = JobState::Idle;
 };
 
 struct WindowControls {

@@ -1,6 +1,7 @@
 #include "app/video_compressor_app.h"
 #include "support/test_env.h"
 
+#include <QAbstractItemView>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
@@ -54,7 +55,7 @@ private Q_SLOTS:
     void load_file_data();
     void load_file();
     void load_file_missing_path_changes_nothing();
-    void drop_takes_first_url();
+    void drop_of_several_queues_them();
     void drop_of_non_local_url_reports_missing_file();
     void only_drop_zone_takes_url_drags();
     void drop_zone_frame_drawn_once();
@@ -226,26 +227,38 @@ void TestMainWindow::load_file_missing_path_changes_nothing()
     QCOMPARE(message_of(log_lines(window).constLast()), QString("❌ Error: File does not exist"));
 }
 
-void TestMainWindow::drop_takes_first_url()
+void TestMainWindow::drop_of_several_queues_them()
 {
     TemporaryHome home;
     QTemporaryDir dir;
     const QString first = sparse_file(dir, "first.mp4", qint64(2) * 1048576);
     const QString second = sparse_file(dir, "second.mp4", 1048576);
+    const QString notes = dir.filePath("notes.txt");
+    QVERIFY(write_file(notes, "not a video\n"));
     VideoCompressorApp window;
-    drop_urls(window, {QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
-    QCOMPARE(window.input_file, first);
+    auto *queue_view = window.findChild<QAbstractItemView *>("queue_view");
+    QVERIFY(queue_view);
+    QVERIFY(!queue_view->isVisibleTo(&window));
+    drop_urls(window, {QUrl::fromLocalFile(first), QUrl::fromLocalFile(notes), QUrl::fromLocalFile(second)});
+    // Queued, not loaded one by one: the single-file fields stay as they were.
+    QVERIFY(window.input_file.isEmpty());
+    QVERIFY(queue_view->isVisibleTo(&window));
+    QCOMPARE(queue_view->model()->rowCount(), 2);
+    QCOMPARE(queue_view->model()->index(0, 0).data().toString(), QString("first.mp4 · 2.00 MB · waiting"));
+    QCOMPARE(queue_view->model()->index(1, 0).data().toString(), QString("second.mp4 · 1.00 MB · waiting"));
+    QVERIFY(window.compress_btn->isEnabled());
     const QStringList lines = log_lines(window);
     QCOMPARE(lines.size(), 5);
-    QCOMPARE(message_of(lines[3]), QString("📁 Loaded: first.mp4 (2.00 MB)"));
+    QCOMPARE(message_of(lines[3]), QString("⚠️ Skipped 1 file that is not a video"));
+    QCOMPARE(message_of(lines[4]), QString("📁 Queued 2 videos (3.00 MB)"));
+    QCOMPARE(window.findChild<QLabel *>("queue_status")->text(), QString("0 of 2"));
 }
 
 void TestMainWindow::drop_of_non_local_url_reports_missing_file()
 {
     TemporaryHome home;
-    QTemporaryDir dir;
     VideoCompressorApp window;
-    drop_urls(window, {QUrl("https://example.com/clip.mp4"), QUrl::fromLocalFile(sparse_file(dir, "x.mp4", 10))});
+    drop_urls(window, {QUrl("https://example.com/clip.mp4")});
     QVERIFY(window.input_file.isEmpty());
     QVERIFY(!window.compress_btn->isEnabled());
     QCOMPARE(message_of(log_lines(window).constLast()), QString("❌ Error: File does not exist"));

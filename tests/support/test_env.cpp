@@ -6,14 +6,27 @@
 
 #include <sys/stat.h>
 
-TemporaryHome::TemporaryHome() : old_home_(qgetenv("HOME"))
+TemporaryHome::TemporaryHome()
+    : old_home_(qgetenv("HOME")), had_data_home_(qEnvironmentVariableIsSet("XDG_DATA_HOME")),
+      had_config_home_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), old_data_home_(qgetenv("XDG_DATA_HOME")),
+      old_config_home_(qgetenv("XDG_CONFIG_HOME"))
 {
     qputenv("HOME", dir_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", QDir(dir_.path()).filePath(QStringLiteral(".local/share")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir(dir_.path()).filePath(QStringLiteral(".config")).toUtf8());
 }
 
 TemporaryHome::~TemporaryHome()
 {
     qputenv("HOME", old_home_);
+    const auto restore = [](const char *name, bool was_set, const QByteArray &value) {
+        if (was_set)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    restore("XDG_DATA_HOME", had_data_home_, old_data_home_);
+    restore("XDG_CONFIG_HOME", had_config_home_, old_config_home_);
 }
 
 QString TemporaryHome::settings_path() const

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// Points HOME at a fresh directory for the fixture's lifetime, so no test reads or
-// writes the user's own settings file.
+// Points HOME, and the data and config folders under it, at a fresh directory for the
+// fixture's lifetime, so no test reads or writes the user's own settings or queue files.
 class TemporaryHome
 {
 public:
@@ -18,6 +18,10 @@ public:
 private:
     QTemporaryDir dir_;
     QByteArray old_home_;
+    bool had_data_home_;
+    bool had_config_home_;
+    QByteArray old_data_home_;
+    QByteArray old_config_home_;
 };
 
 // Writes `content` to `path`; false on failure.

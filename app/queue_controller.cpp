@@ -1,0 +1,608 @@
+#include "app/queue_controller.h"
+
+#include "app/desktop_notifier.h"
+#include "app/message_boxes.h"
+#include "app/queue_file.h"
+#include "app/queue_options.h"
+#include "app/queue_progress.h"
+#include "app/queue_view.h"
+#include "app/video_compressor_app.h"
+#include "app/video_intake.h"
+#include "common/size_format.h"
+#include "common/stray_threads.h"
+#include "compression/compression_report.h"
+#include "compression/compression_worker.h"
+#include "compression/ffmpeg_locator.h"
+#include "compression/ffmpeg_output.h"
+#include "upload/reply_link.h"
+#include "upload/upload_texts.h"
+#include "upload/upload_worker.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString percent_only = QStringLiteral("%p%");
+const QString compression_cancelled = QStringLiteral("Compression cancelled");
+// While the window's own upload runs, or the token is not known yet, the queue's next
+// upload waits; it looks again this often.
+constexpr int upload_retry_ms = 500;
+// How long quitting waits for each job's thread.
+constexpr int stop_wait_ms = 2000;
+
+void add_sample(QVector<ProgressSample> &samples, const QElapsedTimer &clock, double done, double speed)
+{
+    constexpr int kept = 512; // the estimate looks at the last few seconds only
+    if (samples.size() >= kept)
+        samples.remove(0, samples.size() - kept + 1);
+    samples.append({static_cast<double>(clock.nsecsElapsed()) / 1e9, done, speed});
+}
+
+QString videos(int n)
+{
+    return n == 1 ? QStringLiteral("1 video") : QStringLiteral("%1 videos").arg(n);
+}
+} // namespace
+
+QueueController::QueueController(VideoCompressorApp *window, std::function<std::optional<QString>()> token)
+    : QObject(window), window_(window), token_(std::move(token)), queue_path_(queue_file_path()),
+      options_path_(queue_options_path())
+{
+    panel_ = new QWidget(window);
+    panel_->setObjectName(QStringLiteral("queue_panel"));
+    auto *layout = new QVBoxLayout(panel_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto_upload_check = new QCheckBox(QStringLiteral("Upload each when compressed"), panel_);
+    auto_upload_check->setObjectName(QStringLiteral("auto_upload_check"));
+    auto_upload_check->setChecked(read_upload_each(options_path_));
+    layout->addWidget(auto_upload_check);
+    queue_status = new QLabel(panel_);
+    queue_status->setObjectName(QStringLiteral("queue_status"));
+    queue_status->setTextFormat(Qt::PlainText);
+    queue_status->setStyleSheet(QStringLiteral("QLabel { color: #666; font-size: 10px; }"));
+    layout->addWidget(queue_status);
+    queue_view = new QueueView(&model_, panel_);
+    layout->addWidget(queue_view);
+    panel_->setVisible(false);
+
+    connect(auto_upload_check, &QCheckBox::toggled, this, [this](bool on) {
+        const QString error = write_upload_each(options_path_, on);
+        if (!error.isEmpty())
+            window_->log(QStringLiteral("❌ Error saving the queue's options: %1").arg(error));
+        // Results already waiting go up now, when the queue runs.
+        _pump();
+        Q_EMIT controls_changed();
+    });
+    connect(&model_, &QueueModel::changed, this, &QueueController::_save);
+    connect(queue_view, &QueueView::remove_requested, this, &QueueController::_remove_rows);
+    connect(queue_view, &QueueView::move_requested, this, &QueueController::_move_row);
+    connect(queue_view, &QueueView::cancel_requested, this, &QueueController::_cancel_row);
+}
+
+QueueController::~QueueController()
+{
+    // The window has stopped the jobs while its widgets existed: what is left has ended
+    // (or was let go, and is null).
+    delete compression_;
+    delete upload_;
+}
+
+bool QueueController::upload_each() const
+{
+    return auto_upload_check->isChecked();
+}
+
+int QueueController::left() const
+{
+    return model_.left(upload_each());
+}
+
+bool QueueController::can_start() const
+{
+    return !running_ && left() > 0;
+}
+
+QString QueueController::_name(int row) const
+{
+    return row < 0 ? QString() : QFileInfo(model_.item(row).input_path).fileName();
+}
+
+void QueueController::take_in(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    const bool pending = running_ || left() > 0;
+    // One file and no queue to join: exactly the single-file flow.
+    if (!pending && paths.size() == 1 && !QFileInfo(paths.first()).isDir()) {
+        if (has_queue())
+            model_.clear();
+        _update_panel();
+        window_->load_file(paths.first());
+        return;
+    }
+    QString ffprobe;
+    bool looked = false;
+    const Intake intake = expand_intake(paths, [&] {
+        if (!looked) {
+            looked = true;
+            const QString ffmpeg = find_ffmpeg();
+            ffprobe = ffmpeg.isEmpty() ? QString() : ffprobe_path_for(ffmpeg);
+        }
+        return ffprobe;
+    });
+    if (intake.skipped > 0)
+        window_->log(intake.skipped == 1
+                         ? QStringLiteral("⚠️ Skipped 1 file that is not a video")
+                         : QStringLiteral("⚠️ Skipped %1 files that are not videos").arg(intake.skipped));
+    if (intake.videos.isEmpty())
+        return;
+    if (!pending && intake.videos.size() == 1) {
+        if (has_queue())
+            model_.clear();
+        _update_panel();
+        window_->load_file(intake.videos.first());
+        return;
+    }
+    if (!pending)
+        model_.clear();
+    const QueueModel::Added added = model_.add_videos(intake.videos);
+    for (int row : added.numbered) {
+        window_->log(QStringLiteral("⚠️ %1 shares its name with another video: it is saved as %2")
+                         .arg(_name(row), QFileInfo(model_.item(row).output_path).fileName()));
+    }
+    if (added.duplicates > 0)
+        window_->log(QStringLiteral("⚠️ Skipped %1 already in the queue").arg(videos(added.duplicates)));
+    if (added.added > 0) {
+        qint64 bytes = 0;
+        for (int row = model_.size() - added.added; row < model_.size(); ++row)
+            bytes += model_.item(row).size_bytes;
+        window_->log(QStringLiteral("📁 Queued %1 (%2 MB)").arg(videos(added.added), fixed(to_megabytes(bytes), 2)));
+    }
+    _update_panel();
+    _update_queue_status();
+    // A running queue takes the newcomers in turn.
+    _pump();
+    Q_EMIT controls_changed();
+}
+
+void QueueController::start_up(const QStringList &paths)
+{
+    QueueFileRead read = read_queue_file(queue_path_);
+    if (!read.problem.isEmpty())
+        window_->log(QStringLiteral("⚠️ The saved queue could not be read (%1); it was set aside as %2.bad")
+                         .arg(read.problem, QFileInfo(queue_path_).fileName()));
+    // What was running when the app ended starts again; nothing finished is redone.
+    for (QueueItem &item : read.items) {
+        if (item.state == QueueState::Compressing)
+            item.state = QueueState::Waiting;
+        else if (item.state == QueueState::Uploading)
+            item.state = QueueState::Compressed;
+    }
+    int n = 0;
+    for (const QueueItem &item : qAsConst(read.items)) {
+        if (item.state == QueueState::Waiting || (upload_each() && item.state == QueueState::Compressed))
+            ++n;
+    }
+    bool resume = false;
+    if (n > 0) {
+        const QString text = n == 1 ? QStringLiteral("Resume the 1 video left from last time?")
+                                    : QStringLiteral("Resume the %1 videos left from last time?").arg(n);
+        resume = ask_question(window_, QStringLiteral("Resume Queue"), text, QStringLiteral("Resume"),
+                              QStringLiteral("Discard"));
+    }
+    if (resume) {
+        model_.replace_all(read.items);
+        window_->log(QStringLiteral("📁 Resuming %1 left from last time").arg(videos(n)));
+        _update_panel();
+        Q_EMIT controls_changed();
+    } else if (!read.items.isEmpty()) {
+        QFile::remove(queue_path_);
+    }
+    if (!paths.isEmpty())
+        take_in(paths);
+    if (resume)
+        start();
+}
+
+void QueueController::start()
+{
+    if (running_ || !has_queue())
+        return;
+    if (left() == 0)
+        return;
+    if (upload_each() && window_->settings.value(QStringLiteral("server_url")).isEmpty()) {
+        show_message_box(window_, QMessageBox::Warning, QStringLiteral("No Server URL"),
+                         QStringLiteral("Please configure the server URL in Settings before uploading."));
+        window_->open_settings();
+        return;
+    }
+    ffmpeg_ = find_ffmpeg();
+    if (ffmpeg_.isEmpty()) {
+        show_message_box(window_, QMessageBox::Critical, QStringLiteral("FFmpeg Not Found"),
+                         QStringLiteral("FFmpeg binary not found. Please ensure ffmpeg is in the same directory as "
+                                        "this app or in your system PATH.\n\nDownload FFmpeg from: "
+                                        "https://ffmpeg.org/download.html"));
+        return;
+    }
+    running_ = true;
+    clear_token_said_ = false;
+    finished_bytes_ = 0.0;
+    finished_seconds_ = 0.0;
+    const QString preset = window_->settings.value(QStringLiteral("compression_preset"), QStringLiteral("fast"));
+    window_->log(QStringLiteral("🔥 Starting EXTREME compression - %1 mode...").arg(preset));
+    window_->log(QStringLiteral("⚠️ This will significantly reduce quality for maximum compression!"));
+    Q_EMIT controls_changed();
+    _pump();
+}
+
+void QueueController::_pump()
+{
+    if (!running_)
+        return;
+    if (compressing_id_ == 0) {
+        const int row = model_.first_in(QueueState::Waiting);
+        if (row >= 0)
+            _start_compression(row);
+    }
+    if (uploading_id_ == 0 && upload_each()) {
+        const int row = model_.first_in(QueueState::Compressed);
+        if (row >= 0) {
+            // The window's own upload of a single file may still run: one upload at a time.
+            const std::optional<QString> token =
+                (window_->upload_worker && window_->upload_worker->isRunning()) ? std::nullopt : token_();
+            if (token) {
+                _start_upload(row, *token);
+            } else {
+                window_->upload_status->setText(QStringLiteral("Waiting for the credential store…"));
+                QTimer::singleShot(upload_retry_ms, this, &QueueController::_pump);
+            }
+        }
+    }
+    _update_queue_status();
+    const bool uploads_left = upload_each() && model_.first_in(QueueState::Compressed) >= 0;
+    if (compressing_id_ == 0 && uploading_id_ == 0 && model_.first_in(QueueState::Waiting) < 0 && !uploads_left)
+        _finish();
+}
+
+void QueueController::_start_compression(int row)
+{
+    const QueueItem &item = model_.item(row);
+    if (compression_) {
+        compression_->wait(); // its outcome has arrived, so only the thread's exit remains
+        delete compression_;
+    }
+    running_preset_ = window_->settings.value(QStringLiteral("compression_preset"), QStringLiteral("fast"));
+    compression_ = new CompressionWorker(item.input_path, item.output_path, running_preset_, ffmpeg_);
+    connect(&compression_->signals, &WorkerSignals::progress, this, &QueueController::_compression_progress);
+    connect(&compression_->signals, &WorkerSignals::status, window_->compress_status, &QLabel::setText);
+    connect(&compression_->signals, &WorkerSignals::finished, this, &QueueController::_compression_finished);
+    connect(&compression_->signals, &WorkerSignals::error, this, &QueueController::_compression_error);
+    connect(&compression_->signals, &WorkerSignals::sample, this, [this](double done, double total, double speed) {
+        compress_total_ = total;
+        add_sample(compress_samples_, compression_clock_, done, speed);
+    });
+    compressing_id_ = item.id;
+    compression_job_ = JobState::Running;
+    compress_samples_.clear();
+    compress_total_ = 0.0;
+    compression_clock_.start();
+    model_.set_state(row, QueueState::Compressing);
+
+    window_->compress_progress->setValue(0);
+    window_->compress_progress->setFormat(percent_only);
+    window_->compress_status->setText(QString());
+    compression_->start();
+    Q_EMIT controls_changed();
+    window_->log(QStringLiteral("🔥 Compressing %1 (%2 of %3)").arg(_name(row)).arg(row + 1).arg(model_.size()));
+}
+
+void QueueController::_compression_progress(int value)
+{
+    const int row = model_.row_of(compressing_id_);
+    if (row < 0)
+        return;
+    model_.set_percent(row, value);
+    window_->compress_progress->setValue(value);
+    window_->compress_progress->setFormat(
+        compression_bar_text(window_->compress_progress->value(), compress_samples_, compress_total_));
+    _update_queue_status();
+}
+
+void QueueController::_compression_finished(const QString &output_path)
+{
+    const int row = model_.row_of(compressing_id_);
+    compressing_id_ = 0;
+    if (row < 0)
+        return;
+    const QueueItem &item = model_.item(row);
+    const CompressionSummary summary =
+        summarize_compression(QFileInfo(item.input_path).size(), QFileInfo(output_path).size());
+    finished_bytes_ += static_cast<double>(item.size_bytes);
+    finished_seconds_ += static_cast<double>(compression_clock_.elapsed()) / 1000.0;
+    model_.set_compressed(row, summary.ratio);
+    compression_job_ = JobState::Done;
+    window_->compress_progress->setFormat(percent_only);
+    window_->compress_status->setText(compression_status_text(summary));
+    window_->log(QStringLiteral("✅ Compression complete: %1 → %2 MB (%3x compression)")
+                     .arg(QFileInfo(output_path).fileName(), fixed(summary.compressed_mb, 2), fixed(summary.ratio, 1)));
+    _pump();
+    Q_EMIT controls_changed();
+}
+
+void QueueController::_compression_error(const QString &message)
+{
+    const int row = model_.row_of(compressing_id_);
+    compressing_id_ = 0;
+    if (row < 0)
+        return;
+    window_->compress_progress->setFormat(percent_only);
+    if (compression_job_ == JobState::Cancelling && message == compression_cancelled) {
+        compression_job_ = JobState::Idle;
+        model_.set_state(row, QueueState::Cancelled);
+        window_->compress_status->setText(compression_cancelled);
+        window_->log(QStringLiteral("⚠️ Compression cancelled: %1").arg(_name(row)));
+    } else {
+        compression_job_ = JobState::Failed;
+        model_.set_failed(row, message);
+        window_->compress_status->setText(QStringLiteral("❌ Error: %1").arg(message));
+        window_->log(QStringLiteral("❌ Compression error: %1: %2").arg(_name(row), message));
+        if (compression_) {
+            for (const QString &line : qAsConst(compression_->ffmpeg_messages))
+                window_->log(QStringLiteral("❌ FFmpeg: %1").arg(line));
+        }
+    }
+    _pump();
+    Q_EMIT controls_changed();
+}
+
+void QueueController::_start_upload(int row, const QString &token)
+{
+    const QueueItem &item = model_.item(row);
+    if (upload_) {
+        upload_->wait();
+        delete upload_;
+    }
+    const QString server_url = window_->settings.value(QStringLiteral("server_url"));
+    upload_ = new UploadWorker(item.output_path, server_url, token);
+    const quint64 generation = ++upload_generation_;
+    connect(&upload_->signals, &WorkerSignals::progress, this, &QueueController::_upload_progress);
+    connect(&upload_->signals, &WorkerSignals::status, window_->upload_status, &QLabel::setText);
+    connect(&upload_->signals, &WorkerSignals::finished, this, &QueueController::_upload_finished);
+    connect(&upload_->signals, &WorkerSignals::error, this, &QueueController::_upload_error);
+    connect(&upload_->signals, &WorkerSignals::notice, window_, &VideoCompressorApp::log);
+    connect(&upload_->signals, &WorkerSignals::sample, this, [this](double done, double total, double speed) {
+        upload_total_ = total;
+        add_sample(upload_samples_, upload_clock_, done, speed);
+    });
+    // A cancelled upload reports nothing; the end of its thread says it is over. A late
+    // end of an earlier upload's thread must not count for the one running now.
+    connect(upload_, &QThread::finished, this, [this, generation] { _upload_thread_finished(generation); });
+    uploading_id_ = item.id;
+    upload_job_ = JobState::Running;
+    upload_samples_.clear();
+    upload_total_ = 0.0;
+    upload_clock_.start();
+    model_.set_state(row, QueueState::Uploading);
+
+    window_->upload_progress->setValue(0);
+    window_->upload_progress->setFormat(percent_only);
+    window_->upload_status->setText(QString());
+    upload_->start();
+    Q_EMIT controls_changed();
+    window_->log(QStringLiteral("☁️ Uploading %1 to %2...")
+                     .arg(QFileInfo(item.output_path).fileName(), mask_url_password(server_url)));
+}
+
+void QueueController::_upload_progress(int value)
+{
+    const int row = model_.row_of(uploading_id_);
+    if (row < 0)
+        return;
+    model_.set_percent(row, value);
+    window_->upload_progress->setValue(value);
+    window_->upload_progress->setFormat(
+        upload_bar_text(window_->upload_progress->value(), upload_samples_, upload_total_));
+}
+
+void QueueController::_upload_finished(const QString &message)
+{
+    const int row = model_.row_of(uploading_id_);
+    uploading_id_ = 0;
+    if (row < 0)
+        return;
+    QString link;
+    if (upload_) {
+        const UploadReply &reply = upload_->reply;
+        if (const std::optional<QString> found = find_reply_link(reply.status_code, reply.location, reply.body))
+            link = *found;
+    }
+    const QString name = QFileInfo(model_.item(row).output_path).fileName();
+    model_.set_uploaded(row, link);
+    upload_job_ = JobState::Done;
+    window_->upload_progress->setFormat(percent_only);
+    window_->upload_status->setText(QStringLiteral("✅ %1").arg(message));
+    window_->log(QStringLiteral("✅ %1: %2").arg(name, message));
+    if (!link.isEmpty())
+        window_->log(QStringLiteral("🔗 Link: %1").arg(link));
+    _pump();
+    Q_EMIT controls_changed();
+}
+
+void QueueController::_upload_error(const QString &message)
+{
+    const int row = model_.row_of(uploading_id_);
+    uploading_id_ = 0;
+    if (row < 0)
+        return;
+    const QString name = QFileInfo(model_.item(row).output_path).fileName();
+    model_.set_failed(row, message);
+    upload_job_ = JobState::Failed;
+    window_->upload_progress->setFormat(percent_only);
+    window_->upload_status->setText(QStringLiteral("❌ Error: %1").arg(message));
+    window_->log(QStringLiteral("❌ Upload error: %1: %2").arg(name, message));
+    _pump();
+    Q_EMIT controls_changed();
+}
+
+void QueueController::_upload_thread_finished(quint64 generation)
+{
+    if (generation != upload_generation_ || uploading_id_ == 0 || upload_job_ != JobState::Cancelling)
+        return;
+    const int row = model_.row_of(uploading_id_);
+    uploading_id_ = 0;
+    if (row < 0)
+        return;
+    upload_job_ = JobState::Idle;
+    model_.set_state(row, QueueState::Cancelled);
+    window_->upload_progress->setFormat(percent_only);
+    window_->upload_status->setText(QStringLiteral("Upload cancelled"));
+    window_->log(QStringLiteral("⚠️ Upload cancelled: %1").arg(_name(row)));
+    _pump();
+    Q_EMIT controls_changed();
+}
+
+void QueueController::_finish()
+{
+    running_ = false;
+    const QString summary = queue_summary_text(model_.counts());
+    window_->log(QStringLiteral("✅ Queue finished: %1").arg(summary));
+    if (!notifier_)
+        notifier_ = new DesktopNotifier(this);
+    notifier_->notify(QStringLiteral("Queue Finished"), summary);
+    _update_queue_status();
+    Q_EMIT controls_changed();
+}
+
+void QueueController::cancel_current()
+{
+    if (compressing_id_ != 0)
+        cancel_compression();
+    else
+        cancel_upload();
+}
+
+void QueueController::cancel_compression()
+{
+    if (compressing_id_ == 0 || !compression_ || compression_job_ != JobState::Running)
+        return;
+    compression_job_ = JobState::Cancelling;
+    Q_EMIT controls_changed();
+    compression_->cancel();
+}
+
+void QueueController::cancel_upload()
+{
+    if (uploading_id_ == 0 || !upload_ || upload_job_ != JobState::Running)
+        return;
+    upload_job_ = JobState::Cancelling;
+    Q_EMIT controls_changed();
+    upload_->cancel();
+}
+
+void QueueController::_cancel_row(int row)
+{
+    if (row < 0 || row >= model_.size())
+        return;
+    const quint64 id = model_.item(row).id;
+    if (id == compressing_id_)
+        cancel_compression();
+    else if (id == uploading_id_)
+        cancel_upload();
+}
+
+void QueueController::stop()
+{
+    // Both are told first, so they wind down together.
+    if (compression_) {
+        QObject::disconnect(&compression_->signals, nullptr, nullptr, nullptr);
+        compression_->cancel();
+    }
+    if (upload_) {
+        QObject::disconnect(&upload_->signals, nullptr, nullptr, nullptr);
+        QObject::disconnect(upload_, &QThread::finished, this, nullptr);
+        upload_->cancel();
+    }
+    // A thread stuck in a call it cannot leave must not hold the window: it is let go, never deleted.
+    const auto wait_or_let_go = [](auto *&worker) {
+        if (worker && !worker->wait(stop_wait_ms)) {
+            stray_threads::adopt(worker);
+            worker = nullptr;
+        }
+    };
+    wait_or_let_go(compression_);
+    wait_or_let_go(upload_);
+    running_ = false;
+    compressing_id_ = 0;
+    uploading_id_ = 0;
+    compression_job_ = JobState::Idle;
+    upload_job_ = JobState::Idle;
+}
+
+void QueueController::_remove_rows(const QVector<int> &rows)
+{
+    if (model_.remove_waiting(rows)) {
+        _update_panel();
+        _update_queue_status();
+        Q_EMIT controls_changed();
+        // Everything left may have been done already.
+        _pump();
+    }
+}
+
+void QueueController::_move_row(int row, int delta)
+{
+    model_.move_waiting(row, delta);
+}
+
+void QueueController::_save()
+{
+    // An empty queue leaves no file: nothing to offer at the next start.
+    if (model_.size() == 0) {
+        QFile::remove(queue_path_);
+        return;
+    }
+    const QString error = write_queue_file(queue_path_, model_.items());
+    if (!error.isEmpty())
+        window_->log(QStringLiteral("❌ Error saving the queue: %1").arg(error));
+}
+
+void QueueController::_update_panel()
+{
+    panel_->setVisible(has_queue());
+}
+
+void QueueController::_update_queue_status()
+{
+    int done = 0;
+    double waiting_bytes = 0.0;
+    for (const QueueItem &item : model_.items()) {
+        if (queue_state_final(item.state) || (!upload_each() && item.state == QueueState::Compressed))
+            ++done;
+        else if (item.state == QueueState::Waiting)
+            waiting_bytes += static_cast<double>(item.size_bytes);
+    }
+    std::optional<double> seconds;
+    if (running_) {
+        QueuePace pace;
+        pace.finished_bytes = finished_bytes_;
+        pace.finished_seconds = finished_seconds_;
+        pace.waiting_bytes = waiting_bytes;
+        const int row = model_.row_of(compressing_id_);
+        if (row >= 0) {
+            pace.current_bytes = static_cast<double>(model_.item(row).size_bytes);
+            pace.current_seconds = static_cast<double>(compression_clock_.elapsed()) / 1000.0;
+            if (!compress_samples_.isEmpty() && compress_total_ > 0)
+                pace.current_fraction = compress_samples_.last().done / compress_total_;
+        }
+        seconds = queue_seconds_left(pace);
+        // Only an upload left: its own estimate.
+        if (row < 0 && waiting_bytes == 0.0 && uploading_id_ != 0)
+            seconds = estimate_seconds_left(upload_samples_, upload_total_);
+    }
+    queue_status->setText(queue_status_text(done, model_.size(), seconds));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/queue_item.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+// The saved queue: versioned JSON, so a later version can tell what it reads.
+// {"version": 1, "items": [{"input": ..., "output": ..., "size": ..., "state": "waiting",
+//   "ratio": ..., "compressed": false, "link": ..., "reason": ...}, ...]}
+constexpr int queue_file_version = 1;
+
+// The application name that main() sets, which AppDataLocation and AppConfigLocation
+// carry; whoever builds the window in its own process sets it too.
+constexpr char queue_app_name[] = "vantor-video-compressor";
+
+// "{AppDataLocation}/queue.json"
+QString queue_file_path();
+
+QByteArray serialize_queue(const QVector<QueueItem> &items);
+// The items `content` holds; on any fault (not JSON, another version, a field of the
+// wrong kind) false with `problem` saying what, and nothing in `items`.
+bool parse_queue(const QByteArray &content, QVector<QueueItem> *items, QString *problem);
+
+// Replaces the file in one step, creating its folder. Empty on success, else why not.
+QString write_queue_file(const QString &path, const QVector<QueueItem> &items);
+
+struct QueueFileRead {
+    QVector<QueueItem> items;
+    // Set when the file was there but could not be used: it has been moved to
+    // "{path}.bad" (when that worked) and this says why, for one log line.
+    QString problem;
+};
+// A missing file reads as an empty queue. Never fails.
+QueueFileRead read_queue_file(const QString &path);

@@ -1,0 +1,78 @@
+#include "app/queue_item.h"
+
+#include "common/size_format.h"
+
+#include <QFileInfo>
+
+namespace {
+struct StateKey {
+    QueueState state;
+    const char *key;
+};
+constexpr StateKey state_keys[] = {
+    {QueueState::Waiting, "waiting"},       {QueueState::Compressing, "compressing"},
+    {QueueState::Compressed, "compressed"}, {QueueState::Uploading, "uploading"},
+    {QueueState::Uploaded, "uploaded"},     {QueueState::Failed, "failed"},
+    {QueueState::Cancelled, "cancelled"},
+};
+} // namespace
+
+QString queue_state_key(QueueState state)
+{
+    for (const StateKey &entry : state_keys) {
+        if (entry.state == state)
+            return QLatin1String(entry.key);
+    }
+    return QString();
+}
+
+bool queue_state_from_key(const QString &key, QueueState *state)
+{
+    for (const StateKey &entry : state_keys) {
+        if (key == QLatin1String(entry.key)) {
+            *state = entry.state;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool queue_state_final(QueueState state)
+{
+    return state == QueueState::Uploaded || state == QueueState::Failed || state == QueueState::Cancelled;
+}
+
+QString queue_state_text(const QueueItem &item)
+{
+    const QString ratio = QStringLiteral("compressed → %1x").arg(fixed(item.ratio, 1));
+    switch (item.state) {
+    case QueueState::Waiting:
+        return QStringLiteral("waiting");
+    case QueueState::Compressing:
+        return QStringLiteral("compressing %1 %").arg(item.percent);
+    case QueueState::Compressed:
+        return ratio;
+    case QueueState::Uploading:
+        return QStringLiteral("%1 · uploading %2 %").arg(ratio).arg(item.percent);
+    case QueueState::Uploaded:
+        if (item.link.isEmpty())
+            return QStringLiteral("%1 · uploaded").arg(ratio);
+        return QStringLiteral("%1 · uploaded: %2").arg(ratio, item.link);
+    case QueueState::Failed:
+        // A failed upload still left a good output: say so.
+        if (item.compressed)
+            return QStringLiteral("%1 · upload failed: %2").arg(ratio, item.reason);
+        return QStringLiteral("failed: %1").arg(item.reason);
+    case QueueState::Cancelled:
+        if (item.compressed)
+            return QStringLiteral("%1 · upload cancelled").arg(ratio);
+        return QStringLiteral("cancelled");
+    }
+    return QString();
+}
+
+QString queue_row_text(const QueueItem &item)
+{
+    return QStringLiteral("%1 · %2 MB · %3")
+        .arg(QFileInfo(item.input_path).fileName(), fixed(to_megabytes(item.size_bytes), 2), queue_state_text(item));
+}

@@ -1,0 +1,233 @@
+#include "app/queue_model.h"
+
+#include "compression/compression_report.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+QString path_key(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath().toCaseFolded();
+}
+
+// "/v/a_compressed_10x.mp4" -> "/v/a_compressed_10x (2).mp4"
+QString numbered(const QString &output, int n)
+{
+    const QString suffix = QStringLiteral(".mp4");
+    return output.left(output.size() - suffix.size()) + QStringLiteral(" (%1)").arg(n) + suffix;
+}
+} // namespace
+
+QueueModel::QueueModel(QObject *parent) : QAbstractListModel(parent) {}
+
+int QueueModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : items_.size();
+}
+
+QVariant QueueModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= items_.size())
+        return QVariant();
+    const QueueItem &item = items_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return queue_row_text(item);
+    case Qt::ToolTipRole:
+        return item.input_path;
+    case StateRole:
+        return static_cast<int>(item.state);
+    default:
+        return QVariant();
+    }
+}
+
+QueueModel::Added QueueModel::add_videos(const QStringList &paths)
+{
+    Added result;
+    QSet<QString> inputs;
+    QSet<QString> taken; // every file an item reads or writes
+    for (const QueueItem &item : qAsConst(items_)) {
+        inputs.insert(path_key(item.input_path));
+        taken.insert(path_key(item.input_path));
+        taken.insert(path_key(item.output_path));
+    }
+    QVector<QueueItem> fresh;
+    for (const QString &path : paths) {
+        const QString key = path_key(path);
+        // The same video twice, or one that an earlier item's encode would overwrite.
+        if (inputs.contains(key) || taken.contains(key)) {
+            ++result.duplicates;
+            continue;
+        }
+        QueueItem item;
+        item.id = next_id_++;
+        item.input_path = path;
+        item.size_bytes = QFileInfo(path).size();
+        const QString plain = compressed_output_path(path);
+        item.output_path = plain;
+        for (int n = 2; taken.contains(path_key(item.output_path)); ++n)
+            item.output_path = numbered(plain, n);
+        if (item.output_path != plain)
+            result.numbered.append(items_.size() + fresh.size());
+        inputs.insert(key);
+        taken.insert(key);
+        taken.insert(path_key(item.output_path));
+        fresh.append(item);
+    }
+    result.added = fresh.size();
+    if (fresh.isEmpty())
+        return result;
+    beginInsertRows(QModelIndex(), items_.size(), items_.size() + fresh.size() - 1);
+    items_ += fresh;
+    endInsertRows();
+    Q_EMIT changed();
+    return result;
+}
+
+void QueueModel::replace_all(const QVector<QueueItem> &items)
+{
+    beginResetModel();
+    items_ = items;
+    for (QueueItem &item : items_)
+        item.id = next_id_++;
+    endResetModel();
+    Q_EMIT changed();
+}
+
+void QueueModel::clear()
+{
+    replace_all({});
+}
+
+bool QueueModel::remove_waiting(const QVector<int> &rows)
+{
+    QVector<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    bool removed = false;
+    // From the bottom, so the rows still to remove keep their numbers.
+    for (auto it = sorted.crbegin(); it != sorted.crend(); ++it) {
+        const int row = *it;
+        if (row < 0 || row >= items_.size() || items_.at(row).state != QueueState::Waiting)
+            continue;
+        beginRemoveRows(QModelIndex(), row, row);
+        items_.remove(row);
+        endRemoveRows();
+        removed = true;
+    }
+    if (removed)
+        Q_EMIT changed();
+    return removed;
+}
+
+bool QueueModel::move_waiting(int row, int delta)
+{
+    const int target = row + delta;
+    if ((delta != -1 && delta != 1) || row < 0 || row >= items_.size() || target < 0 || target >= items_.size() ||
+        items_.at(row).state != QueueState::Waiting)
+        return false;
+    // beginMoveRows names the destination as the row to insert before.
+    beginMoveRows(QModelIndex(), row, row, QModelIndex(), delta > 0 ? target + 1 : target);
+    items_.move(row, target);
+    endMoveRows();
+    Q_EMIT changed();
+    return true;
+}
+
+void QueueModel::set_state(int row, QueueState state)
+{
+    QueueItem &item = items_[row];
+    item.state = state;
+    item.percent = 0;
+    _row_changed(row, true);
+}
+
+void QueueModel::set_percent(int row, int percent)
+{
+    QueueItem &item = items_[row];
+    if (item.percent == percent)
+        return;
+    item.percent = percent;
+    _row_changed(row, false);
+}
+
+void QueueModel::set_compressed(int row, double ratio)
+{
+    QueueItem &item = items_[row];
+    item.state = QueueState::Compressed;
+    item.compressed = true;
+    item.ratio = ratio;
+    item.percent = 0;
+    _row_changed(row, true);
+}
+
+void QueueModel::set_uploaded(int row, const QString &link)
+{
+    QueueItem &item = items_[row];
+    item.state = QueueState::Uploaded;
+    item.link = link;
+    item.percent = 0;
+    _row_changed(row, true);
+}
+
+void QueueModel::set_failed(int row, const QString &reason)
+{
+    QueueItem &item = items_[row];
+    item.state = QueueState::Failed;
+    item.reason = reason;
+    item.percent = 0;
+    _row_changed(row, true);
+}
+
+int QueueModel::row_of(quint64 id) const
+{
+    for (int row = 0; row < items_.size(); ++row) {
+        if (items_.at(row).id == id)
+            return row;
+    }
+    return -1;
+}
+
+int QueueModel::first_in(QueueState state) const
+{
+    for (int row = 0; row < items_.size(); ++row) {
+        if (items_.at(row).state == state)
+            return row;
+    }
+    return -1;
+}
+
+int QueueModel::left(bool upload_each) const
+{
+    int n = 0;
+    for (const QueueItem &item : items_) {
+        if (item.state == QueueState::Waiting || item.state == QueueState::Compressing ||
+            item.state == QueueState::Uploading || (upload_each && item.state == QueueState::Compressed))
+            ++n;
+    }
+    return n;
+}
+
+QueueCounts QueueModel::counts() const
+{
+    QueueCounts counts;
+    for (const QueueItem &item : items_) {
+        counts.compressed += item.compressed ? 1 : 0;
+        counts.uploaded += item.state == QueueState::Uploaded ? 1 : 0;
+        counts.failed += item.state == QueueState::Failed ? 1 : 0;
+        counts.cancelled += item.state == QueueState::Cancelled ? 1 : 0;
+    }
+    return counts;
+}
+
+void QueueModel::_row_changed(int row, bool save)
+{
+    const QModelIndex at = index(row);
+    Q_EMIT dataChanged(at, at, {Qt::DisplayRole, StateRole});
+    if (save)
+        Q_EMIT changed();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/queue_item.h"
+
+#include <QAbstractListModel>
+#include <QStringList>
+#include <QVector>
+
+// How a queue ended, for its summary line.
+struct QueueCounts {
+    int compressed = 0; // compressions that succeeded, uploaded or not
+    int uploaded = 0;
+    int failed = 0; // compressions or uploads that failed
+    int cancelled = 0;
+};
+
+// The videos of a queue, one row each with one state value. The view shows it; the
+// queue controller alone changes it. Rows hold plain values (no item objects), so a
+// long queue stays light.
+class QueueModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Role { StateRole = Qt::UserRole + 1 };
+
+    explicit QueueModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    const QVector<QueueItem> &items() const { return items_; }
+    const QueueItem &item(int row) const { return items_.at(row); }
+    int size() const { return items_.size(); }
+
+    struct Added {
+        int added = 0;
+        int duplicates = 0;    // already queued, or what a queued video will write
+        QVector<int> numbered; // rows whose output name got a " (n)" to stay distinct
+    };
+    // Appends these videos (sizes read now). Each output is "{stem}_compressed_10x.mp4"
+    // beside its input unless another item already reads or writes that file; then it
+    // is "{stem}_compressed_10x (2).mp4", "(3)"... Names compare without regard to case,
+    // as they do on Windows and macOS file systems.
+    Added add_videos(const QStringList &paths);
+    void replace_all(const QVector<QueueItem> &items);
+    void clear();
+
+    // Removes the rows among `rows` that are waiting; false when none was.
+    bool remove_waiting(const QVector<int> &rows);
+    // Moves a waiting row one place up (-1) or down (+1); false when it cannot move.
+    bool move_waiting(int row, int delta);
+
+    void set_state(int row, QueueState state); // and percent 0
+    void set_percent(int row, int percent);
+    void set_compressed(int row, double ratio);
+    void set_uploaded(int row, const QString &link);
+    void set_failed(int row, const QString &reason);
+
+    // The row of the item with `id`, or -1.
+    int row_of(quint64 id) const;
+    // The first row in `state`, or -1.
+    int first_in(QueueState state) const;
+    // Items with work still to do; compressed ones count when each result is to be uploaded.
+    int left(bool upload_each) const;
+    QueueCounts counts() const;
+
+Q_SIGNALS:
+    // Every change worth saving: rows added, removed or moved, and states. Percentages
+    // change too often to save and are not needed to resume.
+    void changed();
+
+private:
+    void _row_changed(int row, bool save);
+
+    QVector<QueueItem> items_;
+    quint64 next_id_ = 1;
+};

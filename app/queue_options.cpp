@@ -1,0 +1,50 @@
+#include "app/queue_options.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+const QString upload_each_key = QStringLiteral("upload_each");
+constexpr qint64 max_file_bytes = 64 * 1024;
+
+QJsonObject read_object(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > max_file_bytes)
+        return QJsonObject();
+    const QJsonDocument doc = QJsonDocument::fromJson(file.read(max_file_bytes));
+    return doc.isObject() ? doc.object() : QJsonObject();
+}
+} // namespace
+
+QString queue_options_path()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("queue_options.json"));
+}
+
+bool read_upload_each(const QString &path)
+{
+    return read_object(path).value(upload_each_key).toBool(false);
+}
+
+QString write_upload_each(const QString &path, bool upload_each)
+{
+    QJsonObject object = read_object(path);
+    object.insert(QStringLiteral("version"), 1);
+    object.insert(upload_each_key, upload_each);
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}

@@ -1,0 +1,39 @@
+#include "app/queue_progress.h"
+
+#include "common/time_left.h"
+
+#include <algorithm>
+#include <cmath>
+
+QString queue_status_text(int done, int total, std::optional<double> seconds_left)
+{
+    const QString count = QStringLiteral("%1 of %2").arg(done).arg(total);
+    if (!seconds_left)
+        return count;
+    return QStringLiteral("%1 · %2 left").arg(count, format_time_left(*seconds_left));
+}
+
+QString queue_summary_text(const QueueCounts &counts)
+{
+    QString text = QStringLiteral("%1 compressed, %2 uploaded, %3 failed")
+                       .arg(counts.compressed)
+                       .arg(counts.uploaded)
+                       .arg(counts.failed);
+    if (counts.cancelled > 0)
+        text += QStringLiteral(", %1 cancelled").arg(counts.cancelled);
+    return text;
+}
+
+std::optional<double> queue_seconds_left(const QueuePace &pace)
+{
+    const double fraction = std::isfinite(pace.current_fraction) ? std::clamp(pace.current_fraction, 0.0, 1.0) : 0.0;
+    const double bytes_done = pace.finished_bytes + fraction * pace.current_bytes;
+    const double seconds = pace.finished_seconds + pace.current_seconds;
+    if (!(bytes_done > 0.0) || !(seconds > 0.0) || !std::isfinite(bytes_done) || !std::isfinite(seconds))
+        return std::nullopt;
+    const double rate = bytes_done / seconds;
+    const double left = (pace.waiting_bytes + (1.0 - fraction) * pace.current_bytes) / rate;
+    if (!std::isfinite(left) || left < 0.0)
+        return std::nullopt;
+    return left;
+}

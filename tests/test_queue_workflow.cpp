@@ -1,0 +1,315 @@
+// The queue in the window, end to end: real FFmpeg on generated clips, a real HTTP
+// receiver on 127.0.0.1, the real executable for the command line, and a real SIGKILL.
+
+#include "app/queue_file.h"
+#include "app/queue_options.h"
+#include "app/video_compressor_app.h"
+#include "compression/compression_report.h"
+#include "settings/settings_json.h"
+#include "support/http_receiver.h"
+#include "support/modal_watcher.h"
+#include "support/test_env.h"
+#include "support/window_log.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+constexpr int queue_limit_ms = 180000; // generous: it proves "does not hang", not a speed
+
+void drop_files(VideoCompressorApp &window, const QStringList &paths)
+{
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.drop_zone, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.drop_zone, &drop);
+}
+
+QString summary_line(const VideoCompressorApp &window)
+{
+    const QStringList messages = log_messages(window);
+    for (const QString &message : messages) {
+        if (message.startsWith(QStringLiteral("✅ Queue finished: ")))
+            return message;
+    }
+    return QString();
+}
+
+QStringList rows(const VideoCompressorApp &window)
+{
+    QStringList out;
+    const QAbstractItemModel *model = window.findChild<QAbstractItemView *>("queue_view")->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        out.append(model->index(row, 0).data().toString());
+    return out;
+}
+
+double duration_of(const QString &path)
+{
+    return run_ffprobe({"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path}).toDouble();
+}
+
+// The saved state of each item, in order.
+QStringList saved_states()
+{
+    QFile file(queue_file_path());
+    QVector<QueueItem> items;
+    QString problem;
+    if (!file.open(QIODevice::ReadOnly) || !parse_queue(file.readAll(), &items, &problem))
+        return {};
+    QStringList states;
+    for (const QueueItem &item : qAsConst(items))
+        states.append(queue_state_key(item.state));
+    return states;
+}
+
+QStringList uploaded_names(const HttpReceiver &receiver)
+{
+    QStringList names;
+    for (const ReceivedRequest &request : receiver.requests) {
+        for (const ReceivedPart &part : request.parts)
+            names.append(part.filename);
+    }
+    return names;
+}
+} // namespace
+
+class TestQueueWorkflow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void queue_uploads_each_result();
+    void failure_in_the_middle_and_same_stems();
+    void keyboard_removes_and_cancels();
+    void resumes_after_kill();
+    void command_line_queues_both();
+
+private:
+    QString clip(const QString &name, double seconds, const QString &size = QStringLiteral("320x240"));
+
+    QString start_dir_;
+    std::unique_ptr<QTemporaryDir> work_;
+    std::unique_ptr<TemporaryHome> home_;
+    std::unique_ptr<ModalWatcher> watcher_;
+    std::unique_ptr<HttpReceiver> receiver_;
+};
+
+void TestQueueWorkflow::initTestCase()
+{
+    start_dir_ = QDir::currentPath();
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The same queue and options files as the app and the helper that runs it.
+    QCoreApplication::setApplicationName(queue_app_name);
+}
+
+void TestQueueWorkflow::init()
+{
+    // The working directory is where the window looks for ffmpeg first: one without it.
+    work_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(work_->path()));
+    home_ = std::make_unique<TemporaryHome>();
+    watcher_ = std::make_unique<ModalWatcher>();
+    receiver_ = std::make_unique<HttpReceiver>();
+    QVERIFY(receiver_->start());
+    receiver_->response_headers = {{"Content-Type", "application/json"}};
+    receiver_->response_body = R"({"url": "https://files.example/v/1"})";
+}
+
+void TestQueueWorkflow::cleanup()
+{
+    QDir::setCurrent(start_dir_);
+    receiver_.reset();
+    watcher_.reset();
+    home_.reset();
+    work_.reset();
+}
+
+QString TestQueueWorkflow::clip(const QString &name, double seconds, const QString &size)
+{
+    const QString path = QDir(work_->path()).filePath(name);
+    const QString error = make_clip(path, seconds, size, 25);
+    return error.isEmpty() ? path : QString();
+}
+
+void TestQueueWorkflow::queue_uploads_each_result()
+{
+    const QStringList clips{clip("a.mp4", 2), clip("b.mkv", 2), clip("c.mov", 2)};
+    QVERIFY(!clips.contains(QString()));
+    const QString notes = QDir(work_->path()).filePath("notes.txt");
+    QVERIFY(write_file(notes, "shot list\n"));
+
+    VideoCompressorApp window;
+    window.settings.insert("server_url", receiver_->url());
+    auto *check = window.findChild<QCheckBox *>("auto_upload_check");
+    QVERIFY(check);
+    QCOMPARE(check->text(), QString("Upload each when compressed"));
+    check->setChecked(true);
+    drop_files(window, {clips[0], notes, clips[1], clips[2]});
+    QVERIFY(log_messages(window).contains("⚠️ Skipped 1 file that is not a video"));
+    QCOMPARE(rows(window).size(), 3);
+    window.compress_btn->click();
+    QVERIFY(!window.compress_btn->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
+
+    QCOMPARE(summary_line(window), QString("✅ Queue finished: 3 compressed, 3 uploaded, 0 failed"));
+    QCOMPARE(watcher_->boxes.size(), 0); // no box per video
+    QStringList outputs;
+    for (const QString &input : clips) {
+        const QString output = compressed_output_path(input);
+        QVERIFY2(duration_of(output) > 1.5, qPrintable(output));
+        outputs.append(QFileInfo(output).fileName());
+    }
+    // Each output once, byte for byte.
+    QCOMPARE(receiver_->requests.size(), 3);
+    QStringList sent = uploaded_names(*receiver_);
+    sent.sort();
+    QCOMPARE(sent, outputs);
+    for (const ReceivedRequest &request : receiver_->requests)
+        QCOMPARE(request.parts.first().data, read_file(QDir(work_->path()).filePath(request.parts.first().filename)));
+    for (const QString &row : rows(window))
+        QVERIFY2(row.endsWith("uploaded: https://files.example/v/1"), qPrintable(row));
+    QCOMPARE(window.findChild<QLabel *>("queue_status")->text(), QString("3 of 3"));
+    // The choice is the queue's own: remembered beside the settings file, never in it.
+    QVERIFY(read_upload_each(queue_options_path()));
+    QVERIFY(!read_file(settings_file_path()).contains("upload"));
+    QVERIFY(window.compress_btn->isEnabled() == false); // nothing left to run
+}
+
+void TestQueueWorkflow::failure_in_the_middle_and_same_stems()
+{
+    const QString first = clip("a.mov", 2);
+    const QString broken = clip("broken.mp4", 2);
+    const QString second = clip("a.mp4", 3);
+    QVERIFY(!first.isEmpty() && !broken.isEmpty() && !second.isEmpty());
+    // Cut short, as by a full disk: the index at the end is gone.
+    QFile cut(broken);
+    QVERIFY(cut.resize(cut.size() * 2 / 5));
+
+    VideoCompressorApp window;
+    drop_files(window, {first, broken, second});
+    const QString numbered = QDir(work_->path()).filePath("a_compressed_10x (2).mp4");
+    QVERIFY(log_messages(window).contains("⚠️ a.mp4 shares its name with another video: it is saved as "
+                                          "a_compressed_10x (2).mp4"));
+    window.compress_btn->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
+
+    QCOMPARE(summary_line(window), QString("✅ Queue finished: 2 compressed, 0 uploaded, 1 failed"));
+    QCOMPARE(watcher_->boxes.size(), 0);
+    // Neither output overwrote the other: each has its own input's length.
+    QVERIFY(qAbs(duration_of(compressed_output_path(first)) - 2.0) < 0.3);
+    QVERIFY(qAbs(duration_of(numbered) - 3.0) < 0.3);
+    const QStringList shown = rows(window);
+    QVERIFY2(shown[1].startsWith("broken.mp4 · ") && shown[1].contains(" · failed: "), qPrintable(shown[1]));
+    QVERIFY2(shown[1].size() > QString("broken.mp4 · 0.00 MB · failed: ").size(), qPrintable(shown[1]));
+    QVERIFY2(shown[2].contains("compressed → "), qPrintable(shown[2]));
+}
+
+void TestQueueWorkflow::keyboard_removes_and_cancels()
+{
+    const QStringList clips{clip("long.mp4", 40, "1280x720"), clip("b.mp4", 1), clip("c.mp4", 1)};
+    QVERIFY(!clips.contains(QString()));
+    VideoCompressorApp window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    drop_files(window, clips);
+    window.compress_btn->click();
+    QTRY_VERIFY_WITH_TIMEOUT(rows(window)[0].contains("compressing"), queue_limit_ms);
+
+    auto *view = window.findChild<QAbstractItemView *>("queue_view");
+    view->setFocus();
+    // The running row stays, whatever is selected with it; the waiting one goes.
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select);
+    view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::Select);
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(rows(window).size(), 2);
+    QVERIFY(rows(window)[1].startsWith("c.mp4"));
+    QVERIFY(saved_states() == (QStringList{"compressing", "waiting"}));
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
+    QCOMPARE(summary_line(window), QString("✅ Queue finished: 1 compressed, 0 uploaded, 0 failed, 1 cancelled"));
+    QVERIFY(rows(window)[0].endsWith("cancelled"));
+    QVERIFY(!QFileInfo::exists(compressed_output_path(clips[0])));
+    QVERIFY(QFileInfo::exists(compressed_output_path(clips[2])));
+    QVERIFY(!QFileInfo::exists(compressed_output_path(clips[1])));
+}
+
+void TestQueueWorkflow::resumes_after_kill()
+{
+    const QStringList clips{clip("one.mp4", 1), clip("two.mp4", 40, "1280x720"), clip("three.mp4", 1)};
+    QVERIFY(!clips.contains(QString()));
+    QCOMPARE(write_settings_file(settings_file_path(), {{"server_url", receiver_->url()}}), QString());
+    QCOMPARE(write_upload_each(queue_options_path(), true), QString());
+
+    QProcess app;
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(QStringLiteral(QUEUE_APP), clips);
+    QVERIFY(app.waitForStarted());
+    // Killed once the first is on the server (and saved so) and the second is mid-way.
+    QTRY_VERIFY_WITH_TIMEOUT(saved_states() == (QStringList{"uploaded", "compressing", "waiting"}), queue_limit_ms);
+    ::kill(static_cast<pid_t>(app.processId()), SIGKILL);
+    QVERIFY(app.waitForFinished());
+    QCOMPARE(app.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(uploaded_names(*receiver_), QStringList{"one_compressed_10x.mp4"});
+    const QDateTime first_written = QFileInfo(compressed_output_path(clips[0])).lastModified();
+
+    watcher_->answer_button = "Resume";
+    VideoCompressorApp window;
+    window.start_up({});
+    QVERIFY(watcher_->wait_for_boxes(1));
+    QCOMPARE(watcher_->boxes[0].title, QString("Resume Queue"));
+    QCOMPARE(watcher_->boxes[0].text, QString("Resume the 2 videos left from last time?"));
+    QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
+
+    QCOMPARE(summary_line(window), QString("✅ Queue finished: 3 compressed, 3 uploaded, 0 failed"));
+    QCOMPARE(watcher_->boxes.size(), 1);
+    // Nothing twice: the first was neither compressed nor sent again.
+    QCOMPARE(uploaded_names(*receiver_),
+             (QStringList{"one_compressed_10x.mp4", "two_compressed_10x.mp4", "three_compressed_10x.mp4"}));
+    QCOMPARE(QFileInfo(compressed_output_path(clips[0])).lastModified(), first_written);
+    const QStringList messages = log_messages(window);
+    QVERIFY(!messages.filter("Compressing one.mp4").size());
+    QCOMPARE(messages.filter("Compressing two.mp4").size(), 1);
+    QVERIFY(qAbs(duration_of(compressed_output_path(clips[1])) - 40.0) < 1.0);
+}
+
+void TestQueueWorkflow::command_line_queues_both()
+{
+    QVERIFY(write_file(QDir(work_->path()).filePath("first.mp4"), "x"));
+    QVERIFY(write_file(QDir(work_->path()).filePath("second.mkv"), "x"));
+    QProcess app;
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.setWorkingDirectory(work_->path());
+    // As a file manager or a shell passes them: relative to where it starts.
+    app.start(QStringLiteral(APP_EXECUTABLE), {"first.mp4", "second.mkv"});
+    QVERIFY(app.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(saved_states() == (QStringList{"waiting", "waiting"}), 30000);
+    app.terminate();
+    QVERIFY(app.waitForFinished());
+    const QueueFileRead read = read_queue_file(queue_file_path());
+    QCOMPARE(read.items.size(), 2);
+    QCOMPARE(read.items[0].input_path, QDir(work_->path()).filePath("first.mp4"));
+    QCOMPARE(read.items[1].input_path, QDir(work_->path()).filePath("second.mkv"));
+}
+
+QTEST_MAIN(TestQueueWorkflow)
+#include "test_queue_workflow.moc"
