@@ -769,6 +769,9 @@ void VideoCompressorApp::upload_error(const QString &error_msg)
     _end_upload_display();
     upload_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
     log(QStringLiteral("❌ Upload error: %1").arg(error_msg));
+    // Only the worker that reported this failure has a hint for it.
+    if (upload_worker && sender() == &upload_worker->signals && !upload_worker->hint.isEmpty())
+        log(upload_worker->hint);
     _update_controls();
     _notify_if_inactive(QStringLiteral("Upload Error"), error_msg);
     post_message_box(this, QMessageBox::Critical, QStringLiteral("Upload Error"), error_msg);

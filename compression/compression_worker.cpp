@@ -109,6 +109,7 @@ void CompressionWorker::_encode(double duration)
     TemporaryOutput temporary(output_path);
     temporary_path_ = temporary.path;
     last_messages_.clear();
+    reason_messages_.clear();
     const QStringList command =
         build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
     Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
@@ -157,6 +158,7 @@ void CompressionWorker::_encode_fit(double duration)
     TemporaryOutput temporary(output_path);
     temporary_path_ = temporary.path;
     last_messages_.clear();
+    reason_messages_.clear();
     const auto result_bytes = [&] { return QFileInfo(temporary.path).size(); };
     const auto deliver = [&] {
         const QString failure = temporary.move_to(output_path);
@@ -280,7 +282,7 @@ bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration,
         return false;
     }
     if (ffmpeg.exitCode() != 0) {
-        ffmpeg_messages = last_messages_;
+        ffmpeg_messages = pick_reason_lines(reason_messages_, last_messages_, kept_messages);
         Q_EMIT signals.error(QStringLiteral("FFmpeg error (code %1)").arg(ffmpeg.exitCode()));
         return false;
     }
@@ -318,6 +320,12 @@ void CompressionWorker::_keep_message(const QString &line)
     const QVector<uint> code_points = text.toUcs4();
     if (code_points.size() > message_chars)
         text = QString::fromUcs4(code_points.constData(), message_chars);
+    // The reason is often followed by more lines than are shown (x264's statistics, "Conversion failed!").
+    if (is_reason_line(text)) {
+        reason_messages_.append(text);
+        if (reason_messages_.size() > kept_messages)
+            reason_messages_.removeFirst();
+    }
     last_messages_.append(text);
     if (last_messages_.size() > kept_messages)
         last_messages_.removeFirst();

@@ -114,6 +114,8 @@ private Q_SLOTS:
 
     void progress_follows_output_data();
     void progress_follows_output();
+    void failure_reason_comes_first_data();
+    void failure_reason_comes_first();
     void cancel_kills_ffmpeg();
     void interrupted_encode_leaves_no_file_data();
     void interrupted_encode_leaves_no_file();
@@ -382,6 +384,65 @@ void TestCompressionWorker::progress_follows_output()
     events.replaceInStrings(QRegularExpression(" OUT$"), " " + out);
     events.prepend("status Starting EXTREME compression (fast mode)...");
     QCOMPARE(log.events, events);
+}
+
+void TestCompressionWorker::failure_reason_comes_first_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QStringList>("messages");
+
+    const QByteArray statistics = "video:48kB audio:12kB subtitle:0kB other streams:0kB global headers:0kB\n"
+                                  "[libx264 @ 0x5581] frame I:1     Avg QP:20.00  size: 1234\n"
+                                  "[libx264 @ 0x5581] frame P:29    Avg QP:23.10  size:  456\n"
+                                  "[libx264 @ 0x5581] mb I  I16..4: 30.0%  0.0% 70.0%\n"
+                                  "[libx264 @ 0x5581] kb/s:190.42\n"
+                                  "[aac @ 0x5582] Qavg: 211.455\n";
+    // Once five such lines buried the reason.
+    QTest::newRow("full disk") << "ffmpeg version 5.1\n" + progress_line("00:00:10.00").toUtf8() +
+                                      "\rav_interleaved_write_frame(): No space left on device\n"
+                                      "[mp4 @ 0x5583] Error writing trailer of out.mp4: No space left on device\n" +
+                                      statistics + "Conversion failed!\n"
+                               << QStringList{
+                                      "av_interleaved_write_frame(): No space left on device",
+                                      "[mp4 @ 0x5583] Error writing trailer of out.mp4: No space left on device",
+                                      "[libx264 @ 0x5581] kb/s:190.42", "[aac @ 0x5582] Qavg: 211.455",
+                                      "Conversion failed!"};
+    QTest::newRow("read-only folder, said last")
+        << QByteArray("ffmpeg version 5.1\nInput #0, mov, from 'in.mov':\n/ro/out.mp4: Read-only file system\n")
+        << QStringList{"/ro/out.mp4: Read-only file system", "ffmpeg version 5.1", "Input #0, mov, from 'in.mov':"};
+    QTest::newRow("unknown option") << "ffmpeg version 5.1\nUnrecognized option 'foo'.\nError splitting the "
+                                       "argument list: Option not found\n" +
+                                           statistics
+                                    << QStringList{"Error splitting the argument list: Option not found",
+                                                   "[libx264 @ 0x5581] frame P:29    Avg QP:23.10  size:  456",
+                                                   "[libx264 @ 0x5581] mb I  I16..4: 30.0%  0.0% 70.0%",
+                                                   "[libx264 @ 0x5581] kb/s:190.42", "[aac @ 0x5582] Qavg: 211.455"};
+    // Without any such line the last ones stay what is shown.
+    QTest::newRow("no reason given") << "ffmpeg version 5.1\n" + statistics + "Conversion failed!\n"
+                                     << QStringList{"[libx264 @ 0x5581] frame P:29    Avg QP:23.10  size:  456",
+                                                    "[libx264 @ 0x5581] mb I  I16..4: 30.0%  0.0% 70.0%",
+                                                    "[libx264 @ 0x5581] kb/s:190.42", "[aac @ 0x5582] Qavg: 211.455",
+                                                    "Conversion failed!"};
+    QTest::newRow("the latest reasons") << QByteArray("Error 1\nError 2\nerror 3\nInvalid 4\nnot found 5\n"
+                                                      "Permission denied 6\nConversion failed!\n")
+                                        << QStringList{"Error 2", "error 3", "Invalid 4", "not found 5",
+                                                       "Permission denied 6"};
+}
+
+void TestCompressionWorker::failure_reason_comes_first()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QStringList, messages);
+    FakeFfmpegScript script;
+    script.output = output;
+    script.exit_code = 1;
+    const QString ffmpeg = write_fake_ffmpeg(bin_->path(), script);
+    QVERIFY(!write_fake_ffprobe(bin_->path(), "60\n").isEmpty());
+    CompressionWorker worker("/in.mov", QDir(bin_->path()).filePath("out.mp4"), "fast", ffmpeg);
+    SignalLog log(worker);
+    QVERIFY(run_to_end(worker, log));
+    QCOMPARE(log.events.last(), QStringLiteral("error FFmpeg error (code 1)"));
+    QCOMPARE(worker.ffmpeg_messages, messages);
 }
 
 void TestCompressionWorker::cancel_kills_ffmpeg()

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void address_is_sent_percent_encoded();
     void slow_https_server_paces_the_upload();
     void cancel_is_prompt_while_the_server_reads_nothing();
+    void progress_keeps_to_a_slow_server();
 
 private:
     QString certificate_path() const { return QDir(dir_.path()).filePath(QStringLiteral("cert.pem")); }
@@ -431,8 +432,9 @@ void TestUploadTransport::slow_https_server_paces_the_upload()
 
 void TestUploadTransport::cancel_is_prompt_while_the_server_reads_nothing()
 {
-    // Larger than the socket buffers, so the send stalls part-way.
-    const QString path = make_sparse_file(QStringLiteral("stalled_compressed_10x.mp4"), 64 * mib);
+    // Larger than the socket buffers, so the send stalls part-way; small enough that what the
+    // buffers take (the unsent part is held to 128 KiB) is a percent of it.
+    const QString path = make_sparse_file(QStringLiteral("stalled_compressed_10x.mp4"), 4 * mib);
     QVERIFY(!path.isEmpty());
     HttpReceiver receiver;
     receiver.mode = HttpReceiver::Mode::ReadNothing;
@@ -454,6 +456,31 @@ void TestUploadTransport::cancel_is_prompt_while_the_server_reads_nothing()
     QVERIFY2(latency_ms < 500, qPrintable(QStringLiteral("%1 ms").arg(latency_ms)));
     QVERIFY2(run.progress.last() < 100, "the whole body was sent; the test shows nothing");
     QCOMPARE(run.outcomes(), 0);
+}
+
+void TestUploadTransport::progress_keeps_to_a_slow_server()
+{
+    // Once the bar said 49 % while the server had 5 %: the kernel took megabytes that
+    // libcurl counted as sent.
+    const qint64 size = 3 * mib;
+    const QString path = make_sparse_file(QStringLiteral("paced_compressed_10x.mp4"), size);
+    QVERIFY(!path.isEmpty());
+    HttpReceiver receiver;
+    receiver.mode = HttpReceiver::Mode::ReadSlowly;
+    receiver.read_rate = qint64(512) * 1024;
+    receiver.keep_body = false;
+    QVERIFY(receiver.start());
+    UploadRun run(path, receiver.url());
+    qint64 worst_lead = 0;
+    run.on_progress = [&](int percent) {
+        worst_lead = std::max(worst_lead, percent * size / 100 - receiver.bytes_read);
+    };
+    run.worker.start();
+    QVERIFY(run.wait_until_ended(60000));
+
+    QCOMPARE(run.finished, QStringList{success});
+    QVERIFY2(worst_lead <= mib, qPrintable(QStringLiteral("progress ran %1 KiB ahead").arg(worst_lead / 1024)));
+    QCOMPARE(run.statuses.constLast(), QStringLiteral("Waiting for the server's answer…"));
 }
 
 QTEST_GUILESS_MAIN(TestUploadTransport)

@@ -148,6 +148,8 @@ void TestUploadWorker::sends_the_file_as_a_form_part()
     QStringList expected_statuses{QStringLiteral("Uploading to server...")};
     for (int percent : qAsConst(run.progress))
         expected_statuses.append(QStringLiteral("Uploading... %1%").arg(percent));
+    // Once the last byte has left, until the answer.
+    expected_statuses.append(QStringLiteral("Waiting for the server's answer…"));
     QCOMPARE(run.statuses, expected_statuses);
 }
 
@@ -157,17 +159,30 @@ void TestUploadWorker::status_decides_the_outcome_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("finished");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("hint");
 
     QTest::newRow("200") << 200 << QByteArray("{\"id\": 7}") << "Upload completed successfully!"
+                         << ""
                          << "";
     QTest::newRow("201") << 201 << QByteArray("created") << "Upload completed successfully!"
+                         << ""
                          << "";
     QTest::newRow("204") << 204 << QByteArray() << ""
-                         << "Upload failed: 204 - ";
+                         << "Upload failed: 204 - "
+                         << "";
     QTest::newRow("404") << 404 << QByteArray("no such endpoint") << ""
-                         << "Upload failed: 404 - no such endpoint";
+                         << "Upload failed: 404 - no such endpoint"
+                         << "";
     QTest::newRow("500") << 500 << QByteArray("database is down") << ""
-                         << "Upload failed: 500 - database is down";
+                         << "Upload failed: 500 - database is down"
+                         << "";
+    QTest::newRow("401") << 401 << QByteArray("token expired") << ""
+                         << "Upload failed: 401 - token expired" << QString::fromUtf8("🔑 Check the token in Settings");
+    QTest::newRow("403") << 403 << QByteArray("forbidden") << ""
+                         << "Upload failed: 403 - forbidden" << QString::fromUtf8("🔑 Check the token in Settings");
+    QTest::newRow("413") << 413 << QByteArray("too large") << ""
+                         << "Upload failed: 413 - too large"
+                         << QString::fromUtf8("📦 The server refuses files this large");
 }
 
 void TestUploadWorker::status_decides_the_outcome()
@@ -176,6 +191,7 @@ void TestUploadWorker::status_decides_the_outcome()
     QFETCH(QByteArray, body);
     QFETCH(QString, finished);
     QFETCH(QString, error);
+    QFETCH(QString, hint);
 
     HttpReceiver receiver;
     receiver.status = status;
@@ -189,6 +205,7 @@ void TestUploadWorker::status_decides_the_outcome()
     QCOMPARE(run.outcomes(), 1);
     QCOMPARE(run.finished, finished.isEmpty() ? QStringList() : QStringList{finished});
     QCOMPARE(run.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(run.worker.hint, hint);
     QCOMPARE(receiver.requests.size(), 1);
 }
 
@@ -345,13 +362,17 @@ void TestUploadWorker::fails_without_a_response()
 void TestUploadWorker::times_out_when_the_server_stalls_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("stops reading") << int(HttpReceiver::Mode::StopReading);
-    QTest::newRow("never answers") << int(HttpReceiver::Mode::NeverAnswer);
+    QTest::addColumn<int>("attempts");
+    // The body never all left (the kernel holds little of it unsent), so it is tried again.
+    QTest::newRow("stops reading") << int(HttpReceiver::Mode::StopReading) << UploadWorker::max_attempts;
+    // The whole body went: the server may have kept it, so it is not sent twice.
+    QTest::newRow("never answers") << int(HttpReceiver::Mode::NeverAnswer) << 1;
 }
 
 void TestUploadWorker::times_out_when_the_server_stalls()
 {
     QFETCH(int, mode);
+    QFETCH(int, attempts);
 
     HttpReceiver receiver;
     receiver.mode = static_cast<HttpReceiver::Mode>(mode);
@@ -359,14 +380,15 @@ void TestUploadWorker::times_out_when_the_server_stalls()
     UploadRun run(video_, receiver.url());
     run.worker.timeout_ms = 1000;
     run.worker.start();
-    QVERIFY(run.wait_until_ended());
+    // Each attempt takes a few seconds: libcurl averages the speed it checks over several.
+    QVERIFY(run.wait_until_ended(attempts * 15000));
 
     QCOMPARE(run.finished, QStringList());
     QCOMPARE(run.errors.size(), 1);
     QVERIFY2(run.errors.first().startsWith(QLatin1String("Upload error: ")), qPrintable(run.errors.first()));
     QVERIFY2(run.errors.first().contains(QLatin1String("timed out"), Qt::CaseInsensitive),
              qPrintable(run.errors.first()));
-    QCOMPARE(receiver.connections, 1);
+    QCOMPARE(receiver.connections, attempts);
 }
 
 void TestUploadWorker::cancel_ends_without_a_report_data()
