@@ -112,11 +112,14 @@ int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t upload_total, 
     auto *context = static_cast<TransferContext *>(arg);
     if (context->cancelled->load())
         return 1;
-    const int percent = truncated_percent(static_cast<double>(body_sent), static_cast<double>(context->file_size));
+    // libcurl's total is the whole body, boundaries and part headers included, so the
+    // percent ends at 100; the file's size stands in until libcurl knows the total.
+    const double total = static_cast<double>(upload_total > 0 ? upload_total : context->file_size);
+    const int percent = truncated_percent(static_cast<double>(body_sent), total);
     if (percent != context->reported_percent) {
         // One report per percent keeps the GUI thread's queue short.
         context->reported_percent = percent;
-        Q_EMIT context->signals->sample(static_cast<double>(body_sent), static_cast<double>(context->file_size), -1.0);
+        Q_EMIT context->signals->sample(static_cast<double>(body_sent), total, -1.0);
         Q_EMIT context->signals->progress(percent);
         Q_EMIT context->signals->status(QStringLiteral("Uploading... %1%").arg(percent));
     }
@@ -548,7 +551,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status_code);
     curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_TYPE, &content_type);
     curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &final_url);
-    report_progress(&context, 0, 0, 0, body_sent); // the last bytes may have left after the last report
+    report_progress(&context, 0, 0, body_size, body_sent); // the last bytes may have left after the last report
     const bool whole_body_sent = body_size > 0 && body_sent == body_size && context.read_failure.isEmpty();
 
     // An interim 1xx alone is no answer.
