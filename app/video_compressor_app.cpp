@@ -658,6 +658,8 @@ void VideoCompressorApp::start_upload()
                                      QStringLiteral("☁️ Starting upload to %1 (%2)...")
                                          .arg(destination->name, mask_url_password(destination->request_url)));
             });
+        if (resolving_destination_)
+            upload_status->setText(QStringLiteral("Waiting for the credential store…"));
         return;
     }
     const QString server_url = settings.value(url_key);
