@@ -14,13 +14,10 @@ private Q_SLOTS:
     void backtracking_regex_ends();
 };
 
-namespace {
-const QByteArray nested = R"({"data":{"files":[{"url":"https://h.example/a.mp4","del":"https://h.example/d/1"},)"
-                          R"({"url":"https://h.example/b.mp4"}],"my key":"spaced","n":42,"ok":true,"x":1.5}})";
-} // namespace
-
 void TestUploaderTemplate::evaluates_data()
 {
+    const QByteArray nested = R"({"data":{"files":[{"url":"https://h.example/a.mp4","del":"https://h.example/d/1"},)"
+                              R"({"url":"https://h.example/b.mp4"}],"my key":"spaced","n":42,"ok":true,"x":1.5}})";
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected");

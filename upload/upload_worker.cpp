@@ -19,6 +19,7 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace {
 // A reply that never ends is read no further than this.
@@ -423,7 +424,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         curl_slist *appended = curl_slist_append(headers.get(), line.constData());
         if (!appended)
             return failure(QStringLiteral("Out of memory"));
-        headers.release();
+        static_cast<void>(headers.release()); // the list now starts at `appended`
         headers.reset(appended);
     }
     const QByteArray proxy = system_proxy_for(QString::fromUtf8(request.url));
@@ -529,7 +530,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         curl_header *header = nullptr;
         while ((header = curl_easy_nextheader(easy.get(), CURLH_HEADER, -1, header)))
             reply.headers.append({QByteArray(header->name), QByteArray(header->value)});
-        for (const auto &header_pair : reply.headers) {
+        for (const auto &header_pair : std::as_const(reply.headers)) {
             if (header_pair.first.compare("Location", Qt::CaseInsensitive) == 0)
                 reply.location = header_pair.second;
         }
@@ -576,7 +577,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
             text = response_excerpt(reply.body, charset_of(reply.content_type));
         outcome.message = QStringLiteral("Upload failed: %1 - %2").arg(QString::number(status_code), text);
         outcome.retry = is_busy_answer(status_code);
-        for (const auto &header_pair : reply.headers) {
+        for (const auto &header_pair : std::as_const(reply.headers)) {
             if (header_pair.first.compare("Retry-After", Qt::CaseInsensitive) == 0)
                 outcome.retry_after_s = retry_after_seconds(header_pair.second);
         }

@@ -8,6 +8,7 @@
 #include <QTextCodec>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 using Kind = TemplatePart::Kind;
@@ -199,7 +200,7 @@ QString evaluate_json(const QString &path, const QByteArray &body)
     QJsonValue value = document.isObject()  ? QJsonValue(document.object())
                        : document.isArray() ? QJsonValue(document.array())
                                             : QJsonValue();
-    for (const JsonPathStep &step : steps) {
+    for (const JsonPathStep &step : std::as_const(steps)) {
         if (step.index >= 0) {
             if (!value.isArray() || step.index >= value.toArray().size())
                 return QString();
