@@ -620,6 +620,8 @@ void VideoCompressorApp::start_upload()
                                      QStringLiteral("☁️ Starting upload to %1 (%2)...")
                                          .arg(destination->name, mask_url_password(destination->request_url)));
             });
+        if (resolving_destination_)
+            upload_status->setText(QStringLiteral("Waiting for the credential store…"));
         return;
     }
     const QString server_url = settings.value(url_key);
@@ -731,6 +733,9 @@ void VideoCompressorApp::upload_error(const QString &error_msg)
     _end_upload_display();
     upload_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
     log(QStringLiteral("❌ Upload error: %1").arg(error_msg));
+    // Only the worker that reported this failure has a hint for it.
+    if (upload_worker && sender() == &upload_worker->signals && !upload_worker->hint.isEmpty())
+        log(upload_worker->hint);
     _update_controls();
     _notify_if_inactive(QStringLiteral("Upload Error"), error_msg);
     post_message_box(this, QMessageBox::Critical, QStringLiteral("Upload Error"), error_msg);

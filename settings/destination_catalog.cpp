@@ -13,11 +13,10 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 namespace {
 constexpr int choice_version = 1;
-constexpr qint64 destination_file_limit = qint64{1024} * 1024;
+constexpr qint64 destination_file_limit = qint64(1024) * 1024;
 
 QVector<DestinationField *> secret_fields(UploadDestination &destination)
 {
@@ -56,7 +55,7 @@ void DestinationCatalog::load()
     QFile choice(_choice_path());
     current_id_.clear();
     if (choice.open(QIODevice::ReadOnly)) {
-        const QJsonObject object = QJsonDocument::fromJson(choice.read(qint64{64} * 1024)).object();
+        const QJsonObject object = QJsonDocument::fromJson(choice.read(qint64(64) * 1024)).object();
         if (object.value(QStringLiteral("version")).toInt() == choice_version)
             current_id_ = object.value(QStringLiteral("current")).toString();
     }
@@ -118,7 +117,7 @@ std::optional<QString> DestinationCatalog::import_file(const QString &path, QStr
         return std::nullopt;
     }
     const QString name = destination.name;
-    for (const DestinationSecret &secret : std::as_const(secrets)) {
+    for (const DestinationSecret &secret : qAsConst(secrets)) {
         secret_store::start_write(this, secret.key, secret.value, [this, name](const QString &error) {
             if (!error.isEmpty())
                 Q_EMIT store_failed(

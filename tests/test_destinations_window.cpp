@@ -265,8 +265,8 @@ void TestDestinationsWindow::retries_then_records_one_upload()
     QVERIFY2(statuses.contains(QStringLiteral("Retrying in 2 s (attempt 3 of 5)…")), qPrintable(statuses.join('\n')));
     QVERIFY2(statuses.contains(QStringLiteral("Retrying in 1 s (attempt 3 of 5)…")), qPrintable(statuses.join('\n')));
     int retry_lines = 0;
-    const QStringList lines = log_messages(*window_);
-    for (const QString &line : lines)
+    const QStringList log = log_messages(*window_);
+    for (const QString &line : log)
         retry_lines += line.startsWith(QStringLiteral("🔁 ")) ? 1 : 0;
     QCOMPARE(retry_lines, 2);
     const QVector<HistoryEntry> history = load_history();

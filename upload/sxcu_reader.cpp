@@ -198,8 +198,8 @@ UploadDestination read(const QByteArray &content)
     destination.error_message_expression = response_text(object, QStringLiteral("ErrorMessage"));
     for (const QString &key : {QStringLiteral("URL"), QStringLiteral("ThumbnailURL"), QStringLiteral("DeletionURL"),
                                QStringLiteral("ErrorMessage")}) {
-        const QVector<TemplatePart> parts = parse_template(text_of(object, key)).parts;
-        for (const TemplatePart &part : parts) {
+        const ParsedTemplate parsed = parse_template(text_of(object, key));
+        for (const TemplatePart &part : parsed.parts) {
             if (part.kind == TemplatePart::Kind::Regex && part.regex_index >= destination.regex_list.size())
                 throw Refusal{QStringLiteral("%1 uses RegexList entry %2, which the file does not have")
                                   .arg(key)

@@ -80,7 +80,7 @@ QVector<HistoryEntry> load_history(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return history_from_json(file.read(qint64{64} * 1024 * 1024));
+    return history_from_json(file.read(qint64(64) * 1024 * 1024));
 }
 
 QString append_history(const HistoryEntry &entry, const QString &path)
