@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QVector>
 
 #include <algorithm>
@@ -22,14 +23,20 @@ constexpr int poll_ms = 100;
 constexpr int kept_messages = 5;
 constexpr int message_chars = 300;
 
-// Removes the encode's temporary file on every way out but a successful rename.
+// Removes the encode's temporary file on every way out but a successful rename. Its
+// lock says to other runs that a live process still writes it.
 class TemporaryOutput
 {
 public:
-    explicit TemporaryOutput(const QString &final_path) : path(temporary_output_path(final_path)) {}
+    explicit TemporaryOutput(const QString &final_path)
+        : path(create_temporary_output(final_path, &error)), lock_(temporary_output_lock_path(path))
+    {
+        if (!path.isEmpty())
+            lock_.tryLock(0);
+    }
     ~TemporaryOutput()
     {
-        if (!kept_)
+        if (!kept_ && !path.isEmpty())
             QFile::remove(path);
     }
     TemporaryOutput(const TemporaryOutput &) = delete;
@@ -43,9 +50,11 @@ public:
         return failure;
     }
 
+    QString error; // why the file could not be created; `path` is empty then
     const QString path;
 
 private:
+    QLockFile lock_;
     bool kept_ = false;
 };
 } // namespace
@@ -101,7 +110,13 @@ void CompressionWorker::_encode(double duration)
                                    : DynamicRange::Sdr;
     // FFmpeg writes beside the output and the result takes its name only once complete, so a
     // failed or stopped encode neither leaves a broken file nor destroys an earlier good one.
+    // Left by a run that was killed, long ago, for this same output: ours to tidy up.
+    remove_stale_temporary_outputs(output_path);
     TemporaryOutput temporary(output_path);
+    if (temporary.path.isEmpty()) {
+        Q_EMIT signals.error(QStringLiteral("Compression error: ") + temporary.error);
+        return;
+    }
     temporary_path_ = temporary.path;
     last_messages_.clear();
     reason_messages_.clear();

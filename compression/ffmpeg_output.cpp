@@ -101,5 +101,10 @@ QStringList pick_reason_lines(const QStringList &reasons, const QStringList &las
 
 QString ffprobe_path_for(const QString &ffmpeg_path)
 {
-    return QString(ffmpeg_path).replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
+    // In the file name only: FFmpeg is also found beside the app, whose folder is often
+    // named after FFmpeg when it was unpacked there ("C:\ffmpeg\bin").
+    const int name_start =
+        std::max(ffmpeg_path.lastIndexOf(QLatin1Char('/')), ffmpeg_path.lastIndexOf(QLatin1Char('\\'))) + 1;
+    return ffmpeg_path.left(name_start) +
+           ffmpeg_path.mid(name_start).replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
 }

@@ -36,5 +36,6 @@ bool is_reason_line(const QString &line);
 // their order, then the latest of the last lines that are not among them.
 QStringList pick_reason_lines(const QStringList &reasons, const QStringList &last_lines, int limit);
 
-// The ffprobe program that belongs to an FFmpeg program path.
+// The ffprobe program that belongs to an FFmpeg program path: "ffmpeg" replaced by
+// "ffprobe" in its file name.
 QString ffprobe_path_for(const QString &ffmpeg_path);

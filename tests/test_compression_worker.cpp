@@ -1,5 +1,6 @@
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
+#include "compression/output_files.h"
 #include "compression/presets.h"
 #include "support/fake_ffmpeg.h"
 #include "support/test_env.h"
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QtTest>
 
 #include <csignal>
@@ -119,6 +121,9 @@ private Q_SLOTS:
     void cancel_kills_ffmpeg();
     void interrupted_encode_leaves_no_file_data();
     void interrupted_encode_leaves_no_file();
+    void temporary_output_is_made_exclusively();
+    void stale_temporary_outputs_data();
+    void stale_temporary_outputs();
     void unbroken_output_keeps_memory_flat();
     void hung_probe_gives_up();
     void fails_before_encoding_data();
@@ -323,8 +328,9 @@ void TestCompressionWorker::recording_without_duration()
     QCOMPARE(log.events.last(), "finished " + output);
     // Progress against the length read from the last packets: it climbs and ends near 100.
     int last_percent = -1;
+    static const QRegularExpression compressing("^status Compressing\\.\\.\\. (\\d+)%$");
     for (const QString &event : qAsConst(log.events)) {
-        const QRegularExpressionMatch m = QRegularExpression("^status Compressing\\.\\.\\. (\\d+)%$").match(event);
+        const QRegularExpressionMatch m = compressing.match(event);
         if (m.hasMatch())
             last_percent = m.captured(1).toInt();
     }
@@ -518,6 +524,92 @@ void TestCompressionWorker::interrupted_encode_leaves_no_file()
     QCOMPARE(leftovers(bin_->path()), QStringList());
     // Only a successful encode replaces what was there.
     QCOMPARE(read_file(output), exit_code == 0 && stop == 0 ? QByteArray(4096, '\0') : earlier);
+}
+
+void TestCompressionWorker::temporary_output_is_made_exclusively()
+{
+    QTemporaryDir videos;
+    QVERIFY(videos.isValid());
+    const QString output = videos.filePath("clip_compressed_10x.mp4");
+    QString error;
+    const QString first = create_temporary_output(output, &error);
+    const QString second = create_temporary_output(output, &error);
+    QCOMPARE(error, QString());
+    const QRegularExpression hidden_name("^\\.clip_compressed_10x\\.[0-9a-f]{8}\\.mp4$");
+    for (const QString &path : {first, second}) {
+        QCOMPARE(QFileInfo(path).absolutePath(), videos.path());
+        QVERIFY2(hidden_name.match(QFileInfo(path).fileName()).hasMatch(), qPrintable(path));
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
+    }
+    QVERIFY(first != second);
+
+    QCOMPARE(create_temporary_output(videos.filePath("gone/clip_compressed_10x.mp4"), &error), QString());
+    QVERIFY(!error.isEmpty());
+}
+
+void TestCompressionWorker::stale_temporary_outputs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("age_minutes");
+    QTest::addColumn<QString>("lock"); // empty: none; "live": held by this process; "dead": its process is gone
+    QTest::addColumn<bool>("removed");
+    const QString ours = ".clip_compressed_10x.0123abcd.mp4";
+    QTest::newRow("ours, two hours old") << ours << 120 << "" << true;
+    QTest::newRow("ours, ten minutes old") << ours << 10 << "" << false;
+    QTest::newRow("ours, old, held by a live process") << ours << 120 << "live" << false;
+    QTest::newRow("ours, old, its process gone") << ours << 120 << "dead" << true;
+    QTest::newRow("another output's") << ".holiday_compressed_10x.0123abcd.mp4" << 120 << "" << false;
+    QTest::newRow("not our token") << ".clip_compressed_10x.backup00.mp4" << 120 << "" << false;
+    QTest::newRow("not hidden") << "clip_compressed_10x.0123abcd.mp4" << 120 << "" << false;
+}
+
+void TestCompressionWorker::stale_temporary_outputs()
+{
+    QFETCH(QString, name);
+    QFETCH(int, age_minutes);
+    QFETCH(QString, lock);
+    QFETCH(bool, removed);
+
+    FakeFfmpegScript script;
+    script.output_bytes = 64;
+    const QString ffmpeg = write_fake_ffmpeg(bin_->path(), script);
+    QVERIFY(!write_fake_ffprobe(bin_->path(), "60\n").isEmpty());
+    QTemporaryDir videos;
+    QVERIFY(videos.isValid());
+    const QString left = videos.filePath(name);
+    QFile file(left);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("left behind"), qint64(11));
+    QVERIFY(file.flush()); // a later flush would set the time again
+    QVERIFY(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * age_minutes), QFileDevice::FileModificationTime));
+    file.close();
+
+    const QString lock_path = temporary_output_lock_path(left);
+    QLockFile held(lock_path);
+    if (!lock.isEmpty())
+        QVERIFY(held.tryLock(0));
+    if (lock == "dead") {
+        // The same lock, as a process that has ended would have left it.
+        const QByteArray mine = read_file(lock_path);
+        held.unlock();
+        QProcess gone;
+        gone.start("true", QStringList());
+        QVERIFY(gone.waitForFinished(10000));
+        QVERIFY(write_file(lock_path, QByteArray::number(gone.processId() > 0 ? gone.processId() : 999999) +
+                                          mine.mid(mine.indexOf('\n'))));
+    }
+
+    const QString output = videos.filePath("clip_compressed_10x.mp4");
+    CompressionWorker worker("/in.mov", output, "fast", ffmpeg);
+    SignalLog log(worker);
+    QVERIFY(run_to_end(worker, log));
+    QCOMPARE(log.events.last(), "finished " + output);
+    QCOMPARE(QFileInfo::exists(left), !removed);
+    if (removed)
+        QVERIFY(!QFileInfo::exists(lock_path));
+    QVERIFY(QFileInfo::exists(output));
 }
 
 void TestCompressionWorker::unbroken_output_keeps_memory_flat()

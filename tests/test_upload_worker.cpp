@@ -92,23 +92,34 @@ void TestUploadWorker::sends_the_file_as_a_form_part_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("token");
+    QTest::addColumn<int>("size"); // 0: the 2 MiB clip
 
     QTest::newRow("with token") << "clip_compressed_10x.mp4"
-                                << "tok-3f9a.b_c";
+                                << "tok-3f9a.b_c" << 0;
     QTest::newRow("without token") << "clip_compressed_10x.mp4"
-                                   << "";
-    QTest::newRow("spaces and non-ASCII in the name") << QStringLiteral("mon été 2024_compressed_10x.mp4") << "t";
+                                   << "" << 0;
+    QTest::newRow("spaces and non-ASCII in the name") << QStringLiteral("mon été 2024_compressed_10x.mp4") << "t" << 0;
+    // The boundaries and part headers outweigh the file: a percent of the file's size would end far past 100.
+    QTest::newRow("a file smaller than its part headers") << "tiny_compressed_10x.mp4"
+                                                          << "t" << 150;
 }
 
 void TestUploadWorker::sends_the_file_as_a_form_part()
 {
     QFETCH(QString, name);
     QFETCH(QString, token);
+    QFETCH(int, size);
 
     const QString path = QDir(dir_.path()).filePath(QStringLiteral("deep/dir/") + name);
     QDir().mkpath(QFileInfo(path).path());
     QFile::remove(path);
-    QVERIFY(QFile::copy(video_, path));
+    QByteArray bytes = video_bytes_;
+    if (size == 0) {
+        QVERIFY(QFile::copy(video_, path));
+    } else {
+        QCOMPARE(make_file(QStringLiteral("deep/dir/") + name, size), path);
+        bytes = read_file(path);
+    }
 
     HttpReceiver receiver;
     QVERIFY(receiver.start());
@@ -128,22 +139,21 @@ void TestUploadWorker::sends_the_file_as_a_form_part()
     QCOMPARE(part.name, QByteArray("file"));
     QCOMPARE(part.filename, name);
     QCOMPARE(part.content_type, QByteArray("video/mp4"));
-    QCOMPARE(part.data.size(), video_bytes_.size());
-    QCOMPARE(sha256(part.data), sha256(video_bytes_));
+    QCOMPARE(part.data.size(), bytes.size());
+    QCOMPARE(sha256(part.data), sha256(bytes));
 
     if (token.isEmpty())
         QVERIFY(!request.has_header("Authorization"));
     else
         QCOMPARE(request.header("Authorization"), "Bearer " + token.toUtf8());
 
-    // Progress counts the encoded body (boundaries included) against the file size,
-    // never steps back (no trailing 0) and ends with the whole body.
+    // Progress counts the encoded body (boundaries included) against the body's own
+    // length, never steps back (no trailing 0) and ends at 100 with the whole body.
     QVERIFY(!run.progress.isEmpty());
     for (int i = 1; i < run.progress.size(); ++i)
         QVERIFY2(run.progress[i] >= run.progress[i - 1], qPrintable(QStringLiteral("step %1").arg(i)));
-    const int whole_body = static_cast<int>(static_cast<double>(request.body.size()) / video_bytes_.size() * 100.0);
-    QVERIFY(whole_body >= 100);
-    QCOMPARE(run.progress.last(), whole_body);
+    QVERIFY2(request.body.size() > bytes.size(), "the body holds the part headers");
+    QCOMPARE(run.progress.last(), 100);
 
     QStringList expected_statuses{QStringLiteral("Uploading to server...")};
     for (int percent : qAsConst(run.progress))

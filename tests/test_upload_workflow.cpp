@@ -321,6 +321,11 @@ void TestUploadWorkflow::link_from_reply_data()
                               << "https://media.example.com/v/3";
     QTest::newRow("Location header") << HeaderList{{"Location", "https://media.example.com/v/4"}}
                                      << QByteArray("Created") << "https://media.example.com/v/4";
+    // Past the first 4 KiB, where the reply used to be cut and no longer parsed.
+    QTest::newRow("JSON url after 5 KB of fields")
+        << HeaderList{{"Content-Type", "application/json"}}
+        << QByteArray(R"({"thumbnails": ")") + QByteArray(5000, 't') + R"(", "url": "https://media.example.com/v/5"})"
+        << "https://media.example.com/v/5";
     QTest::newRow("javascript: is no link")
         << HeaderList{{"Content-Type", "application/json"}} << QByteArray(R"j({"url": "javascript:alert(1)"})j") << "";
 }
@@ -341,6 +346,7 @@ void TestUploadWorkflow::link_from_reply()
     window.start_upload();
     QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
     QCOMPARE(watcher_->boxes.first().text, QStringLiteral("Upload completed successfully!"));
+    QCOMPARE(watcher_->boxes.first().informative, link.isEmpty() ? QString() : QStringLiteral("Link copied: ") + link);
     const QStringList log = log_messages(window);
     if (link.isEmpty()) {
         QCOMPARE(log.constLast(), QStringLiteral("✅ Upload completed successfully!"));

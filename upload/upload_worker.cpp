@@ -112,11 +112,14 @@ int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t upload_total, 
     auto *context = static_cast<TransferContext *>(arg);
     if (context->cancelled->load())
         return 1;
-    const int percent = truncated_percent(static_cast<double>(body_sent), static_cast<double>(context->file_size));
+    // libcurl's total is the whole body, boundaries and part headers included, so the
+    // percent ends at 100; the file's size stands in until libcurl knows the total.
+    const double total = static_cast<double>(upload_total > 0 ? upload_total : context->file_size);
+    const int percent = truncated_percent(static_cast<double>(body_sent), total);
     if (percent != context->reported_percent) {
         // One report per percent keeps the GUI thread's queue short.
         context->reported_percent = percent;
-        Q_EMIT context->signals->sample(static_cast<double>(body_sent), static_cast<double>(context->file_size), -1.0);
+        Q_EMIT context->signals->sample(static_cast<double>(body_sent), total, -1.0);
         Q_EMIT context->signals->progress(percent);
         Q_EMIT context->signals->status(QStringLiteral("Uploading... %1%").arg(percent));
     }
@@ -447,15 +450,17 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     }
     if (!easy || !multi || (!binary && !part))
         return failure(QStringLiteral("libcurl could not set up the transfer"));
-    HeaderList headers;
+    curl_slist *header_list = nullptr;
     for (const QByteArray &line : request.header_lines) {
         // Present, an Authorization header also keeps libcurl from sending credentials found in the address.
-        curl_slist *appended = curl_slist_append(headers.get(), line.constData());
-        if (!appended)
+        curl_slist *appended = curl_slist_append(header_list, line.constData());
+        if (!appended) {
+            curl_slist_free_all(header_list);
             return failure(QStringLiteral("Out of memory"));
-        headers.release();
-        headers.reset(appended);
+        }
+        header_list = appended;
     }
+    const HeaderList headers(header_list);
     const QByteArray proxy = system_proxy_for(QString::fromUtf8(request.url));
     const QByteArray ca_path = ca_file.toLocal8Bit();
     const bool default_method = destination.method == (binary ? "PUT" : "POST");
@@ -548,7 +553,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status_code);
     curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_TYPE, &content_type);
     curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &final_url);
-    report_progress(&context, 0, 0, 0, body_sent); // the last bytes may have left after the last report
+    report_progress(&context, 0, 0, body_size, body_sent); // the last bytes may have left after the last report
     const bool whole_body_sent = body_size > 0 && body_sent == body_size && context.read_failure.isEmpty();
 
     // An interim 1xx alone is no answer.
@@ -560,7 +565,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         curl_header *header = nullptr;
         while ((header = curl_easy_nextheader(easy.get(), CURLH_HEADER, -1, header)))
             reply.headers.append({QByteArray(header->name), QByteArray(header->value)});
-        for (const auto &header_pair : reply.headers) {
+        for (const auto &header_pair : qAsConst(reply.headers)) {
             if (header_pair.first.compare("Location", Qt::CaseInsensitive) == 0)
                 reply.location = header_pair.second;
         }
@@ -608,7 +613,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
             text = reply_error_text(reply.body, reply.content_type);
         outcome.message = QStringLiteral("Upload failed: %1 - %2").arg(QString::number(status_code), text);
         outcome.retry = is_busy_answer(status_code);
-        for (const auto &header_pair : reply.headers) {
+        for (const auto &header_pair : qAsConst(reply.headers)) {
             if (header_pair.first.compare("Retry-After", Qt::CaseInsensitive) == 0)
                 outcome.retry_after_s = retry_after_seconds(header_pair.second);
         }
