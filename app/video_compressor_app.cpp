@@ -229,14 +229,7 @@ void VideoCompressorApp::init_ui()
     settings_row->addWidget(history_btn);
     layout->addLayout(settings_row);
 
-    queue_ = new QueueController(this, [this]() -> std::optional<QString> {
-        // Never sent without the token: the queue asks again later while the store has not answered.
-        if (!token_loader_->token_known()) {
-            token_loader_->read_again();
-            return std::nullopt;
-        }
-        return settings.value(token_key);
-    });
+    queue_ = new QueueController(this);
     layout->addWidget(queue_->panel());
     connect(queue_, &QueueController::controls_changed, this, &VideoCompressorApp::_update_controls);
     // Ctrl+O adds files; Esc cancels the running job, the queue's or the single one's.
@@ -708,21 +701,55 @@ void VideoCompressorApp::upload_finished(const QString &message)
             log(QStringLiteral("🔗 Link: %1").arg(link));
             QGuiApplication::clipboard()->setText(link);
         }
-        const QFileInfo sent(upload_worker->file_path);
-        HistoryEntry entry;
-        entry.time = QDateTime::currentDateTimeUtc();
-        entry.file_name = sent.fileName();
-        entry.size = sent.size();
-        entry.destination = upload_worker->destination.name;
-        entry.link = link;
-        entry.deletion_link = upload_worker->reply.deletion_link;
-        const QString failure = append_history(entry);
-        if (!failure.isEmpty())
-            log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
+        record_upload(*upload_worker);
     }
     _update_controls();
     _notify_if_inactive(QStringLiteral("Upload Complete! 🎉"), message);
     post_message_box(this, QMessageBox::Information, QStringLiteral("Upload Complete! 🎉"), message);
+}
+
+void VideoCompressorApp::record_upload(const UploadWorker &worker)
+{
+    const QFileInfo sent(worker.file_path);
+    HistoryEntry entry;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.file_name = sent.fileName();
+    entry.size = sent.size();
+    entry.destination = worker.destination.name;
+    entry.link = worker.reply.link;
+    entry.deletion_link = worker.reply.deletion_link;
+    const QString failure = append_history(entry);
+    if (!failure.isEmpty())
+        log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
+}
+
+bool VideoCompressorApp::upload_target_set() const
+{
+    return !destinations_->current_id().isEmpty() || !settings.value(url_key).isEmpty();
+}
+
+bool VideoCompressorApp::upload_ready_now()
+{
+    if (!destinations_->current_id().isEmpty() || token_loader_->token_known())
+        return true;
+    token_loader_->read_again(); // after a failed read: the store may have been unlocked since
+    return false;
+}
+
+void VideoCompressorApp::make_upload_worker(const QString &file, const UploadReady &done)
+{
+    const QString destination_id = destinations_->current_id();
+    if (destination_id.isEmpty()) {
+        done(new UploadWorker(file, settings.value(url_key), settings.value(token_key)), QString());
+        return;
+    }
+    destinations_->resolve(destination_id,
+                           [file, done](const std::optional<UploadDestination> &destination, const QString &problem) {
+                               if (destination)
+                                   done(new UploadWorker(file, *destination), QString());
+                               else
+                                   done(nullptr, problem);
+                           });
 }
 
 void VideoCompressorApp::upload_error(const QString &error_msg)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class CompressionWorker;
 class DesktopNotifier;
 class DestinationCatalog;
@@ -42,6 +44,19 @@ public:
     // takes in `paths` (the command line's) as a drop would.
     void start_up(const QStringList &paths);
     QueueController *queue() const { return queue_; }
+
+    // Where uploads go, for the queue as for the Upload button: the current destination,
+    // else the server address with the token.
+    bool upload_target_set() const;
+    // False while the token is still to come from the store (and asks it again after a
+    // failed read); an upload then waits, as it is never sent without the token.
+    bool upload_ready_now();
+    // The worker that sends `file` there, not started. `done` gets it, or none and why
+    // not; it runs from the event loop when a destination's credentials must come first.
+    using UploadReady = std::function<void(UploadWorker *worker, const QString &problem)>;
+    void make_upload_worker(const QString &file, const UploadReady &done);
+    // Adds a finished upload to the history.
+    void record_upload(const UploadWorker &worker);
 
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;
