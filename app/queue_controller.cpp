@@ -33,6 +33,8 @@ const QString compression_cancelled = QStringLiteral("Compression cancelled");
 constexpr int upload_retry_ms = 500;
 // How long quitting waits for each job's thread.
 constexpr int stop_wait_ms = 2000;
+// How long an upload waits for the credential store's answer, as the Upload button's does.
+constexpr int token_wait_ms = 60 * 1000;
 
 void add_sample(QVector<ProgressSample> &samples, const QElapsedTimer &clock, double done, double speed)
 {
@@ -252,18 +254,10 @@ void QueueController::_pump()
         if (row >= 0) {
             // The window's own upload of a single file may still run: one upload at a time.
             // Nor is anything sent before the token is known.
-            const bool window_busy = window_->upload_worker && window_->upload_worker->isRunning();
-            if (!window_busy && window_->upload_ready_now()) {
+            if (window_->upload_worker && window_->upload_worker->isRunning())
+                _wait_and_pump();
+            else if (_token_ready(row))
                 _request_upload(row);
-            } else if (!retry_pending_) {
-                retry_pending_ = true;
-                if (!window_busy)
-                    window_->upload_status->setText(QStringLiteral("Waiting for the credential store…"));
-                QTimer::singleShot(upload_retry_ms, this, [this] {
-                    retry_pending_ = false;
-                    _pump();
-                });
-            }
         }
     }
     _update_queue_status();
@@ -361,6 +355,57 @@ void QueueController::_compression_error(const QString &message)
     }
     _pump();
     Q_EMIT controls_changed();
+}
+
+void QueueController::_wait_and_pump()
+{
+    if (retry_pending_)
+        return;
+    retry_pending_ = true;
+    QTimer::singleShot(upload_retry_ms, this, [this] {
+        retry_pending_ = false;
+        _pump();
+    });
+}
+
+bool QueueController::_token_ready(int row)
+{
+    QString read_error;
+    const VideoCompressorApp::TokenReadiness readiness = window_->token_readiness(&read_error);
+    if (readiness == VideoCompressorApp::TokenReadiness::Known) {
+        token_clock_.invalidate();
+        token_asked_again_ = false;
+        return true;
+    }
+    if (!token_clock_.isValid())
+        token_clock_.start();
+    QString failure;
+    if (readiness == VideoCompressorApp::TokenReadiness::Failed) {
+        // Asked once more, as the Upload button does; a second failure is the answer.
+        if (!token_asked_again_) {
+            token_asked_again_ = true;
+            window_->ask_token_again();
+        } else {
+            failure = VideoCompressorApp::token_failure_text(read_error);
+        }
+    } else if (token_clock_.elapsed() > token_wait_ms) {
+        failure = VideoCompressorApp::token_failure_text(
+            QStringLiteral("it did not answer within %1 s").arg(token_wait_ms / 1000));
+    }
+    if (failure.isEmpty()) {
+        window_->upload_status->setText(QStringLiteral("Waiting for the credential store…"));
+        _wait_and_pump();
+        return false;
+    }
+    token_asked_again_ = false;
+    token_clock_.invalidate();
+    const QString name = QFileInfo(model_.item(row).output_path).fileName();
+    model_.set_failed(row, failure);
+    window_->upload_status->setText(QStringLiteral("❌ Error: %1").arg(failure));
+    window_->log(QStringLiteral("❌ Upload error: %1: %2").arg(name, failure));
+    // The next result may try again; the store may answer by then.
+    QTimer::singleShot(0, this, &QueueController::_pump);
+    return false;
 }
 
 void QueueController::_request_upload(int row)

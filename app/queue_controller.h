@@ -83,6 +83,9 @@ private:
     void _upload_ready(quint64 generation, UploadWorker *worker, const QString &problem);
     void _launch_upload(UploadWorker *worker, quint64 generation);
     void _upload_cancelled();
+    // True when the token allows an upload now; else it waits, or fails `row`.
+    bool _token_ready(int row);
+    void _wait_and_pump();
     void _compression_progress(int value);
     void _compression_finished(const QString &output_path);
     void _compression_error(const QString &message);
@@ -109,7 +112,10 @@ private:
     bool running_ = false;
     bool clear_token_said_ = false; // the warning about a token sent unencrypted, once a run
     bool retry_pending_ = false;    // a later look for an upload that had to wait
-    QString ffmpeg_;                // found once per run: the lookup costs a process start per video
+    // The wait for the token: when it began, and whether the store was asked again.
+    QElapsedTimer token_clock_;
+    bool token_asked_again_ = false;
+    QString ffmpeg_; // found once per run: the lookup costs a process start per video
     CompressionWorker *compression_ = nullptr;
     UploadWorker *upload_ = nullptr;
     quint64 compressing_id_ = 0; // 0: none

@@ -673,12 +673,17 @@ void VideoCompressorApp::_start_upload_worker(UploadWorker *worker, const QStrin
     log(log_line);
 }
 
-void VideoCompressorApp::_token_not_available(const QString &reason)
+QString VideoCompressorApp::token_failure_text(const QString &reason)
 {
     const QString why = reason.isEmpty() ? QStringLiteral("it failed") : reason;
-    upload_error(QStringLiteral("Nothing was sent: the token could not be read from the credential store (%1). "
-                                "Enter it again in Settings, or confirm Settings with the field empty to send none.")
-                     .arg(why));
+    return QStringLiteral("Nothing was sent: the token could not be read from the credential store (%1). "
+                          "Enter it again in Settings, or confirm Settings with the field empty to send none.")
+        .arg(why);
+}
+
+void VideoCompressorApp::_token_not_available(const QString &reason)
+{
+    upload_error(token_failure_text(reason));
 }
 
 void VideoCompressorApp::update_upload_progress(int value)
@@ -728,12 +733,20 @@ bool VideoCompressorApp::upload_target_set() const
     return !destinations_->current_id().isEmpty() || !settings.value(url_key).isEmpty();
 }
 
-bool VideoCompressorApp::upload_ready_now()
+VideoCompressorApp::TokenReadiness VideoCompressorApp::token_readiness(QString *read_error) const
 {
     if (!destinations_->current_id().isEmpty() || token_loader_->token_known())
-        return true;
-    token_loader_->read_again(); // after a failed read: the store may have been unlocked since
-    return false;
+        return TokenReadiness::Known;
+    if (token_loader_->state() == TokenLoader::State::NotLoaded) {
+        *read_error = token_loader_->read_error();
+        return TokenReadiness::Failed;
+    }
+    return TokenReadiness::Loading;
+}
+
+void VideoCompressorApp::ask_token_again()
+{
+    token_loader_->read_again();
 }
 
 void VideoCompressorApp::make_upload_worker(const QString &file, const UploadReady &done)

@@ -48,9 +48,15 @@ public:
     // Where uploads go, for the queue as for the Upload button: the current destination,
     // else the server address with the token.
     bool upload_target_set() const;
-    // False while the token is still to come from the store (and asks it again after a
-    // failed read); an upload then waits, as it is never sent without the token.
-    bool upload_ready_now();
+    // Whether the token an upload carries is known (or not needed: a destination carries
+    // its own credentials), still to come from the store, or could not be read (why in
+    // `read_error`). An upload is never sent without it.
+    enum class TokenReadiness { Known, Loading, Failed };
+    TokenReadiness token_readiness(QString *read_error) const;
+    // After a failed read: the store may have been unlocked since.
+    void ask_token_again();
+    // What a failed upload says when the token could not be read.
+    static QString token_failure_text(const QString &reason);
     // The worker that sends `file` there, not started. `done` gets it, or none and why
     // not; it runs from the event loop when a destination's credentials must come first.
     using UploadReady = std::function<void(UploadWorker *worker, const QString &problem)>;
