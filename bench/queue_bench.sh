@@ -86,6 +86,14 @@ while read -r tool what _ id; do
     fi
 done <"$work/calls/log"
 [ ${#encode_ids[@]} -eq "$clips" ] || { echo "saw ${#encode_ids[@]} encodes, expected $clips" >&2; exit 1; }
+# Inside the queue: how long its encodes and probes took themselves, the rest being the
+# app's own turns between them (and the wrappers' shell start-ups).
+call_sum() { awk -v tool="$1" '$1 == tool && $2 == "start" { s[$4] = $3 } $1 == tool && $2 == "end" { t += $3 - s[$4] }
+    END { printf "%.3f", t }' "$work/calls/log"; }
+inside_ffmpeg=$(call_sum ffmpeg)
+inside_probes=$(call_sum ffprobe)
+echo "inside the queue: ffmpeg calls $inside_ffmpeg s, ffprobe calls $inside_probes s," \
+    "everything else $(awk -v w="$wall" -v a="$inside_ffmpeg" -v b="$inside_probes" 'BEGIN { printf "%.3f", w - a - b }') s"
 
 echo
 echo "== the same encodes and probes, run directly, back to back =="
