@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QVector>
 
 #include <algorithm>
@@ -22,14 +23,20 @@ constexpr int poll_ms = 100;
 constexpr int kept_messages = 5;
 constexpr int message_chars = 300;
 
-// Removes the encode's temporary file on every way out but a successful rename.
+// Removes the encode's temporary file on every way out but a successful rename. Its
+// lock says to other runs that a live process still writes it.
 class TemporaryOutput
 {
 public:
-    explicit TemporaryOutput(const QString &final_path) : path(temporary_output_path(final_path)) {}
+    explicit TemporaryOutput(const QString &final_path)
+        : path(create_temporary_output(final_path, &error)), lock_(temporary_output_lock_path(path))
+    {
+        if (!path.isEmpty())
+            lock_.tryLock(0);
+    }
     ~TemporaryOutput()
     {
-        if (!kept_)
+        if (!kept_ && !path.isEmpty())
             QFile::remove(path);
     }
     TemporaryOutput(const TemporaryOutput &) = delete;
@@ -43,9 +50,11 @@ public:
         return failure;
     }
 
+    QString error; // why the file could not be created; `path` is empty then
     const QString path;
 
 private:
+    QLockFile lock_;
     bool kept_ = false;
 };
 } // namespace
@@ -101,9 +110,16 @@ void CompressionWorker::_encode(double duration)
                                    : DynamicRange::Sdr;
     // FFmpeg writes beside the output and the result takes its name only once complete, so a
     // failed or stopped encode neither leaves a broken file nor destroys an earlier good one.
+    // Left by a run that was killed, long ago, for this same output: ours to tidy up.
+    remove_stale_temporary_outputs(output_path);
     TemporaryOutput temporary(output_path);
+    if (temporary.path.isEmpty()) {
+        Q_EMIT signals.error(QStringLiteral("Compression error: ") + temporary.error);
+        return;
+    }
     temporary_path_ = temporary.path;
     last_messages_.clear();
+    reason_messages_.clear();
     const QStringList command =
         build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
     Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
@@ -153,7 +169,7 @@ void CompressionWorker::_encode(double duration)
         return;
     }
     if (ffmpeg.exitCode() != 0) {
-        ffmpeg_messages = last_messages_;
+        ffmpeg_messages = pick_reason_lines(reason_messages_, last_messages_, kept_messages);
         Q_EMIT signals.error(QStringLiteral("FFmpeg error (code %1)").arg(ffmpeg.exitCode()));
         return;
     }
@@ -193,6 +209,12 @@ void CompressionWorker::_keep_message(const QString &line)
     const QVector<uint> code_points = text.toUcs4();
     if (code_points.size() > message_chars)
         text = QString::fromUcs4(code_points.constData(), message_chars);
+    // The reason is often followed by more lines than are shown (x264's statistics, "Conversion failed!").
+    if (is_reason_line(text)) {
+        reason_messages_.append(text);
+        if (reason_messages_.size() > kept_messages)
+            reason_messages_.removeFirst();
+    }
     last_messages_.append(text);
     if (last_messages_.size() > kept_messages)
         last_messages_.removeFirst();

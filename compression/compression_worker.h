@@ -31,8 +31,9 @@ public:
     std::atomic<bool> is_cancelled{false};
     // Time limit of the ffprobe calls; after it the duration counts as not determined.
     int probe_timeout_ms = 30 * 1000;
-    // When FFmpeg failed: up to its last five messages (no statistics lines), each cut
-    // at 300 characters. Written before the error signal; read it after that arrived.
+    // When FFmpeg failed: up to five of its messages (no progress lines), each cut at 300
+    // characters, those that say why first, then the last ones. Written before the error
+    // signal; read it after that arrived.
     QStringList ffmpeg_messages;
 
 protected:
@@ -45,7 +46,8 @@ private:
     void _handle_line(const QString &line, double duration);
     void _keep_message(const QString &line);
 
-    SourceInfo source_;         // from the probe
-    QStringList last_messages_; // FFmpeg's latest lines that are not statistics
-    QString temporary_path_;    // where FFmpeg writes; shown to the user as output_path
+    SourceInfo source_;           // from the probe
+    QStringList last_messages_;   // FFmpeg's latest lines that are not progress
+    QStringList reason_messages_; // its latest lines that say why it failed
+    QString temporary_path_;      // where FFmpeg writes; shown to the user as output_path
 };

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 double time_to_seconds(const QString &time_str)
@@ -74,7 +75,36 @@ bool is_progress_line(const QString &line)
            line.startsWith(QLatin1String("size="));
 }
 
+bool is_reason_line(const QString &line)
+{
+    // As FFmpeg and the system write them; case matters.
+    static const char *const markers[] = {"Error",     "error",   "No space",  "Permission denied",
+                                          "Read-only", "Invalid", "not found", "does not"};
+    for (const char *marker : markers) {
+        if (line.contains(QLatin1String(marker)))
+            return true;
+    }
+    return false;
+}
+
+QStringList pick_reason_lines(const QStringList &reasons, const QStringList &last_lines, int limit)
+{
+    QStringList picked = reasons.mid(0, std::max(limit, 0));
+    // The very last lines fill what room is left ("Conversion failed!" rather than statistics).
+    QStringList tail;
+    for (int i = last_lines.size() - 1; i >= 0 && picked.size() + tail.size() < limit; --i) {
+        if (!picked.contains(last_lines.at(i)) && !tail.contains(last_lines.at(i)))
+            tail.prepend(last_lines.at(i));
+    }
+    return picked + tail;
+}
+
 QString ffprobe_path_for(const QString &ffmpeg_path)
 {
-    return QString(ffmpeg_path).replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
+    // In the file name only: FFmpeg is also found beside the app, whose folder is often
+    // named after FFmpeg when it was unpacked there ("C:\ffmpeg\bin").
+    const int name_start =
+        std::max(ffmpeg_path.lastIndexOf(QLatin1Char('/')), ffmpeg_path.lastIndexOf(QLatin1Char('\\'))) + 1;
+    return ffmpeg_path.left(name_start) +
+           ffmpeg_path.mid(name_start).replace(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
 }

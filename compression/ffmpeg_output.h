@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -27,5 +28,14 @@ double progress_speed(const QString &line);
 // A line of FFmpeg's periodic statistics, as opposed to its own messages.
 bool is_progress_line(const QString &line);
 
-// The ffprobe program that belongs to an FFmpeg program path.
+// A message that names why FFmpeg failed ("No space left on device", "Permission denied",
+// "Error opening output files"), as opposed to its statistics and closing words.
+bool is_reason_line(const QString &line);
+
+// FFmpeg's messages to show for a failed encode, at most `limit`: the reason lines first, in
+// their order, then the latest of the last lines that are not among them.
+QStringList pick_reason_lines(const QStringList &reasons, const QStringList &last_lines, int limit);
+
+// The ffprobe program that belongs to an FFmpeg program path: "ffmpeg" replaced by
+// "ffprobe" in its file name.
 QString ffprobe_path_for(const QString &ffmpeg_path);

@@ -1,5 +1,7 @@
 #include "settings/settings_dialog.h"
 
+#include "upload/upload_texts.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -47,6 +49,14 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QString &current_url, cons
     url_input->setObjectName(QStringLiteral("url_input"));
     url_input->setPlaceholderText(QStringLiteral("https://media.example.com/api/upload"));
     layout->addRow(QStringLiteral("Server URL:"), url_input);
+    url_problem_label = new QLabel(this);
+    url_problem_label->setObjectName(QStringLiteral("url_problem_label"));
+    url_problem_label->setTextFormat(Qt::PlainText);
+    url_problem_label->setWordWrap(true);
+    url_problem_label->setStyleSheet(QStringLiteral("QLabel { color: #b02a37; }"));
+    layout->addRow(QString(), url_problem_label);
+    connect(url_input, &QLineEdit::textChanged, this, &SettingsDialog::_mark_address);
+    _mark_address();
 
     token_input = new QLineEdit(current_token, this);
     token_input->setObjectName(QStringLiteral("token_input"));
@@ -66,6 +76,15 @@ SettingsRecord SettingsDialog::get_settings() const
     return SettingsRecord{{QStringLiteral("server_url"), url_input->text()},
                           {QStringLiteral("auth_token"), token_input->text()},
                           {QStringLiteral("compression_preset"), preset_combo->currentText()}};
+}
+
+void SettingsDialog::_mark_address()
+{
+    const QString problem = upload_address_problem(url_input->text());
+    url_problem_label->setText(problem);
+    url_problem_label->setVisible(!problem.isEmpty());
+    url_input->setStyleSheet(problem.isEmpty() ? QString()
+                                               : QStringLiteral("QLineEdit { border: 2px solid #b02a37; }"));
 }
 
 void SettingsDialog::show_token_not_loaded(bool store_failed)

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 // Level, server address and token, shown by raw preset key.
@@ -34,7 +35,11 @@ public:
     QComboBox *preset_combo = nullptr;
     QLineEdit *url_input = nullptr;
     QLineEdit *token_input = nullptr;
+    // Says, as the address is typed, why it cannot be uploaded to; hidden when it can.
+    QLabel *url_problem_label = nullptr;
 
 private:
+    void _mark_address();
+
     QString shown_token_;
 };

@@ -484,8 +484,12 @@ void TestCompressionUnits::ffprobe_path_data()
                                        << "./ffprobe";
     QTest::newRow("search path") << "ffmpeg"
                                  << "ffprobe";
-    QTest::newRow("every occurrence") << "/opt/ffmpeg/bin/ffmpeg"
-                                      << "/opt/ffprobe/bin/ffprobe";
+    QTest::newRow("beside the app, in a folder named after FFmpeg") << "/opt/ffmpeg/bin/ffmpeg"
+                                                                    << "/opt/ffmpeg/bin/ffprobe";
+    QTest::newRow("Windows folder") << "C:\\ffmpeg\\bin\\ffmpeg.exe"
+                                    << "C:\\ffmpeg\\bin\\ffprobe.exe";
+    QTest::newRow("every occurrence in the name") << "ffmpeg-ffmpeg"
+                                                  << "ffprobe-ffprobe";
 }
 
 void TestCompressionUnits::ffprobe_path()

@@ -1,5 +1,6 @@
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
+#include "compression/output_files.h"
 #include "compression/presets.h"
 #include "support/fake_ffmpeg.h"
 #include "support/test_env.h"
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QtTest>
 
 #include <csignal>
@@ -114,9 +116,14 @@ private Q_SLOTS:
 
     void progress_follows_output_data();
     void progress_follows_output();
+    void failure_reason_comes_first_data();
+    void failure_reason_comes_first();
     void cancel_kills_ffmpeg();
     void interrupted_encode_leaves_no_file_data();
     void interrupted_encode_leaves_no_file();
+    void temporary_output_is_made_exclusively();
+    void stale_temporary_outputs_data();
+    void stale_temporary_outputs();
     void unbroken_output_keeps_memory_flat();
     void hung_probe_gives_up();
     void fails_before_encoding_data();
@@ -384,6 +391,65 @@ void TestCompressionWorker::progress_follows_output()
     QCOMPARE(log.events, events);
 }
 
+void TestCompressionWorker::failure_reason_comes_first_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QStringList>("messages");
+
+    const QByteArray statistics = "video:48kB audio:12kB subtitle:0kB other streams:0kB global headers:0kB\n"
+                                  "[libx264 @ 0x5581] frame I:1     Avg QP:20.00  size: 1234\n"
+                                  "[libx264 @ 0x5581] frame P:29    Avg QP:23.10  size:  456\n"
+                                  "[libx264 @ 0x5581] mb I  I16..4: 30.0%  0.0% 70.0%\n"
+                                  "[libx264 @ 0x5581] kb/s:190.42\n"
+                                  "[aac @ 0x5582] Qavg: 211.455\n";
+    // Once five such lines buried the reason.
+    QTest::newRow("full disk") << "ffmpeg version 5.1\n" + progress_line("00:00:10.00").toUtf8() +
+                                      "\rav_interleaved_write_frame(): No space left on device\n"
+                                      "[mp4 @ 0x5583] Error writing trailer of out.mp4: No space left on device\n" +
+                                      statistics + "Conversion failed!\n"
+                               << QStringList{
+                                      "av_interleaved_write_frame(): No space left on device",
+                                      "[mp4 @ 0x5583] Error writing trailer of out.mp4: No space left on device",
+                                      "[libx264 @ 0x5581] kb/s:190.42", "[aac @ 0x5582] Qavg: 211.455",
+                                      "Conversion failed!"};
+    QTest::newRow("read-only folder, said last")
+        << QByteArray("ffmpeg version 5.1\nInput #0, mov, from 'in.mov':\n/ro/out.mp4: Read-only file system\n")
+        << QStringList{"/ro/out.mp4: Read-only file system", "ffmpeg version 5.1", "Input #0, mov, from 'in.mov':"};
+    QTest::newRow("unknown option") << "ffmpeg version 5.1\nUnrecognized option 'foo'.\nError splitting the "
+                                       "argument list: Option not found\n" +
+                                           statistics
+                                    << QStringList{"Error splitting the argument list: Option not found",
+                                                   "[libx264 @ 0x5581] frame P:29    Avg QP:23.10  size:  456",
+                                                   "[libx264 @ 0x5581] mb I  I16..4: 30.0%  0.0% 70.0%",
+                                                   "[libx264 @ 0x5581] kb/s:190.42", "[aac @ 0x5582] Qavg: 211.455"};
+    // Without any such line the last ones stay what is shown.
+    QTest::newRow("no reason given") << "ffmpeg version 5.1\n" + statistics + "Conversion failed!\n"
+                                     << QStringList{"[libx264 @ 0x5581] frame P:29    Avg QP:23.10  size:  456",
+                                                    "[libx264 @ 0x5581] mb I  I16..4: 30.0%  0.0% 70.0%",
+                                                    "[libx264 @ 0x5581] kb/s:190.42", "[aac @ 0x5582] Qavg: 211.455",
+                                                    "Conversion failed!"};
+    QTest::newRow("the latest reasons") << QByteArray("Error 1\nError 2\nerror 3\nInvalid 4\nnot found 5\n"
+                                                      "Permission denied 6\nConversion failed!\n")
+                                        << QStringList{"Error 2", "error 3", "Invalid 4", "not found 5",
+                                                       "Permission denied 6"};
+}
+
+void TestCompressionWorker::failure_reason_comes_first()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QStringList, messages);
+    FakeFfmpegScript script;
+    script.output = output;
+    script.exit_code = 1;
+    const QString ffmpeg = write_fake_ffmpeg(bin_->path(), script);
+    QVERIFY(!write_fake_ffprobe(bin_->path(), "60\n").isEmpty());
+    CompressionWorker worker("/in.mov", QDir(bin_->path()).filePath("out.mp4"), "fast", ffmpeg);
+    SignalLog log(worker);
+    QVERIFY(run_to_end(worker, log));
+    QCOMPARE(log.events.last(), QStringLiteral("error FFmpeg error (code 1)"));
+    QCOMPARE(worker.ffmpeg_messages, messages);
+}
+
 void TestCompressionWorker::cancel_kills_ffmpeg()
 {
     FakeFfmpegScript script;
@@ -457,6 +523,92 @@ void TestCompressionWorker::interrupted_encode_leaves_no_file()
     QCOMPARE(leftovers(bin_->path()), QStringList());
     // Only a successful encode replaces what was there.
     QCOMPARE(read_file(output), exit_code == 0 && stop == 0 ? QByteArray(4096, '\0') : earlier);
+}
+
+void TestCompressionWorker::temporary_output_is_made_exclusively()
+{
+    QTemporaryDir videos;
+    QVERIFY(videos.isValid());
+    const QString output = videos.filePath("clip_compressed_10x.mp4");
+    QString error;
+    const QString first = create_temporary_output(output, &error);
+    const QString second = create_temporary_output(output, &error);
+    QCOMPARE(error, QString());
+    const QRegularExpression hidden_name("^\\.clip_compressed_10x\\.[0-9a-f]{8}\\.mp4$");
+    for (const QString &path : {first, second}) {
+        QCOMPARE(QFileInfo(path).absolutePath(), videos.path());
+        QVERIFY2(hidden_name.match(QFileInfo(path).fileName()).hasMatch(), qPrintable(path));
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
+    }
+    QVERIFY(first != second);
+
+    QCOMPARE(create_temporary_output(videos.filePath("gone/clip_compressed_10x.mp4"), &error), QString());
+    QVERIFY(!error.isEmpty());
+}
+
+void TestCompressionWorker::stale_temporary_outputs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("age_minutes");
+    QTest::addColumn<QString>("lock"); // empty: none; "live": held by this process; "dead": its process is gone
+    QTest::addColumn<bool>("removed");
+    const QString ours = ".clip_compressed_10x.0123abcd.mp4";
+    QTest::newRow("ours, two hours old") << ours << 120 << "" << true;
+    QTest::newRow("ours, ten minutes old") << ours << 10 << "" << false;
+    QTest::newRow("ours, old, held by a live process") << ours << 120 << "live" << false;
+    QTest::newRow("ours, old, its process gone") << ours << 120 << "dead" << true;
+    QTest::newRow("another output's") << ".holiday_compressed_10x.0123abcd.mp4" << 120 << "" << false;
+    QTest::newRow("not our token") << ".clip_compressed_10x.backup00.mp4" << 120 << "" << false;
+    QTest::newRow("not hidden") << "clip_compressed_10x.0123abcd.mp4" << 120 << "" << false;
+}
+
+void TestCompressionWorker::stale_temporary_outputs()
+{
+    QFETCH(QString, name);
+    QFETCH(int, age_minutes);
+    QFETCH(QString, lock);
+    QFETCH(bool, removed);
+
+    FakeFfmpegScript script;
+    script.output_bytes = 64;
+    const QString ffmpeg = write_fake_ffmpeg(bin_->path(), script);
+    QVERIFY(!write_fake_ffprobe(bin_->path(), "60\n").isEmpty());
+    QTemporaryDir videos;
+    QVERIFY(videos.isValid());
+    const QString left = videos.filePath(name);
+    QFile file(left);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("left behind"), qint64(11));
+    QVERIFY(file.flush()); // a later flush would set the time again
+    QVERIFY(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * age_minutes), QFileDevice::FileModificationTime));
+    file.close();
+
+    const QString lock_path = temporary_output_lock_path(left);
+    QLockFile held(lock_path);
+    if (!lock.isEmpty())
+        QVERIFY(held.tryLock(0));
+    if (lock == "dead") {
+        // The same lock, as a process that has ended would have left it.
+        const QByteArray mine = read_file(lock_path);
+        held.unlock();
+        QProcess gone;
+        gone.start("true", QStringList());
+        QVERIFY(gone.waitForFinished(10000));
+        QVERIFY(write_file(lock_path, QByteArray::number(gone.processId() > 0 ? gone.processId() : 999999) +
+                                          mine.mid(mine.indexOf('\n'))));
+    }
+
+    const QString output = videos.filePath("clip_compressed_10x.mp4");
+    CompressionWorker worker("/in.mov", output, "fast", ffmpeg);
+    SignalLog log(worker);
+    QVERIFY(run_to_end(worker, log));
+    QCOMPARE(log.events.last(), "finished " + output);
+    QCOMPARE(QFileInfo::exists(left), !removed);
+    if (removed)
+        QVERIFY(!QFileInfo::exists(lock_path));
+    QVERIFY(QFileInfo::exists(output));
 }
 
 void TestCompressionWorker::unbroken_output_keeps_memory_flat()

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void cancel_mid_encode();
     void time_left_while_encoding();
     void ffmpeg_reason_in_log();
+    void output_name_too_long();
     void notice_only_while_window_inactive();
     void notice_body_escaped_for_markup_data();
     void notice_body_escaped_for_markup();
@@ -164,17 +165,22 @@ void TestJobControls::time_left_while_encoding()
 
 void TestJobControls::ffmpeg_reason_in_log()
 {
-    // The input's name fits the file system; the output's, 15 characters longer, does not.
-    const QString stem(240, 'a');
-    const QString input = work_->filePath(stem + ".mp4");
-    QCOMPARE(make_clip(input, 1, "320x240", 25, true), QString());
+    // FFmpeg's statistics and its own words about the hidden file it was writing, then a failure.
+    FakeFfmpegScript script;
+    script.output = "ffmpeg version 5.1\nInput #0, mov, from 'clip.mov':\nframe=1 time=00:00:01.00 speed=1x\r";
+    script.about_output = "Error writing trailer: No space left on device";
+    script.exit_code = 1;
+    QVERIFY(!write_fake_ffmpeg(work_->path(), script).isEmpty());
+    QVERIFY(!write_fake_ffprobe(work_->path(), "60\n").isEmpty());
+    const QString input = work_->filePath("clip.mov");
+    QVERIFY(write_file(input, QByteArray(10240, 'v')));
     VideoCompressorApp window;
     ModalWatcher watcher;
     window.load_file(input);
     window.start_compression();
     QVERIFY(watcher.wait_for_boxes(1, 60000));
     QCOMPARE(watcher.boxes[0].title, QString("Compression Error"));
-    QVERIFY2(watcher.boxes[0].text.startsWith("FFmpeg error (code "), qPrintable(watcher.boxes[0].text));
+    QCOMPARE(watcher.boxes[0].text, QString("FFmpeg error (code 1)"));
 
     const QStringList log = log_messages(window);
     const int error_line = log.indexOf(QString::fromUtf8("❌ Compression error: ") + watcher.boxes[0].text);
@@ -186,10 +192,28 @@ void TestJobControls::ffmpeg_reason_in_log()
         QVERIFY(line.size() <= QString::fromUtf8("❌ FFmpeg: ").size() + 300);
         QVERIFY2(!line.contains("time="), qPrintable(line));
     }
-    QVERIFY2(reason.filter("File name too long").size() == 1, qPrintable(reason.join('\n')));
     // Named as the user knows it, not by the hidden name FFmpeg was writing to.
-    QVERIFY2(reason.filter(stem + "_compressed_10x.mp4: File name too long").size() == 1,
+    QVERIFY2(reason.filter("clip_compressed_10x.mp4: Error writing trailer: No space left on device").size() == 1,
              qPrintable(reason.join('\n')));
+    QVERIFY2(reason.filter(".clip_compressed_10x.").isEmpty(), qPrintable(reason.join('\n')));
+}
+
+void TestJobControls::output_name_too_long()
+{
+    // The input's name fits the file system; the output's, 15 characters longer, does not.
+    QVERIFY(!write_fake_ffmpeg(work_->path(), FakeFfmpegScript()).isEmpty());
+    QVERIFY(!write_fake_ffprobe(work_->path(), "60\n").isEmpty());
+    const QString stem(240, 'a');
+    const QString input = work_->filePath(stem + ".mp4");
+    QVERIFY(write_file(input, QByteArray(10240, 'v')));
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.load_file(input);
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(1, 60000));
+    QCOMPARE(watcher.boxes[0].title, QString("Compression Error"));
+    QCOMPARE(watcher.boxes[0].text, QString("Compression error: File name too long"));
+    QVERIFY2(fake_ffmpeg_pid(work_->path()) == 0, "FFmpeg is not started without a file to write to");
 }
 
 void TestJobControls::notice_only_while_window_inactive()

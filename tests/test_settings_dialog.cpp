@@ -53,6 +53,8 @@ private Q_SLOTS:
     void selects_the_current_preset_data();
     void selects_the_current_preset();
     void get_settings_takes_texts_as_they_are();
+    void address_without_scheme_is_marked_data();
+    void address_without_scheme_is_marked();
     void confirming_saves_and_applies_data();
     void confirming_saves_and_applies();
     void cancelling_changes_nothing();
@@ -134,6 +136,45 @@ void TestSettingsDialog::get_settings_takes_texts_as_they_are()
         {QStringLiteral("auth_token"), QStringLiteral(" token with spaces ")},
         {QStringLiteral("compression_preset"), QStringLiteral("balanced")}};
     QCOMPARE(dialog.get_settings().entries(), expected.entries());
+}
+
+void TestSettingsDialog::address_without_scheme_is_marked_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("host and path") << "media.example.com/api/upload" << true;
+    QTest::newRow("host and port") << "127.0.0.1:8080/up" << true;
+    QTest::newRow("other scheme") << "ftp://media.example.com/up" << true;
+    QTest::newRow("scheme half typed") << "https:/media.example.com" << true;
+    QTest::newRow("https") << "https://media.example.com/api/upload" << false;
+    QTest::newRow("http") << "http://127.0.0.1:8080/up" << false;
+    QTest::newRow("upper case scheme") << "HTTPS://media.example.com/up" << false;
+    QTest::newRow("surrounding spaces") << "  https://media.example.com/up " << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestSettingsDialog::address_without_scheme_is_marked()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, marked);
+    SettingsDialog dialog(nullptr, QStringLiteral("https://old.example.net/api/upload"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("url_problem_label"));
+    QVERIFY(label);
+    QVERIFY(!label->isVisible());
+
+    dialog.url_input->clear();
+    QTest::keyClicks(dialog.url_input, typed);
+    QCOMPARE(dialog.url_input->text(), typed);
+    QCOMPARE(label->isVisible(), marked);
+    QCOMPARE(dialog.url_input->styleSheet().isEmpty(), !marked);
+    if (marked) {
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY2(label->text().contains("https://") && label->text().contains("http://"), qPrintable(label->text()));
+    }
+    // Marked, never refused: the address is kept as typed.
+    QCOMPARE(dialog.get_settings().value(QStringLiteral("server_url")), typed);
 }
 
 void TestSettingsDialog::confirming_saves_and_applies_data()

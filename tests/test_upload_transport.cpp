@@ -78,6 +78,8 @@ private Q_SLOTS:
     void initTestCase();
     void through_a_proxy_data();
     void through_a_proxy();
+    void proxy_choice_data();
+    void proxy_choice();
     void expect_100_continue_data();
     void expect_100_continue();
     void file_name_cannot_break_the_part_header_data();
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void address_is_sent_percent_encoded();
     void slow_https_server_paces_the_upload();
     void cancel_is_prompt_while_the_server_reads_nothing();
+    void progress_keeps_to_a_slow_server();
 
 private:
     QString certificate_path() const { return QDir(dir_.path()).filePath(QStringLiteral("cert.pem")); }
@@ -180,6 +183,64 @@ void TestUploadTransport::through_a_proxy()
     const QString request_line = tls ? QStringLiteral("CONNECT 127.0.0.1:%1 ").arg(receiver.serverPort())
                                      : QStringLiteral("POST %1 ").arg(receiver.url());
     QTRY_VERIFY2(proxy.log().contains(request_line), qPrintable(proxy.log()));
+}
+
+void TestUploadTransport::proxy_choice_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<QStringList>("environment"); // NAME=VALUE; PROXY stands for the proxy's address
+    QTest::addColumn<bool>("via_proxy");
+
+    QTest::newRow("http_proxy only, https address: direct") << true << QStringList{"http_proxy=PROXY"} << false;
+    QTest::newRow("http_proxy only, http address: proxy") << false << QStringList{"http_proxy=PROXY"} << true;
+    QTest::newRow("https_proxy only, https address: proxy") << true << QStringList{"https_proxy=PROXY"} << true;
+    QTest::newRow("https_proxy only, http address: direct") << false << QStringList{"https_proxy=PROXY"} << false;
+    QTest::newRow("no_proxy names the host: direct")
+        << false << QStringList{"http_proxy=PROXY", "no_proxy=127.0.0.1"} << false;
+    QTest::newRow("no_proxy names another host: proxy")
+        << false << QStringList{"http_proxy=PROXY", "no_proxy=uploads.example.org"} << true;
+    QTest::newRow("NO_PROXY names the host, https: direct")
+        << true << QStringList{"https_proxy=PROXY", "NO_PROXY=127.0.0.1"} << false;
+}
+
+void TestUploadTransport::proxy_choice()
+{
+    QFETCH(bool, tls);
+    QFETCH(QStringList, environment);
+    QFETCH(bool, via_proxy);
+
+    HttpReceiver receiver;
+    QVERIFY(tls ? receiver.start_tls(certificate_, key_) : receiver.start());
+    QTemporaryDir scratch;
+    TinyProxy proxy;
+    const QString failure = proxy.start(scratch.path(), receiver.serverPort());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    ScopedEnvironment scoped;
+    for (const char *name :
+         {"no_proxy", "NO_PROXY", "all_proxy", "ALL_PROXY", "http_proxy", "https_proxy", "HTTPS_PROXY"})
+        scoped.unset(name);
+    for (const QString &entry : qAsConst(environment)) {
+        const QString name = entry.section('=', 0, 0);
+        const QString value = entry.section('=', 1).replace("PROXY", proxy.url());
+        scoped.set(name.toLatin1().constData(), value.toUtf8());
+    }
+
+    UploadRun run(video_, receiver.url(), QStringLiteral("proxy-token"));
+    if (tls)
+        run.worker.ca_file = certificate_path();
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+    QCOMPARE(run.errors, QStringList());
+    QCOMPARE(run.finished, QStringList{success});
+    QCOMPARE(receiver.requests.size(), 1);
+    const QString request_line = tls ? QStringLiteral("CONNECT 127.0.0.1:%1 ").arg(receiver.serverPort())
+                                     : QStringLiteral("POST %1 ").arg(receiver.url());
+    if (via_proxy) {
+        QTRY_VERIFY2(proxy.log().contains(request_line), qPrintable(proxy.log()));
+    } else {
+        // The receiver has the request, so a proxy that had carried it would have logged it.
+        QVERIFY2(!proxy.log().contains("Request "), qPrintable(proxy.log()));
+    }
 }
 
 void TestUploadTransport::expect_100_continue_data()
@@ -431,8 +492,9 @@ void TestUploadTransport::slow_https_server_paces_the_upload()
 
 void TestUploadTransport::cancel_is_prompt_while_the_server_reads_nothing()
 {
-    // Larger than the socket buffers, so the send stalls part-way.
-    const QString path = make_sparse_file(QStringLiteral("stalled_compressed_10x.mp4"), 64 * mib);
+    // Larger than the socket buffers, so the send stalls part-way; small enough that what the
+    // buffers take (the unsent part is held to 128 KiB) is a percent of it.
+    const QString path = make_sparse_file(QStringLiteral("stalled_compressed_10x.mp4"), 4 * mib);
     QVERIFY(!path.isEmpty());
     HttpReceiver receiver;
     receiver.mode = HttpReceiver::Mode::ReadNothing;
@@ -454,6 +516,31 @@ void TestUploadTransport::cancel_is_prompt_while_the_server_reads_nothing()
     QVERIFY2(latency_ms < 500, qPrintable(QStringLiteral("%1 ms").arg(latency_ms)));
     QVERIFY2(run.progress.last() < 100, "the whole body was sent; the test shows nothing");
     QCOMPARE(run.outcomes(), 0);
+}
+
+void TestUploadTransport::progress_keeps_to_a_slow_server()
+{
+    // Once the bar said 49 % while the server had 5 %: the kernel took megabytes that
+    // libcurl counted as sent.
+    const qint64 size = 3 * mib;
+    const QString path = make_sparse_file(QStringLiteral("paced_compressed_10x.mp4"), size);
+    QVERIFY(!path.isEmpty());
+    HttpReceiver receiver;
+    receiver.mode = HttpReceiver::Mode::ReadSlowly;
+    receiver.read_rate = qint64(512) * 1024;
+    receiver.keep_body = false;
+    QVERIFY(receiver.start());
+    UploadRun run(path, receiver.url());
+    qint64 worst_lead = 0;
+    run.on_progress = [&](int percent) {
+        worst_lead = std::max(worst_lead, percent * size / 100 - receiver.bytes_read);
+    };
+    run.worker.start();
+    QVERIFY(run.wait_until_ended(60000));
+
+    QCOMPARE(run.finished, QStringList{success});
+    QVERIFY2(worst_lead <= mib, qPrintable(QStringLiteral("progress ran %1 KiB ahead").arg(worst_lead / 1024)));
+    QCOMPARE(run.statuses.constLast(), QStringLiteral("Waiting for the server's answer…"));
 }
 
 QTEST_GUILESS_MAIN(TestUploadTransport)

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void mask_password_in();
     void response_excerpt_data();
     void response_excerpt();
+    void reply_error_text_data();
+    void reply_error_text();
     void charset_of_data();
     void charset_of();
     void is_valid_token_data();
@@ -139,6 +141,62 @@ void TestUploadUnits::response_excerpt()
     QFETCH(QByteArray, charset);
     QFETCH(QString, expected);
     QCOMPARE(::response_excerpt(body, charset), expected);
+}
+
+void TestUploadUnits::reply_error_text_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray html = "text/html; charset=utf-8";
+    QTest::newRow("nginx 413") << html
+                               << QByteArray("<html>\r\n<head><title>413 Request Entity Too Large</title></head>\r\n"
+                                             "<body>\r\n<center><h1>413 Request Entity Too Large</h1></center>\r\n"
+                                             "<hr><center>nginx</center>\r\n</body>\r\n</html>\r\n")
+                               << "413 Request Entity Too Large";
+    QTest::newRow("title with entities and line breaks")
+        << QByteArray("text/html")
+        << QByteArray("<!DOCTYPE html><html><head><TITLE lang=en>\n  Fehler &amp; Gr&#246;&#xDF;e\n  &lt;1&gt;"
+                      "</TITLE></head><body>x</body></html>")
+        << QString::fromUtf8("Fehler & Größe <1>");
+    QTest::newRow("no title: the body's text")
+        << html
+        << QByteArray("<html><head><style>p{color:red}</style><script>var a = '<b>';</script></head>"
+                      "<body><!-- hidden --><h1>Forbidden</h1>\n\n<p>You   may not <b>upload</b>&nbsp;here.</p>"
+                      "<script>alert(1)</script></body></html>")
+        << "Forbidden You may not upload here.";
+    QTest::newRow("empty title") << html << QByteArray("<title>  </title><body><p>Bad gateway</p></body>")
+                                 << "Bad gateway";
+    QTest::newRow("fragment without html or body")
+        << html << QByteArray("<b>html</b> &amp; <a href='x'>link</a>") << "html & link";
+    QTest::newRow("stray less-than") << html << QByteArray("<p>size < 5 MB & 2 > 1</p>") << "size < 5 MB & 2 > 1";
+    QTest::newRow("unclosed comment") << html << QByteArray("<body>Quota<!-- never ends") << "Quota";
+    QTest::newRow("unknown and broken entities")
+        << html << QByteArray("<p>&bogus; &#0; &#xD800; &#1114112; &</p>") << "&bogus; &#0; &#xD800; &#1114112; &";
+    QTest::newRow("HTML page sent as text")
+        << QByteArray("text/plain") << QByteArray("  <!doctype html><title>502 Bad Gateway</title>")
+        << "502 Bad Gateway";
+    QTest::newRow("markup in plain text stays")
+        << QByteArray("text/plain") << QByteArray("<b>html</b> &amp; <a href='x'>link</a>")
+        << "<b>html</b> &amp; <a href='x'>link</a>";
+    QTest::newRow("JSON stays") << QByteArray("application/json") << QByteArray(R"({"error": "<too big>"})")
+                                << R"({"error": "<too big>"})";
+    QTest::newRow("Latin-1 page") << QByteArray("text/html; charset=ISO-8859-1")
+                                  << QByteArray("<title>Gr\xf6\xdf"
+                                                "e</title>")
+                                  << QString::fromUtf8("Größe");
+    const QByteArray words = QByteArray("<p>") + QByteArray("word ").repeated(100) + "</p>";
+    QTest::newRow("cut at 200 after collapsing")
+        << html << QByteArray("<body>\n\n\n") + words + "</body>" << QString("word ").repeated(40).left(200);
+}
+
+void TestUploadUnits::reply_error_text()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    QCOMPARE(::reply_error_text(body, type), text);
 }
 
 void TestUploadUnits::charset_of_data()

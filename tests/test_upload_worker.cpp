@@ -92,23 +92,34 @@ void TestUploadWorker::sends_the_file_as_a_form_part_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("token");
+    QTest::addColumn<int>("size"); // 0: the 2 MiB clip
 
     QTest::newRow("with token") << "clip_compressed_10x.mp4"
-                                << "tok-3f9a.b_c";
+                                << "tok-3f9a.b_c" << 0;
     QTest::newRow("without token") << "clip_compressed_10x.mp4"
-                                   << "";
-    QTest::newRow("spaces and non-ASCII in the name") << QStringLiteral("mon été 2024_compressed_10x.mp4") << "t";
+                                   << "" << 0;
+    QTest::newRow("spaces and non-ASCII in the name") << QStringLiteral("mon été 2024_compressed_10x.mp4") << "t" << 0;
+    // The boundaries and part headers outweigh the file: a percent of the file's size would end far past 100.
+    QTest::newRow("a file smaller than its part headers") << "tiny_compressed_10x.mp4"
+                                                          << "t" << 150;
 }
 
 void TestUploadWorker::sends_the_file_as_a_form_part()
 {
     QFETCH(QString, name);
     QFETCH(QString, token);
+    QFETCH(int, size);
 
     const QString path = QDir(dir_.path()).filePath(QStringLiteral("deep/dir/") + name);
     QDir().mkpath(QFileInfo(path).path());
     QFile::remove(path);
-    QVERIFY(QFile::copy(video_, path));
+    QByteArray bytes = video_bytes_;
+    if (size == 0) {
+        QVERIFY(QFile::copy(video_, path));
+    } else {
+        QCOMPARE(make_file(QStringLiteral("deep/dir/") + name, size), path);
+        bytes = read_file(path);
+    }
 
     HttpReceiver receiver;
     QVERIFY(receiver.start());
@@ -128,26 +139,27 @@ void TestUploadWorker::sends_the_file_as_a_form_part()
     QCOMPARE(part.name, QByteArray("file"));
     QCOMPARE(part.filename, name);
     QCOMPARE(part.content_type, QByteArray("video/mp4"));
-    QCOMPARE(part.data.size(), video_bytes_.size());
-    QCOMPARE(sha256(part.data), sha256(video_bytes_));
+    QCOMPARE(part.data.size(), bytes.size());
+    QCOMPARE(sha256(part.data), sha256(bytes));
 
     if (token.isEmpty())
         QVERIFY(!request.has_header("Authorization"));
     else
         QCOMPARE(request.header("Authorization"), "Bearer " + token.toUtf8());
 
-    // Progress counts the encoded body (boundaries included) against the file size,
-    // never steps back (no trailing 0) and ends with the whole body.
+    // Progress counts the encoded body (boundaries included) against the body's own
+    // length, never steps back (no trailing 0) and ends at 100 with the whole body.
     QVERIFY(!run.progress.isEmpty());
     for (int i = 1; i < run.progress.size(); ++i)
         QVERIFY2(run.progress[i] >= run.progress[i - 1], qPrintable(QStringLiteral("step %1").arg(i)));
-    const int whole_body = static_cast<int>(static_cast<double>(request.body.size()) / video_bytes_.size() * 100.0);
-    QVERIFY(whole_body >= 100);
-    QCOMPARE(run.progress.last(), whole_body);
+    QVERIFY2(request.body.size() > bytes.size(), "the body holds the part headers");
+    QCOMPARE(run.progress.last(), 100);
 
     QStringList expected_statuses{QStringLiteral("Uploading to server...")};
     for (int percent : qAsConst(run.progress))
         expected_statuses.append(QStringLiteral("Uploading... %1%").arg(percent));
+    // Once the last byte has left, until the answer.
+    expected_statuses.append(QStringLiteral("Waiting for the server's answer…"));
     QCOMPARE(run.statuses, expected_statuses);
 }
 
@@ -157,17 +169,30 @@ void TestUploadWorker::status_decides_the_outcome_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("finished");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("hint");
 
     QTest::newRow("200") << 200 << QByteArray("{\"id\": 7}") << "Upload completed successfully!"
+                         << ""
                          << "";
     QTest::newRow("201") << 201 << QByteArray("created") << "Upload completed successfully!"
+                         << ""
                          << "";
     QTest::newRow("204") << 204 << QByteArray() << ""
-                         << "Upload failed: 204 - ";
+                         << "Upload failed: 204 - "
+                         << "";
     QTest::newRow("404") << 404 << QByteArray("no such endpoint") << ""
-                         << "Upload failed: 404 - no such endpoint";
+                         << "Upload failed: 404 - no such endpoint"
+                         << "";
     QTest::newRow("500") << 500 << QByteArray("database is down") << ""
-                         << "Upload failed: 500 - database is down";
+                         << "Upload failed: 500 - database is down"
+                         << "";
+    QTest::newRow("401") << 401 << QByteArray("token expired") << ""
+                         << "Upload failed: 401 - token expired" << QString::fromUtf8("🔑 Check the token in Settings");
+    QTest::newRow("403") << 403 << QByteArray("forbidden") << ""
+                         << "Upload failed: 403 - forbidden" << QString::fromUtf8("🔑 Check the token in Settings");
+    QTest::newRow("413") << 413 << QByteArray("too large") << ""
+                         << "Upload failed: 413 - too large"
+                         << QString::fromUtf8("📦 The server refuses files this large");
 }
 
 void TestUploadWorker::status_decides_the_outcome()
@@ -176,6 +201,7 @@ void TestUploadWorker::status_decides_the_outcome()
     QFETCH(QByteArray, body);
     QFETCH(QString, finished);
     QFETCH(QString, error);
+    QFETCH(QString, hint);
 
     HttpReceiver receiver;
     receiver.status = status;
@@ -189,6 +215,7 @@ void TestUploadWorker::status_decides_the_outcome()
     QCOMPARE(run.outcomes(), 1);
     QCOMPARE(run.finished, finished.isEmpty() ? QStringList() : QStringList{finished});
     QCOMPARE(run.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(run.worker.hint, hint);
     QCOMPARE(receiver.requests.size(), 1);
 }
 
@@ -345,13 +372,17 @@ void TestUploadWorker::fails_without_a_response()
 void TestUploadWorker::times_out_when_the_server_stalls_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("stops reading") << int(HttpReceiver::Mode::StopReading);
-    QTest::newRow("never answers") << int(HttpReceiver::Mode::NeverAnswer);
+    QTest::addColumn<int>("attempts");
+    // The body never all left (the kernel holds little of it unsent), so it is tried again.
+    QTest::newRow("stops reading") << int(HttpReceiver::Mode::StopReading) << UploadWorker::max_attempts;
+    // The whole body went: the server may have kept it, so it is not sent twice.
+    QTest::newRow("never answers") << int(HttpReceiver::Mode::NeverAnswer) << 1;
 }
 
 void TestUploadWorker::times_out_when_the_server_stalls()
 {
     QFETCH(int, mode);
+    QFETCH(int, attempts);
 
     HttpReceiver receiver;
     receiver.mode = static_cast<HttpReceiver::Mode>(mode);
@@ -359,14 +390,15 @@ void TestUploadWorker::times_out_when_the_server_stalls()
     UploadRun run(video_, receiver.url());
     run.worker.timeout_ms = 1000;
     run.worker.start();
-    QVERIFY(run.wait_until_ended());
+    // Each attempt takes a few seconds: libcurl averages the speed it checks over several.
+    QVERIFY(run.wait_until_ended(attempts * 15000));
 
     QCOMPARE(run.finished, QStringList());
     QCOMPARE(run.errors.size(), 1);
     QVERIFY2(run.errors.first().startsWith(QLatin1String("Upload error: ")), qPrintable(run.errors.first()));
     QVERIFY2(run.errors.first().contains(QLatin1String("timed out"), Qt::CaseInsensitive),
              qPrintable(run.errors.first()));
-    QCOMPARE(receiver.connections, 1);
+    QCOMPARE(receiver.connections, attempts);
 }
 
 void TestUploadWorker::cancel_ends_without_a_report_data()

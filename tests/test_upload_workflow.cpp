@@ -238,23 +238,42 @@ void TestUploadWorkflow::success()
 void TestUploadWorkflow::failure_data()
 {
     QTest::addColumn<int>("status"); // 0: nothing listens
+    QTest::addColumn<QByteArray>("type");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("message"); // empty: any "Upload error: ..."
     QTest::addColumn<bool>("early");      // answered right after the request head, then closed
+    QTest::addColumn<QString>("hint");    // the log line after the error line; empty for none
 
-    QTest::newRow("500 with markup") << 500 << QByteArray("<b>html</b> &amp; <a href='x'>link</a>")
-                                     << "Upload failed: 500 - <b>html</b> &amp; <a href='x'>link</a>" << false;
-    QTest::newRow("connection refused") << 0 << QByteArray() << "" << false;
+    const QByteArray html = "text/html; charset=utf-8";
+    const QByteArray nginx_413 = "<html>\r\n<head><title>413 Request Entity Too Large</title></head>\r\n<body>\r\n"
+                                 "<center><h1>413 Request Entity Too Large</h1></center>\r\n"
+                                 "<hr><center>nginx/1.22.1</center>\r\n</body>\r\n</html>\r\n";
+    QTest::newRow("500 with markup, as text")
+        << 500 << QByteArray("text/plain; charset=utf-8") << QByteArray("<b>html</b> &amp; <a href='x'>link</a>")
+        << "Upload failed: 500 - <b>html</b> &amp; <a href='x'>link</a>" << false << "";
+    QTest::newRow("500 as an HTML page") << 500 << html << QByteArray("<b>html</b> &amp; <a href='x'>link</a>")
+                                         << "Upload failed: 500 - html & link" << false << "";
+    QTest::newRow("413 HTML page") << 413 << html << nginx_413 << "Upload failed: 413 - 413 Request Entity Too Large"
+                                   << false << QString::fromUtf8("📦 The server refuses files this large");
     QTest::newRow("413 before the body is read")
-        << 413 << QByteArray("Files up to 1 MB") << "Upload failed: 413 - Files up to 1 MB" << true;
+        << 413 << html << QByteArray("Files up to 1 MB") << "Upload failed: 413 - Files up to 1 MB" << true
+        << QString::fromUtf8("📦 The server refuses files this large");
+    QTest::newRow("401") << 401 << QByteArray("application/json") << QByteArray(R"({"error": "bad token"})")
+                         << R"(Upload failed: 401 - {"error": "bad token"})" << false
+                         << QString::fromUtf8("🔑 Check the token in Settings");
+    QTest::newRow("connection refused") << 0 << html << QByteArray() << "" << false
+                                        << QString::fromUtf8(
+                                               "🌐 Check the server address and that the server is running");
 }
 
 void TestUploadWorkflow::failure()
 {
     QFETCH(int, status);
+    QFETCH(QByteArray, type);
     QFETCH(QByteArray, body);
     QFETCH(QString, message);
     QFETCH(bool, early);
+    QFETCH(QString, hint);
 
     VideoCompressorApp &window = *window_;
     QString url = receiver_->url();
@@ -264,7 +283,7 @@ void TestUploadWorkflow::failure()
     if (early)
         receiver_->mode = HttpReceiver::Mode::AnswerEarly;
     receiver_->response_body = body;
-    receiver_->response_headers = {{"Content-Type", "text/html; charset=utf-8"}};
+    receiver_->response_headers = {{"Content-Type", type}};
     window.settings.insert(QStringLiteral("server_url"), url);
     compressed(video_);
 
@@ -282,7 +301,10 @@ void TestUploadWorkflow::failure()
     QCOMPARE(box.format, Qt::PlainText);
     QCOMPARE(window.upload_status->textFormat(), Qt::PlainText);
     QCOMPARE(window.upload_status->text(), QStringLiteral("❌ Error: ") + message);
-    QCOMPARE(log_messages(window).constLast(), QStringLiteral("❌ Upload error: ") + message);
+    const QStringList log = log_messages(window);
+    const QStringList expected_end = hint.isEmpty() ? QStringList{QStringLiteral("❌ Upload error: ") + message}
+                                                    : QStringList{QStringLiteral("❌ Upload error: ") + message, hint};
+    QCOMPARE(log.mid(log.size() - expected_end.size()), expected_end);
 
     QVERIFY(window.upload_btn->isEnabled());
     QVERIFY(window.compress_btn->isEnabled());
@@ -299,6 +321,11 @@ void TestUploadWorkflow::link_from_reply_data()
                               << "https://media.example.com/v/3";
     QTest::newRow("Location header") << HeaderList{{"Location", "https://media.example.com/v/4"}}
                                      << QByteArray("Created") << "https://media.example.com/v/4";
+    // Past the first 4 KiB, where the reply used to be cut and no longer parsed.
+    QTest::newRow("JSON url after 5 KB of fields")
+        << HeaderList{{"Content-Type", "application/json"}}
+        << QByteArray(R"({"thumbnails": ")") + QByteArray(5000, 't') + R"(", "url": "https://media.example.com/v/5"})"
+        << "https://media.example.com/v/5";
     QTest::newRow("javascript: is no link")
         << HeaderList{{"Content-Type", "application/json"}} << QByteArray(R"j({"url": "javascript:alert(1)"})j") << "";
 }
@@ -319,6 +346,7 @@ void TestUploadWorkflow::link_from_reply()
     window.start_upload();
     QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
     QCOMPARE(watcher_->boxes.first().text, QStringLiteral("Upload completed successfully!"));
+    QCOMPARE(watcher_->boxes.first().informative, link.isEmpty() ? QString() : QStringLiteral("Link copied: ") + link);
     const QStringList log = log_messages(window);
     if (link.isEmpty()) {
         QCOMPARE(log.constLast(), QStringLiteral("✅ Upload completed successfully!"));

@@ -5,8 +5,9 @@
 
 #include <optional>
 
-// How much of a reply's body is looked at for a link; a bigger body is not read further.
-constexpr int reply_link_body_limit = 4096;
+// How much of a reply's body is looked at for a link: file hosts answer with JSON of a
+// few KiB (thumbnails, metadata) that must parse whole; a bigger body is not read further.
+constexpr int reply_link_body_limit = 64 * 1024;
 
 // True for an absolute http or https address with a host.
 bool is_web_link(const QString &text);

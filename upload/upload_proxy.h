@@ -6,9 +6,9 @@
 
 // The proxy to give libcurl for `server_url`, from the system's settings (what users
 // set on Windows and macOS, which libcurl does not read). Empty when the environment
-// names a proxy or an exception for the address's scheme, since libcurl reads
-// http_proxy, https_proxy, all_proxy and no_proxy itself, and empty when the system
-// names none.
+// names a proxy for the address's scheme, since libcurl reads http_proxy, https_proxy
+// and all_proxy itself, and empty when the system names none. no_proxy is libcurl's
+// to apply, to this proxy too.
 QByteArray system_proxy_for(const QString &server_url);
 
 // A Qt proxy as a libcurl proxy address ("http://host:port", "socks5h://..."), with

@@ -16,6 +16,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#if __has_include(<netinet/tcp.h>)
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
 #include <exception>
 #include <initializer_list>
 #include <memory>
@@ -25,6 +30,9 @@ namespace {
 constexpr int reply_body_limit = UploadReply::body_limit;
 // The longest a wait for the socket lasts; cancel() ends it at once.
 constexpr int poll_ms = 1000;
+// The most the kernel holds unsent for us; without a bound it takes megabytes, which
+// libcurl counts as sent, and the bar runs far ahead of the server.
+constexpr int unsent_limit = 128 * 1024;
 
 struct EasyCleanup {
     void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
@@ -56,6 +64,7 @@ struct TransferContext {
     QString read_failure;  // why reading stopped the transfer
     QByteArray reply_body; // the first reply_body_limit bytes of the reply
     int reported_percent = -1;
+    bool said_waiting = false; // the status says the whole body has left
     WorkerSignals *signals = nullptr;
     const std::atomic<bool> *cancelled = nullptr;
 };
@@ -98,20 +107,43 @@ size_t keep_reply(char *data, size_t size, size_t count, void *arg)
     return context->reply_body.size() < reply_body_limit ? length : 0;
 }
 
-int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t, curl_off_t body_sent)
+int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t upload_total, curl_off_t body_sent)
 {
     auto *context = static_cast<TransferContext *>(arg);
     if (context->cancelled->load())
         return 1;
-    const int percent = truncated_percent(static_cast<double>(body_sent), static_cast<double>(context->file_size));
+    // libcurl's total is the whole body, boundaries and part headers included, so the
+    // percent ends at 100; the file's size stands in until libcurl knows the total.
+    const double total = static_cast<double>(upload_total > 0 ? upload_total : context->file_size);
+    const int percent = truncated_percent(static_cast<double>(body_sent), total);
     if (percent != context->reported_percent) {
         // One report per percent keeps the GUI thread's queue short.
         context->reported_percent = percent;
-        Q_EMIT context->signals->sample(static_cast<double>(body_sent), static_cast<double>(context->file_size), -1.0);
+        Q_EMIT context->signals->sample(static_cast<double>(body_sent), total, -1.0);
         Q_EMIT context->signals->progress(percent);
         Q_EMIT context->signals->status(QStringLiteral("Uploading... %1%").arg(percent));
     }
+    // The server may take long to store the file; the bar at its end should not look stuck.
+    if (upload_total > 0 && body_sent >= upload_total && !context->said_waiting) {
+        context->said_waiting = true;
+        Q_EMIT context->signals->status(QStringLiteral("Waiting for the server's answer…"));
+    }
     return 0;
+}
+
+int set_socket_options(void *, curl_socket_t socket, curlsocktype purpose)
+{
+#ifdef TCP_NOTSENT_LOWAT
+    if (purpose == CURLSOCKTYPE_IPCXN) {
+        const int limit = unsent_limit;
+        // A failure only leaves the kernel's default; the upload works either way.
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &limit, sizeof(limit));
+    }
+#else
+    Q_UNUSED(socket);
+    Q_UNUSED(purpose);
+#endif
+    return CURL_SOCKOPT_OK;
 }
 
 CURLcode first_failure(std::initializer_list<CURLcode> codes)
@@ -361,6 +393,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         return outcome;
     };
     reply = UploadReply();
+    hint.clear();
 
     // libcurl's own parser decides what the address means; it guesses no scheme.
     // Spaces and non-ASCII characters are percent-encoded, as a browser sends them.
@@ -417,15 +450,17 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     }
     if (!easy || !multi || (!binary && !part))
         return failure(QStringLiteral("libcurl could not set up the transfer"));
-    HeaderList headers;
+    curl_slist *header_list = nullptr;
     for (const QByteArray &line : request.header_lines) {
         // Present, an Authorization header also keeps libcurl from sending credentials found in the address.
-        curl_slist *appended = curl_slist_append(headers.get(), line.constData());
-        if (!appended)
+        curl_slist *appended = curl_slist_append(header_list, line.constData());
+        if (!appended) {
+            curl_slist_free_all(header_list);
             return failure(QStringLiteral("Out of memory"));
-        headers.release();
-        headers.reset(appended);
+        }
+        header_list = appended;
     }
+    const HeaderList headers(header_list);
     const QByteArray proxy = system_proxy_for(QString::fromUtf8(request.url));
     const QByteArray ca_path = ca_file.toLocal8Bit();
     const bool default_method = destination.method == (binary ? "PUT" : "POST");
@@ -470,6 +505,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L),
         curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, report_progress),
         curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, &context),
+        curl_easy_setopt(easy.get(), CURLOPT_SOCKOPTFUNCTION, set_socket_options),
         curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, keep_reply),
         curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &context),
         // Windows' own certificate store with an OpenSSL build; other systems ignore it.
@@ -517,7 +553,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status_code);
     curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_TYPE, &content_type);
     curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &final_url);
-    report_progress(&context, 0, 0, 0, body_sent); // the last bytes may have left after the last report
+    report_progress(&context, 0, 0, body_size, body_sent); // the last bytes may have left after the last report
     const bool whole_body_sent = body_size > 0 && body_sent == body_size && context.read_failure.isEmpty();
 
     // An interim 1xx alone is no answer.
@@ -529,7 +565,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         curl_header *header = nullptr;
         while ((header = curl_easy_nextheader(easy.get(), CURLH_HEADER, -1, header)))
             reply.headers.append({QByteArray(header->name), QByteArray(header->value)});
-        for (const auto &header_pair : reply.headers) {
+        for (const auto &header_pair : qAsConst(reply.headers)) {
             if (header_pair.first.compare("Location", Qt::CaseInsensitive) == 0)
                 reply.location = header_pair.second;
         }
@@ -569,14 +605,15 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         return outcome;
     }
     if (status_code >= 200) {
+        hint = upload_hint(static_cast<int>(status_code), false);
         QString text;
         if (destination.custom && !destination.error_message_expression.isEmpty())
             text = first_code_points(evaluate_template(destination.error_message_expression, answer).trimmed(), 200);
         if (text.isEmpty())
-            text = response_excerpt(reply.body, charset_of(reply.content_type));
+            text = reply_error_text(reply.body, reply.content_type);
         outcome.message = QStringLiteral("Upload failed: %1 - %2").arg(QString::number(status_code), text);
         outcome.retry = is_busy_answer(status_code);
-        for (const auto &header_pair : reply.headers) {
+        for (const auto &header_pair : qAsConst(reply.headers)) {
             if (header_pair.first.compare("Retry-After", Qt::CaseInsensitive) == 0)
                 outcome.retry_after_s = retry_after_seconds(header_pair.second);
         }
@@ -586,6 +623,12 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         return failure(context.read_failure);
     // After the whole body has gone the server may have kept the file: never send it twice.
     outcome.retry = is_transient_failure(result) && !whole_body_sent;
+    curl_off_t connect_time = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_CONNECT_TIME_T, &connect_time);
+    // A wrong address or a server that is down, as opposed to a connection that broke later.
+    const bool unreachable = result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_CONNECT ||
+                             (result == CURLE_OPERATION_TIMEDOUT && connect_time == 0);
+    hint = upload_hint(0, unreachable);
     const QString detail = QString::fromUtf8(error_text[0] != '\0' ? error_text : curl_easy_strerror(result)).trimmed();
     if (result == CURLE_OPERATION_TIMEDOUT)
         return failure(QStringLiteral("Timed out: %1").arg(detail));

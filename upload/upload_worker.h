@@ -70,6 +70,9 @@ public:
     // Written by the thread before it emits its final signal: read it only after that
     // signal has arrived or the thread has finished.
     UploadReply reply;
+    // With an error: one line that tells the user what to try, or empty (upload_hint()).
+    // Written, and to be read, as `reply` is.
+    QString hint;
 
 protected:
     void run() override;

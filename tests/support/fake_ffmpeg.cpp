@@ -73,6 +73,11 @@ QString write_fake_ffmpeg(const QString &dir, const FakeFfmpegScript &script)
         body += "for last; do :; done\n";
         body += "head -c " + QByteArray::number(script.output_bytes) + " /dev/zero > \"$last\"\n";
     }
+    if (!script.about_output.isEmpty()) {
+        body += "for last; do :; done\n";
+        body += "printf '%s: ' \"$last\"\n";
+        body += "printf '" + printf_format(script.about_output + "\n") + "'\n";
+    }
     body += "exit " + QByteArray::number(script.exit_code) + "\n";
     return write_script(path, body) ? path : QString();
 }

@@ -14,6 +14,7 @@ struct FakeFfmpegScript {
     QString gate_path;              // when set, then waits until this file exists...
     QByteArray output_after_gate;   // ...and prints this
     qint64 output_bytes = -1;       // when >= 0, the last argument (the output file) gets this many bytes
+    QByteArray about_output;        // when set, then prints "{output file}: {about_output}" on a line
     int exit_code = 0;
 };
 

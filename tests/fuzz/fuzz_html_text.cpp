@@ -1,0 +1,46 @@
+// The text of an error reply that is an HTML page: its title, else its body's text.
+// Whatever the page, the text is plain (white space collapsed), whole code points,
+// at most 200 of them, and found in one pass (libFuzzer's -timeout catches a slow one).
+//
+// Input: the Content-Type header's value, a line break, then the body.
+
+#include "fuzz_support.h"
+#include "upload/upload_texts.h"
+
+#include <QVector>
+
+#include <limits>
+
+namespace {
+bool has_lone_surrogate(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const FuzzFields fields = split_first_line(fuzz_bytes(data, size));
+
+    const QString text = reply_error_text(fields.rest, fields.first);
+    FUZZ_CHECK(text.toUcs4().size() <= 200);
+    FUZZ_CHECK(!has_lone_surrogate(text));
+
+    // Decoded as the reply is, so invalid bytes become the same replacement characters.
+    const QString page = response_excerpt(fields.rest, "utf-8", std::numeric_limits<int>::max());
+    const QString visible = html_visible_text(page);
+    FUZZ_CHECK(visible == visible.simplified());
+    FUZZ_CHECK(!has_lone_surrogate(visible));
+    if (fields.first.trimmed().toLower() == "text/html; charset=utf-8") {
+        const QVector<uint> code_points = visible.toUcs4();
+        FUZZ_CHECK(text == QString::fromUcs4(code_points.constData(), qMin(200, code_points.size())));
+    }
+    return 0;
+}
