@@ -14,6 +14,7 @@
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
 #include "compression/ffmpeg_output.h"
+#include "compression/fit_report.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
 
@@ -275,6 +276,8 @@ void QueueController::_start_compression(int row)
     }
     running_preset_ = window_->settings.value(QStringLiteral("compression_preset"), QStringLiteral("fast"));
     compression_ = new CompressionWorker(item.input_path, item.output_path, running_preset_, ffmpeg_);
+    // Fit under applies to every video of the queue, as chosen when each one starts.
+    compression_->fit_under_mb = window_->fit_under_limit_mb();
     connect(&compression_->signals, &WorkerSignals::progress, this, &QueueController::_compression_progress);
     connect(&compression_->signals, &WorkerSignals::status, window_->compress_status, &QLabel::setText);
     connect(&compression_->signals, &WorkerSignals::finished, this, &QueueController::_compression_finished);
@@ -327,6 +330,8 @@ void QueueController::_compression_finished(const QString &output_path)
     window_->compress_status->setText(compression_status_text(summary));
     window_->log(QStringLiteral("✅ Compression complete: %1 → %2 MB (%3x compression)")
                      .arg(QFileInfo(output_path).fileName(), fixed(summary.compressed_mb, 2), fixed(summary.ratio, 1)));
+    if (compression_ && compression_->fit_under_mb > 0.0)
+        window_->log(QStringLiteral("✅ ") + fit_result_line(QFileInfo(output_path).size(), compression_->fit_under_mb));
     _pump();
     Q_EMIT controls_changed();
 }

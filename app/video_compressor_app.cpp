@@ -880,6 +880,11 @@ void VideoCompressorApp::record_upload(const UploadWorker &worker)
         log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
 }
 
+double VideoCompressorApp::fit_under_limit_mb() const
+{
+    return fit_under_row_->is_on() ? fit_under_row_->limit_mb() : 0.0;
+}
+
 bool VideoCompressorApp::upload_target_set() const
 {
     return !destinations_->current_id().isEmpty() || !settings.value(url_key).isEmpty();

@@ -67,6 +67,8 @@ public:
     void make_upload_worker(const QString &file, const UploadReady &done);
     // Adds a finished upload to the history.
     void record_upload(const UploadWorker &worker);
+    // The size limit in MB that Fit under asks for, or 0 when it is off.
+    double fit_under_limit_mb() const;
 
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;
