@@ -13,8 +13,17 @@
 #include <set>
 
 namespace {
-std::mutex hung_mutex;
-std::condition_variable hung_released;
+// Function-local, so they exist before the first lookup, whenever a static initializer makes it.
+std::mutex &hung_mutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+std::condition_variable &hung_released()
+{
+    static std::condition_variable released;
+    return released;
+}
 bool released = false;
 int started = 0;
 
@@ -34,7 +43,11 @@ struct LoopEntry {
     struct addrinfo info;
     struct sockaddr_in address;
 };
-std::mutex answers_mutex;
+std::mutex &answers_mutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
 std::set<const void *> &stub_answers()
 {
     static std::set<const void *> answers;
@@ -57,7 +70,7 @@ int loopback_answer(const char *service, const struct addrinfo *hints, struct ad
     entry->info.ai_addrlen = sizeof(entry->address);
     entry->info.ai_addr = reinterpret_cast<struct sockaddr *>(&entry->address);
     {
-        const std::lock_guard<std::mutex> lock(answers_mutex);
+        const std::lock_guard<std::mutex> lock(answers_mutex());
         stub_answers().insert(entry);
     }
     *result = &entry->info;
@@ -69,9 +82,9 @@ extern "C" int getaddrinfo(const char *node, const char *service, const struct a
                            struct addrinfo **result)
 {
     if (node && ends_with(node, ".hung.test")) {
-        std::unique_lock<std::mutex> lock(hung_mutex);
+        std::unique_lock<std::mutex> lock(hung_mutex());
         ++started;
-        hung_released.wait(lock, [] { return released; });
+        hung_released().wait(lock, [] { return released; });
         return EAI_NONAME;
     }
     if (node && ends_with(node, ".loop.test"))
@@ -85,7 +98,7 @@ extern "C" void freeaddrinfo(struct addrinfo *info)
     if (!info)
         return;
     {
-        const std::lock_guard<std::mutex> lock(answers_mutex);
+        const std::lock_guard<std::mutex> lock(answers_mutex());
         // The entry is the first member, so a stub answer starts where its LoopEntry does.
         if (stub_answers().erase(info) == 1) {
             std::free(info);
@@ -101,17 +114,17 @@ namespace stub_resolver {
 
 int hung_lookups_started()
 {
-    const std::lock_guard<std::mutex> lock(hung_mutex);
+    const std::lock_guard<std::mutex> lock(hung_mutex());
     return started;
 }
 
 void release_hung_lookups()
 {
     {
-        const std::lock_guard<std::mutex> lock(hung_mutex);
+        const std::lock_guard<std::mutex> lock(hung_mutex());
         released = true;
     }
-    hung_released.notify_all();
+    hung_released().notify_all();
 }
 
 } // namespace stub_resolver
