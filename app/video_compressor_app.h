@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/file_estimate.h"
 #include "app/window_state.h"
 #include "common/time_left.h"
 #include "settings/settings_record.h"
@@ -11,11 +12,14 @@
 
 class CompressionWorker;
 class DesktopNotifier;
+class FitUnderRow;
 class DestinationCatalog;
 class QueueController;
 class TokenLoader;
 class TokenWait;
 class UploadWorker;
+class QCheckBox;
+class QDoubleSpinBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QFrame;
@@ -46,6 +50,8 @@ public:
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;
     JobState compression_state() const { return compression_state_; }
+    // The size the window opens at when the screen has room for it.
+    QSize preferred_size() const;
     JobState upload_state() const { return upload_state_; }
 
     QString input_file;
@@ -58,6 +64,9 @@ public:
     QPushButton *select_btn = nullptr;
     QLabel *file_label = nullptr;
     QLabel *preset_label = nullptr;
+    // "Fit under" and its limit, in a row of their own under the level label.
+    QCheckBox *fit_under_check = nullptr;
+    QDoubleSpinBox *fit_under_spin = nullptr;
     QProgressBar *compress_progress = nullptr;
     QProgressBar *upload_progress = nullptr;
     QPushButton *compress_cancel_btn = nullptr;
@@ -107,6 +116,8 @@ private:
     // writes a token that is not known, which would replace or remove the stored one.
     void _save_settings(TokenSave token = TokenSave::IfKnown);
     QString _preset_key() const;
+    // The file label's size line for input_file: the estimate, or the limit while "Fit under" is on.
+    FileEstimate _show_input_size();
     // Cancels the running jobs and waits for their threads, with no more reports.
     void _stop_workers();
     void _compression_cancelled();
@@ -119,6 +130,11 @@ private:
     void _end_upload_display();
     // A job's outcome as a desktop notification, when the user is looking elsewhere.
     void _notify_if_inactive(const QString &title, const QString &text);
+    void _log_sending(const QString &file);
+    // Where the output of `input` goes: beside it, or in the folder the user chose for it.
+    QString _output_path_for(const QString &input) const;
+    // Asks for another folder for the output of `input`; true when one was chosen.
+    bool _choose_output_folder(const QString &input);
 
     // Sets every control from the state below; called after every change to it.
     void _update_controls();
@@ -141,6 +157,9 @@ private:
         bool upload_unlocked = false;
     };
     OutputFields previous_output_;
+    // A folder the user chose for one input's output, when its own folder could not take it.
+    QString output_folder_;
+    QString output_folder_input_;
 
     // What a running job has reported of its progress, for the time left in its bar.
     struct JobSamples {
@@ -155,6 +174,7 @@ private:
     JobSamples upload_samples_;
 
     DesktopNotifier *notifier_ = nullptr;
+    FitUnderRow *fit_under_row_ = nullptr;
     // Several videos at once; idle (and empty) in the single-file flow.
     QueueController *queue_ = nullptr;
 

@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int choice_version = 1;
-constexpr qint64 destination_file_limit = 1024 * 1024;
+constexpr qint64 destination_file_limit = qint64(1024) * 1024;
 
 QVector<DestinationField *> secret_fields(UploadDestination &destination)
 {
@@ -55,7 +55,7 @@ void DestinationCatalog::load()
     QFile choice(_choice_path());
     current_id_.clear();
     if (choice.open(QIODevice::ReadOnly)) {
-        const QJsonObject object = QJsonDocument::fromJson(choice.read(64 * 1024)).object();
+        const QJsonObject object = QJsonDocument::fromJson(choice.read(qint64(64) * 1024)).object();
         if (object.value(QStringLiteral("version")).toInt() == choice_version)
             current_id_ = object.value(QStringLiteral("current")).toString();
     }
@@ -117,7 +117,7 @@ std::optional<QString> DestinationCatalog::import_file(const QString &path, QStr
         return std::nullopt;
     }
     const QString name = destination.name;
-    for (const DestinationSecret &secret : secrets) {
+    for (const DestinationSecret &secret : qAsConst(secrets)) {
         secret_store::start_write(this, secret.key, secret.value, [this, name](const QString &error) {
             if (!error.isEmpty())
                 Q_EMIT store_failed(
@@ -138,7 +138,8 @@ void DestinationCatalog::remove(const QString &id)
     for (int i = 0; i < destinations_.size(); ++i) {
         if (destinations_[i].id != id)
             continue;
-        for (DestinationField *field : secret_fields(destinations_[i])) {
+        const QVector<DestinationField *> fields = secret_fields(destinations_[i]);
+        for (DestinationField *field : fields) {
             secret_store::start_write(this, field->secret_key, QString(), [this](const QString &error) {
                 if (!error.isEmpty())
                     Q_EMIT store_failed(QStringLiteral("A credential could not be removed: %1").arg(error));
@@ -171,7 +172,8 @@ void DestinationCatalog::resolve(const QString &id, Resolved done)
     pending->destination = *found;
     pending->done = std::move(done);
     QVector<DestinationField *> missing;
-    for (DestinationField *field : secret_fields(pending->destination)) {
+    const QVector<DestinationField *> fields = secret_fields(pending->destination);
+    for (DestinationField *field : fields) {
         if (field->value.isEmpty())
             missing.append(field);
     }

@@ -37,7 +37,8 @@ bool fields_from_json(const QJsonValue &value, DestinationFields *fields)
         return true;
     if (!value.isArray())
         return false;
-    for (const QJsonValue &item : value.toArray()) {
+    const QJsonArray items = value.toArray();
+    for (const QJsonValue &item : items) {
         const QJsonObject entry = item.toObject();
         DestinationField field;
         field.name = entry.value(QStringLiteral("name")).toString();
@@ -102,7 +103,8 @@ std::optional<UploadDestination> destination_from_json(const QByteArray &content
     destination.thumbnail_url_expression = object.value(QStringLiteral("thumbnail_url")).toString();
     destination.deletion_url_expression = object.value(QStringLiteral("deletion_url")).toString();
     destination.error_message_expression = object.value(QStringLiteral("error_message")).toString();
-    for (const QJsonValue &regex : object.value(QStringLiteral("regex_list")).toArray())
+    const QJsonArray regexes = object.value(QStringLiteral("regex_list")).toArray();
+    for (const QJsonValue &regex : regexes)
         destination.regex_list.append(regex.toString());
     const bool known_method =
         destination.method == "POST" || destination.method == "PUT" || destination.method == "PATCH";
@@ -128,7 +130,8 @@ QString destination_path(const QString &id)
 QString new_destination_id(const QString &name)
 {
     QString stem;
-    for (const QChar c : name.toLower()) {
+    const QString lower = name.toLower();
+    for (const QChar c : lower) {
         if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
             stem.append(c);
         else if (!stem.endsWith(QLatin1Char('-')))

@@ -52,7 +52,7 @@ UploadDestination TestDestinationUpload::destination(const QString &sxcu, const 
 }
 
 namespace {
-const QByteArray nested_reply =
+constexpr char nested_reply[] =
     R"({"status":"ok","data":{"files":[{"id":1,"links":{"view":"https://media.example/v/9",)"
     R"("delete":"https://media.example/d/9?k=x"}}]}})";
 } // namespace
@@ -104,7 +104,7 @@ void TestDestinationUpload::sends_what_the_file_says()
     receiver.status = 201;
     receiver.response_headers = {{"Content-Type", "application/json"}};
     receiver.response_body =
-        file_field == "file" ? QByteArray(R"({"url":"https://media.example/plain"})") : nested_reply;
+        file_field == "file" ? QByteArray(R"({"url":"https://media.example/plain"})") : QByteArray(nested_reply);
     QVERIFY(receiver.start());
     UploadRun run(video_, destination(sxcu, receiver.url(QString())));
     run.worker.start();

@@ -57,7 +57,7 @@ private:
 
 namespace {
 constexpr int run_limit_ms = 30000;
-const QByteArray nested_reply = R"({"data":{"files":[{"links":{"view":"https://media.example/v/9",)"
+constexpr char nested_reply[] = R"({"data":{"files":[{"links":{"view":"https://media.example/v/9",)"
                                 R"("delete":"https://media.example/d/9"}}]}})";
 const QString multipart_sxcu = QStringLiteral(R"({"Version": "15.0.0", "Name": "Media host",
     "RequestMethod": "POST", "RequestURL": "@URL@/api/upload", "Parameters": {"album": "trips"},
@@ -265,7 +265,8 @@ void TestDestinationsWindow::retries_then_records_one_upload()
     QVERIFY2(statuses.contains(QStringLiteral("Retrying in 2 s (attempt 3 of 5)…")), qPrintable(statuses.join('\n')));
     QVERIFY2(statuses.contains(QStringLiteral("Retrying in 1 s (attempt 3 of 5)…")), qPrintable(statuses.join('\n')));
     int retry_lines = 0;
-    for (const QString &line : log_messages(*window_))
+    const QStringList log = log_messages(*window_);
+    for (const QString &line : log)
         retry_lines += line.startsWith(QStringLiteral("🔁 ")) ? 1 : 0;
     QCOMPARE(retry_lines, 2);
     const QVector<HistoryEntry> history = load_history();

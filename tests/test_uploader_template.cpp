@@ -15,7 +15,7 @@ private Q_SLOTS:
 };
 
 namespace {
-const QByteArray nested = R"({"data":{"files":[{"url":"https://h.example/a.mp4","del":"https://h.example/d/1"},)"
+constexpr char nested[] = R"({"data":{"files":[{"url":"https://h.example/a.mp4","del":"https://h.example/d/1"},)"
                           R"({"url":"https://h.example/b.mp4"}],"my key":"spaced","n":42,"ok":true,"x":1.5}})";
 } // namespace
 
@@ -24,16 +24,21 @@ void TestUploaderTemplate::evaluates_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("old json nested index") << "$json:data.files[1].url$" << nested << "https://h.example/b.mp4";
-    QTest::newRow("old json with $. prefix") << "$json:$.data.files[0].del$" << nested << "https://h.example/d/1";
-    QTest::newRow("new json") << "{json:data.files[0].url}" << nested << "https://h.example/a.mp4";
-    QTest::newRow("quoted keys") << "{json:$.data['files'][0][\"url\"]}" << nested << "https://h.example/a.mp4";
-    QTest::newRow("key with a space") << "{json:data['my key']}" << nested << "spaced";
-    QTest::newRow("number and bool") << "{json:data.n}-{json:data.ok}-{json:data.x}" << nested << "42-true-1.5";
-    QTest::newRow("text around") << "https://cdn.example/{json:data.n}.mp4" << nested << "https://cdn.example/42.mp4";
-    QTest::newRow("missing key") << "{json:data.nothing.url}" << nested << "";
-    QTest::newRow("index past the end") << "$json:data.files[5].url$" << nested << "";
-    QTest::newRow("index into an object") << "{json:data[0]}" << nested << "";
+    QTest::newRow("old json nested index")
+        << "$json:data.files[1].url$" << QByteArray(nested) << "https://h.example/b.mp4";
+    QTest::newRow("old json with $. prefix")
+        << "$json:$.data.files[0].del$" << QByteArray(nested) << "https://h.example/d/1";
+    QTest::newRow("new json") << "{json:data.files[0].url}" << QByteArray(nested) << "https://h.example/a.mp4";
+    QTest::newRow("quoted keys") << "{json:$.data['files'][0][\"url\"]}" << QByteArray(nested)
+                                 << "https://h.example/a.mp4";
+    QTest::newRow("key with a space") << "{json:data['my key']}" << QByteArray(nested) << "spaced";
+    QTest::newRow("number and bool") << "{json:data.n}-{json:data.ok}-{json:data.x}" << QByteArray(nested)
+                                     << "42-true-1.5";
+    QTest::newRow("text around") << "https://cdn.example/{json:data.n}.mp4" << QByteArray(nested)
+                                 << "https://cdn.example/42.mp4";
+    QTest::newRow("missing key") << "{json:data.nothing.url}" << QByteArray(nested) << "";
+    QTest::newRow("index past the end") << "$json:data.files[5].url$" << QByteArray(nested) << "";
+    QTest::newRow("index into an object") << "{json:data[0]}" << QByteArray(nested) << "";
     QTest::newRow("root array") << "{json:[1].id}" << QByteArray(R"([{"id":"a"},{"id":"b"}])") << "b";
     QTest::newRow("non-JSON body") << "{json:url}" << QByteArray("<html>url</html>") << "";
     QTest::newRow("huge JSON body") << "{json:url}"

@@ -181,7 +181,8 @@ UploadDestination read(const QByteArray &content)
     if (!regex_list.isUndefined() && !regex_list.isNull()) {
         if (!regex_list.isArray())
             throw Refusal{QStringLiteral("The value of RegexList is not a list of texts")};
-        for (const QJsonValue &entry : regex_list.toArray()) {
+        const QJsonArray entries = regex_list.toArray();
+        for (const QJsonValue &entry : entries) {
             if (!entry.isString())
                 throw Refusal{QStringLiteral("The value of RegexList is not a list of texts")};
             const QRegularExpression regex(entry.toString());
@@ -197,7 +198,8 @@ UploadDestination read(const QByteArray &content)
     destination.error_message_expression = response_text(object, QStringLiteral("ErrorMessage"));
     for (const QString &key : {QStringLiteral("URL"), QStringLiteral("ThumbnailURL"), QStringLiteral("DeletionURL"),
                                QStringLiteral("ErrorMessage")}) {
-        for (const TemplatePart &part : parse_template(text_of(object, key)).parts) {
+        const ParsedTemplate parsed = parse_template(text_of(object, key));
+        for (const TemplatePart &part : parsed.parts) {
             if (part.kind == TemplatePart::Kind::Regex && part.regex_index >= destination.regex_list.size())
                 throw Refusal{QStringLiteral("%1 uses RegexList entry %2, which the file does not have")
                                   .arg(key)

@@ -58,7 +58,8 @@ QVector<HistoryEntry> history_from_json(const QByteArray &content)
     const QJsonObject object = QJsonDocument::fromJson(content).object();
     if (object.value(QStringLiteral("version")).toInt() != history_version)
         return entries;
-    for (const QJsonValue &value : object.value(QStringLiteral("uploads")).toArray()) {
+    const QJsonArray uploads = object.value(QStringLiteral("uploads")).toArray();
+    for (const QJsonValue &value : uploads) {
         const QJsonObject upload = value.toObject();
         HistoryEntry entry;
         entry.time = QDateTime::fromString(upload.value(QStringLiteral("time")).toString(), Qt::ISODate);
@@ -79,7 +80,7 @@ QVector<HistoryEntry> load_history(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return history_from_json(file.read(64 * 1024 * 1024));
+    return history_from_json(file.read(qint64(64) * 1024 * 1024));
 }
 
 QString append_history(const HistoryEntry &entry, const QString &path)

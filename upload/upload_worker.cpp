@@ -450,15 +450,17 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     }
     if (!easy || !multi || (!binary && !part))
         return failure(QStringLiteral("libcurl could not set up the transfer"));
-    HeaderList headers;
+    curl_slist *header_list = nullptr;
     for (const QByteArray &line : request.header_lines) {
         // Present, an Authorization header also keeps libcurl from sending credentials found in the address.
-        curl_slist *appended = curl_slist_append(headers.get(), line.constData());
-        if (!appended)
+        curl_slist *appended = curl_slist_append(header_list, line.constData());
+        if (!appended) {
+            curl_slist_free_all(header_list);
             return failure(QStringLiteral("Out of memory"));
-        headers.release();
-        headers.reset(appended);
+        }
+        header_list = appended;
     }
+    const HeaderList headers(header_list);
     const QByteArray proxy = system_proxy_for(QString::fromUtf8(request.url));
     const QByteArray ca_path = ca_file.toLocal8Bit();
     const bool default_method = destination.method == (binary ? "PUT" : "POST");
@@ -563,7 +565,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         curl_header *header = nullptr;
         while ((header = curl_easy_nextheader(easy.get(), CURLH_HEADER, -1, header)))
             reply.headers.append({QByteArray(header->name), QByteArray(header->value)});
-        for (const auto &header_pair : reply.headers) {
+        for (const auto &header_pair : qAsConst(reply.headers)) {
             if (header_pair.first.compare("Location", Qt::CaseInsensitive) == 0)
                 reply.location = header_pair.second;
         }
@@ -611,7 +613,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
             text = reply_error_text(reply.body, reply.content_type);
         outcome.message = QStringLiteral("Upload failed: %1 - %2").arg(QString::number(status_code), text);
         outcome.retry = is_busy_answer(status_code);
-        for (const auto &header_pair : reply.headers) {
+        for (const auto &header_pair : qAsConst(reply.headers)) {
             if (header_pair.first.compare("Retry-After", Qt::CaseInsensitive) == 0)
                 outcome.retry_after_s = retry_after_seconds(header_pair.second);
         }

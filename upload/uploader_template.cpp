@@ -199,7 +199,7 @@ QString evaluate_json(const QString &path, const QByteArray &body)
     QJsonValue value = document.isObject()  ? QJsonValue(document.object())
                        : document.isArray() ? QJsonValue(document.array())
                                             : QJsonValue();
-    for (const JsonPathStep &step : steps) {
+    for (const JsonPathStep &step : qAsConst(steps)) {
         if (step.index >= 0) {
             if (!value.isArray() || step.index >= value.toArray().size())
                 return QString();

@@ -13,19 +13,18 @@
 #include <set>
 
 namespace {
-// Function-local, so they exist before the first lookup, whenever a static initializer makes it.
-std::mutex &hung_mutex()
+// Held in a function so that its construction order cannot race a lookup made during start-up.
+struct HungLookups {
+    std::mutex mutex;
+    std::condition_variable released_cv;
+    bool released = false;
+    int started = 0;
+};
+HungLookups &hung()
 {
-    static std::mutex mutex;
-    return mutex;
+    static HungLookups lookups;
+    return lookups;
 }
-std::condition_variable &hung_released()
-{
-    static std::condition_variable released;
-    return released;
-}
-bool released = false;
-int started = 0;
 
 bool ends_with(const char *name, const char *suffix)
 {
@@ -43,11 +42,7 @@ struct LoopEntry {
     struct addrinfo info;
     struct sockaddr_in address;
 };
-std::mutex &answers_mutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+std::mutex answers_mutex;
 std::set<const void *> &stub_answers()
 {
     static std::set<const void *> answers;
@@ -70,7 +65,7 @@ int loopback_answer(const char *service, const struct addrinfo *hints, struct ad
     entry->info.ai_addrlen = sizeof(entry->address);
     entry->info.ai_addr = reinterpret_cast<struct sockaddr *>(&entry->address);
     {
-        const std::lock_guard<std::mutex> lock(answers_mutex());
+        const std::lock_guard<std::mutex> lock(answers_mutex);
         stub_answers().insert(entry);
     }
     *result = &entry->info;
@@ -82,9 +77,10 @@ extern "C" int getaddrinfo(const char *node, const char *service, const struct a
                            struct addrinfo **result)
 {
     if (node && ends_with(node, ".hung.test")) {
-        std::unique_lock<std::mutex> lock(hung_mutex());
-        ++started;
-        hung_released().wait(lock, [] { return released; });
+        HungLookups &lookups = hung();
+        std::unique_lock<std::mutex> lock(lookups.mutex);
+        ++lookups.started;
+        lookups.released_cv.wait(lock, [&lookups] { return lookups.released; });
         return EAI_NONAME;
     }
     if (node && ends_with(node, ".loop.test"))
@@ -98,7 +94,7 @@ extern "C" void freeaddrinfo(struct addrinfo *info)
     if (!info)
         return;
     {
-        const std::lock_guard<std::mutex> lock(answers_mutex());
+        const std::lock_guard<std::mutex> lock(answers_mutex);
         // The entry is the first member, so a stub answer starts where its LoopEntry does.
         if (stub_answers().erase(info) == 1) {
             std::free(info);
@@ -114,17 +110,17 @@ namespace stub_resolver {
 
 int hung_lookups_started()
 {
-    const std::lock_guard<std::mutex> lock(hung_mutex());
-    return started;
+    const std::lock_guard<std::mutex> lock(hung().mutex);
+    return hung().started;
 }
 
 void release_hung_lookups()
 {
     {
-        const std::lock_guard<std::mutex> lock(hung_mutex());
-        released = true;
+        const std::lock_guard<std::mutex> lock(hung().mutex);
+        hung().released = true;
     }
-    hung_released().notify_all();
+    hung().released_cv.notify_all();
 }
 
 } // namespace stub_resolver
