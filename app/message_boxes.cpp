@@ -1,19 +1,83 @@
 #include "app/message_boxes.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QTextDocument>
 #include <QTimer>
+
+namespace {
+// A box is as wide as its text, and the window manager cuts a longer title short
+// ("Compression Err..."): keep room for the title beside the title bar's buttons.
+void make_room_for_title(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont title_font = box.font();
+    title_font.setBold(true);
+    const int width = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + 160;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+void set_informative(QMessageBox &box, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    box.setInformativeText(text);
+    // QMessageBox leaves its informative label to guess the format, with links enabled.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+    else
+        box.setInformativeText(Qt::convertFromPlainText(text));
+}
+} // namespace
+
+QString show_message_box(QWidget *parent, const BoxContent &content)
+{
+    QMessageBox box(content.icon, content.title, QString(), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(content.text);
+    set_informative(box, content.informative);
+    for (const QString &action : content.actions)
+        box.addButton(action, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    make_room_for_title(box);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked || clicked == box.button(QMessageBox::Ok))
+        return QString();
+    return content.actions.contains(clicked->text()) ? clicked->text() : QString();
+}
 
 void show_message_box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, title, QString(), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.exec();
+    BoxContent content;
+    content.icon = icon;
+    content.title = title;
+    content.text = text;
+    show_message_box(parent, content);
+}
+
+void post_message_box(QWidget *parent, const BoxContent &content, const std::function<void(const QString &)> &on_action)
+{
+    QTimer::singleShot(0, parent, [parent, content, on_action] {
+        const QString action = show_message_box(parent, content);
+        if (!action.isEmpty() && on_action)
+            on_action(action);
+    });
 }
 
 void post_message_box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QTimer::singleShot(0, parent, [parent, icon, title, text] { show_message_box(parent, icon, title, text); });
+    BoxContent content;
+    content.icon = icon;
+    content.title = title;
+    content.text = text;
+    post_message_box(parent, content);
 }
 
 bool ask_question(QWidget *parent, const QString &title, const QString &text, const QString &yes_text,
@@ -26,6 +90,7 @@ bool ask_question(QWidget *parent, const QString &title, const QString &text, co
     QPushButton *no = box.addButton(no_text, QMessageBox::RejectRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
+    make_room_for_title(box);
     box.exec();
     return box.clickedButton() == yes;
 }

@@ -2,13 +2,29 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
-// A standard modal box whose text is shown literally, never as HTML: file names and
-// server replies go into it. (The static QMessageBox helpers guess the format.)
+#include <functional>
+
+// What one box says. The texts are shown literally, never as HTML: file names and
+// server replies go into them. (The static QMessageBox helpers guess the format.)
+struct BoxContent {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString title;
+    QString text;
+    QString informative; // the smaller second text; none when empty
+    QStringList actions; // buttons offered beside OK
+};
+
+// A standard modal box. Returns the action the user clicked, or an empty string for OK.
+QString show_message_box(QWidget *parent, const BoxContent &content);
 void show_message_box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
 
 // The same box, shown from the next turn of the event loop: the window first paints
 // what the caller just changed, so the two costs never add up to one long stall.
+// `on_action` gets the action clicked, when one was.
+void post_message_box(QWidget *parent, const BoxContent &content,
+                      const std::function<void(const QString &)> &on_action = {});
 void post_message_box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
 
 // Asks a yes/no question; true for yes.

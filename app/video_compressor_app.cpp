@@ -5,8 +5,12 @@
 #include "app/file_estimate.h"
 #include "app/history_dialog.h"
 #include "app/message_boxes.h"
+#include "app/opening_size.h"
+#include "app/output_folder_check.h"
 #include "app/queue_controller.h"
+#include "app/show_in_folder.h"
 #include "common/preset_names.h"
+#include "common/size_format.h"
 #include "common/stray_threads.h"
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
@@ -26,18 +30,21 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextCursor>
@@ -82,6 +89,19 @@ const char *const cancel_style = "QPushButton { padding: 4px 12px; background-co
 const char *const disabled_rule = " QPushButton:disabled { background-color: #ccc; }";
 const QString percent_only = QStringLiteral("%p%");
 const QString compression_cancelled = QStringLiteral("Compression cancelled");
+const QString show_in_folder_action = QStringLiteral("Show in Folder");
+const QString other_folder_action = QStringLiteral("Choose Another Folder…");
+
+// FFmpeg's words for an output folder that cannot take the file.
+QString folder_failure_line(const QStringList &messages)
+{
+    for (const QString &line : messages) {
+        if (line.contains(QLatin1String("No space left on device")) ||
+            line.contains(QLatin1String("Read-only file system")) || line.contains(QLatin1String("Permission denied")))
+            return line;
+    }
+    return QString();
+}
 } // namespace
 
 VideoCompressorApp::VideoCompressorApp(QWidget *parent) : QMainWindow(parent)
@@ -117,20 +137,30 @@ void VideoCompressorApp::init_ui()
     auto *central = new QWidget(this);
     setCentralWidget(central);
     auto *layout = new QVBoxLayout(central);
-    layout->setSpacing(15);
+    // 15 px between every row would need about 700 px: rows that belong together sit
+    // closer, and groups 10 px apart, so everything fits the 550 px minimum.
+    layout->setSpacing(10);
     layout->setContentsMargins(20, 20, 20, 20);
+    const auto group = [layout](int spacing) {
+        auto *rows = new QVBoxLayout();
+        rows->setSpacing(spacing);
+        layout->addLayout(rows);
+        return rows;
+    };
 
+    QVBoxLayout *title_rows = group(2);
     auto *heading = plain_label(QStringLiteral("Vantor Video Compressor"), central);
     heading->setFont(arial(18, true));
     heading->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading);
+    title_rows->addWidget(heading);
 
     auto *subtitle =
         plain_label(QStringLiteral("Extreme compression: 10-20x smaller files (quality will be reduced)"), central);
     subtitle->setFont(arial(10));
     subtitle->setAlignment(Qt::AlignCenter);
+    subtitle->setWordWrap(true);
     subtitle->setStyleSheet(QStringLiteral("QLabel { color: #d32f2f; font-weight: bold; }"));
-    layout->addWidget(subtitle);
+    title_rows->addWidget(subtitle);
 
     drop_zone = new QFrame(central);
     drop_zone->setObjectName(QStringLiteral("drop_zone"));
@@ -157,62 +187,22 @@ void VideoCompressorApp::init_ui()
     drop_layout->addWidget(select_btn, 0, Qt::AlignCenter);
     layout->addWidget(drop_zone);
 
+    QVBoxLayout *file_rows = group(4);
     file_label = plain_label(QStringLiteral("No file selected"), central);
     file_label->setObjectName(QStringLiteral("file_label"));
     file_label->setWordWrap(true);
     file_label->setStyleSheet(QStringLiteral("QLabel { color: #555; font-weight: bold; }"));
-    layout->addWidget(file_label);
+    file_rows->addWidget(file_label);
 
+    // The level and the button that changes it share a row.
+    auto *level_row = new QHBoxLayout();
+    level_row->setSpacing(10);
+    file_rows->addLayout(level_row);
     preset_label = plain_label(QString(), central);
     preset_label->setObjectName(QStringLiteral("preset_label"));
+    preset_label->setWordWrap(true);
     preset_label->setStyleSheet(QStringLiteral("QLabel { color: #FF5722; font-size: 10px; font-weight: bold; }"));
-    layout->addWidget(preset_label);
-
-    const auto add_job_rows = [&](const QString &caption, const QString &name, const char *chunk_color,
-                                  QProgressBar *&bar, QPushButton *&cancel, QLabel *&status) {
-        auto *caption_label = plain_label(caption, central);
-        caption_label->setFont(arial(10, true));
-        layout->addWidget(caption_label);
-        auto *bar_row = new QHBoxLayout();
-        bar = new QProgressBar(central);
-        bar->setObjectName(name + QStringLiteral("_progress"));
-        bar->setRange(0, 100);
-        bar->setVisible(false);
-        bar->setStyleSheet(QString::fromLatin1(progress_style).arg(QLatin1String(chunk_color)));
-        bar_row->addWidget(bar, 1);
-        cancel = new QPushButton(QStringLiteral("Cancel"), central);
-        cancel->setObjectName(name + QStringLiteral("_cancel_btn"));
-        cancel->setVisible(false);
-        cancel->setStyleSheet(QString::fromLatin1(cancel_style));
-        bar_row->addWidget(cancel);
-        layout->addLayout(bar_row);
-        status = plain_label(QString(), central);
-        status->setObjectName(name + QStringLiteral("_status"));
-        status->setStyleSheet(QString::fromLatin1(status_style));
-        layout->addWidget(status);
-    };
-    add_job_rows(QStringLiteral("Compression Progress:"), QStringLiteral("compress"), "#FF5722", compress_progress,
-                 compress_cancel_btn, compress_status);
-    add_job_rows(QStringLiteral("Upload Progress:"), QStringLiteral("upload"), "#2196F3", upload_progress,
-                 upload_cancel_btn, upload_status);
-    connect(compress_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_compression);
-    connect(upload_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_upload);
-
-    auto *buttons = new QHBoxLayout();
-    compress_btn = new QPushButton(QStringLiteral("🔥 COMPRESS (10x+)"), central);
-    compress_btn->setObjectName(QStringLiteral("compress_btn"));
-    compress_btn->setStyleSheet(
-        QString::fromLatin1(action_style).arg(QStringLiteral("#FF5722"), QStringLiteral("#E64A19")));
-    connect(compress_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_compression);
-    buttons->addWidget(compress_btn);
-    upload_btn = new QPushButton(QStringLiteral("☁️ Upload to Server"), central);
-    upload_btn->setObjectName(QStringLiteral("upload_btn"));
-    upload_btn->setStyleSheet(
-        QString::fromLatin1(action_style).arg(QStringLiteral("#2196F3"), QStringLiteral("#1976D2")));
-    connect(upload_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_upload);
-    buttons->addWidget(upload_btn);
-    layout->addLayout(buttons);
-
+    level_row->addWidget(preset_label, 1);
     settings_btn = new QPushButton(QStringLiteral("⚙️ Settings (Change Compression Level)"), central);
     settings_btn->setObjectName(QStringLiteral("settings_btn"));
     settings_btn->setStyleSheet(QStringLiteral("QPushButton { padding: 8px; background-color: #607D8B; color: white; "
@@ -220,14 +210,69 @@ void VideoCompressorApp::init_ui()
                                                "QPushButton:hover { background-color: #455A64; }") +
                                 QLatin1String(disabled_rule));
     connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
+    level_row->addWidget(settings_btn);
     history_btn = new QPushButton(QStringLiteral("History"), central);
     history_btn->setObjectName(QStringLiteral("history_btn"));
     history_btn->setStyleSheet(settings_btn->styleSheet());
     connect(history_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_history);
-    auto *settings_row = new QHBoxLayout;
-    settings_row->addWidget(settings_btn, 1);
-    settings_row->addWidget(history_btn);
-    layout->addLayout(settings_row);
+    level_row->addWidget(history_btn);
+
+    // The two jobs side by side, each button under its own bar and status line.
+    auto *jobs = new QGridLayout();
+    jobs->setHorizontalSpacing(15);
+    jobs->setVerticalSpacing(4);
+    jobs->setColumnStretch(0, 1);
+    jobs->setColumnStretch(1, 1);
+    layout->addLayout(jobs);
+    const auto add_job_rows = [&](int column, const QString &caption, const QString &name, const char *chunk_color,
+                                  QProgressBar *&bar, QPushButton *&cancel, QLabel *&status) {
+        auto *caption_label = plain_label(caption, central);
+        caption_label->setFont(arial(10, true));
+        jobs->addWidget(caption_label, 0, column);
+        auto *bar_row = new QHBoxLayout();
+        bar = new QProgressBar(central);
+        bar->setObjectName(name + QStringLiteral("_progress"));
+        bar->setRange(0, 100);
+        bar->setStyleSheet(QString::fromLatin1(progress_style).arg(QLatin1String(chunk_color)));
+        bar_row->addWidget(bar, 1);
+        cancel = new QPushButton(QStringLiteral("Cancel"), central);
+        cancel->setObjectName(name + QStringLiteral("_cancel_btn"));
+        cancel->setStyleSheet(QString::fromLatin1(cancel_style));
+        bar_row->addWidget(cancel);
+        // Hidden, they keep their room: nothing below moves when a job starts.
+        for (QWidget *widget : {static_cast<QWidget *>(bar), static_cast<QWidget *>(cancel)}) {
+            QSizePolicy policy = widget->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            widget->setSizePolicy(policy);
+            widget->setVisible(false);
+        }
+        jobs->addLayout(bar_row, 1, column);
+        status = plain_label(QString(), central);
+        status->setObjectName(name + QStringLiteral("_status"));
+        status->setStyleSheet(QString::fromLatin1(status_style));
+        status->setWordWrap(true);
+        status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        jobs->addWidget(status, 2, column);
+    };
+    add_job_rows(0, QStringLiteral("Compression Progress:"), QStringLiteral("compress"), "#FF5722", compress_progress,
+                 compress_cancel_btn, compress_status);
+    add_job_rows(1, QStringLiteral("Upload Progress:"), QStringLiteral("upload"), "#2196F3", upload_progress,
+                 upload_cancel_btn, upload_status);
+    connect(compress_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_compression);
+    connect(upload_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_upload);
+
+    compress_btn = new QPushButton(QStringLiteral("🔥 COMPRESS (10x+)"), central);
+    compress_btn->setObjectName(QStringLiteral("compress_btn"));
+    compress_btn->setStyleSheet(
+        QString::fromLatin1(action_style).arg(QStringLiteral("#FF5722"), QStringLiteral("#E64A19")));
+    connect(compress_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_compression);
+    jobs->addWidget(compress_btn, 3, 0);
+    upload_btn = new QPushButton(QStringLiteral("☁️ Upload to Server"), central);
+    upload_btn->setObjectName(QStringLiteral("upload_btn"));
+    upload_btn->setStyleSheet(
+        QString::fromLatin1(action_style).arg(QStringLiteral("#2196F3"), QStringLiteral("#1976D2")));
+    connect(upload_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_upload);
+    jobs->addWidget(upload_btn, 3, 1);
 
     queue_ = new QueueController(this, [this]() -> std::optional<QString> {
         // Never sent without the token: the queue asks again later while the store has not answered.
@@ -252,38 +297,45 @@ void VideoCompressorApp::init_ui()
             cancel_upload();
     });
 
+    QVBoxLayout *log_rows = group(4);
     auto *log_caption = plain_label(QStringLiteral("Activity Log:"), central);
     log_caption->setFont(arial(10, true));
-    layout->addWidget(log_caption);
+    log_rows->addWidget(log_caption);
     log_text = new QTextEdit(central);
     log_text->setObjectName(QStringLiteral("log_text"));
     log_text->setReadOnly(true);
     log_text->setAcceptRichText(false);
-    log_text->setMaximumHeight(100);
     log_text->setStyleSheet(QStringLiteral("QTextEdit { background-color: #263238; color: #FFD54F; font-family: "
                                            "'Courier New'; font-size: 10px; padding: 5px; }"));
-    layout->addWidget(log_text);
-    layout->addStretch();
-    // The content needs more height than the minimum size: open at the size it takes with
-    // everything a job shows (bars, Cancel buttons, status lines) and the style sheets
-    // applied, so nothing overlaps when a job starts.
-    const QList<QWidget *> job_widgets{compress_progress, compress_cancel_btn, upload_progress, upload_cancel_btn};
-    for (QWidget *widget : job_widgets)
-        widget->setVisible(true);
-    compress_status->setText(QStringLiteral("Compressing... 0%"));
-    upload_status->setText(QStringLiteral("Uploading... 0%"));
+    // The log takes the height the rest leaves.
+    log_text->setMinimumHeight(50);
+    log_rows->addWidget(log_text, 1);
+    layout->setStretchFactor(log_rows, 1);
+
     ensurePolished(); // the window and every child, so the style sheets count
-    const QSize full = sizeHint();
-    for (QWidget *widget : job_widgets)
-        widget->setVisible(false);
-    compress_status->clear();
-    upload_status->clear();
-    resize(full.expandedTo(minimumSize()));
+    // Room for two lines of status and of the file's name and sizes, so a line that
+    // appears or wraps does not push the buttons down. Measured on a sample: an emoji
+    // comes from another font, with a taller line.
+    for (QLabel *label : {compress_status, upload_status, file_label}) {
+        const QString text = label->text();
+        label->setText(QStringLiteral("✅ ❌ →\n✅ ❌ →"));
+        label->setMinimumHeight(label->sizeHint().height());
+        label->setText(text);
+    }
     _update_controls();
+    resize(opening_size(preferred_size(), minimumSize(), screen() ? screen()->availableGeometry() : QRect()));
 
     log(QStringLiteral("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
     log(QStringLiteral("⚙️ Current level: %1").arg(preset_display_name(_preset_key())));
     log(QStringLiteral("⚠️ WARNING: Quality will be significantly reduced for maximum compression"));
+}
+
+QSize VideoCompressorApp::preferred_size() const
+{
+    // Everything at its least, and some 10 lines of log.
+    constexpr int log_extra = 100;
+    const QSize least = minimumSizeHint();
+    return QSize(qMax(least.width(), minimumWidth()), least.height() + log_extra).expandedTo(minimumSize());
 }
 
 bool VideoCompressorApp::eventFilter(QObject *watched, QEvent *event)
@@ -331,9 +383,13 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
 
 void VideoCompressorApp::select_file()
 {
-    const QStringList paths = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Select Video File"), QString(),
-        QStringLiteral("Video Files (*.mp4 *.avi *.mov *.mkv *.flv *.wmv *.webm *.m4v);;All Files (*.*)"));
+    // Cameras write the newer kinds in capitals, and some file dialogs match case.
+    static const QString filter =
+        QStringLiteral("Video Files (*.mp4 *.avi *.mov *.mkv *.flv *.wmv *.webm *.m4v *.mts *.m2ts *.3gp *.ts *.mpg "
+                       "*.mpeg *.mxf *.MTS *.M2TS *.3GP *.TS *.MPG *.MPEG *.MXF);;All Files (*.*)");
+    const QString last_folder = input_file.isEmpty() ? QString() : QFileInfo(input_file).absolutePath();
+    const QString start = !last_folder.isEmpty() && QFileInfo(last_folder).isDir() ? last_folder : QDir::homePath();
+    const QStringList paths = QFileDialog::getOpenFileNames(this, QStringLiteral("Select Video File"), start, filter);
     queue_->take_in(paths);
 }
 
@@ -455,11 +511,27 @@ void VideoCompressorApp::start_compression()
                          QStringLiteral("A compression is already running. Please wait until it has finished."));
         return;
     }
-    const QString output = compressed_output_path(input_file);
+    const QString output = _output_path_for(input_file);
     if (job_active(upload_state_) && upload_worker && QFileInfo(upload_worker->file_path) == QFileInfo(output)) {
         show_message_box(this, QMessageBox::Warning, QStringLiteral("Upload Running"),
                          QStringLiteral("This video's compressed file is being uploaded. Please wait until the "
                                         "upload has finished."));
+        return;
+    }
+
+    // Said before the encode, not as "FFmpeg error (code 1)" after it.
+    const QString folder_problem =
+        output_folder_problem(QFileInfo(output).absolutePath(),
+                              estimate_file(QFileInfo(input_file).size(), _preset_key()).estimated_mb * 1048576.0);
+    if (!folder_problem.isEmpty()) {
+        log(QStringLiteral("❌ %1").arg(folder_problem));
+        BoxContent box;
+        box.icon = QMessageBox::Warning;
+        box.title = QStringLiteral("Cannot Write the Output");
+        box.text = folder_problem;
+        box.actions = QStringList{other_folder_action};
+        if (show_message_box(this, box) == other_folder_action && _choose_output_folder(input_file))
+            start_compression();
         return;
     }
 
@@ -523,9 +595,17 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
     compress_status->setText(status);
     log(compression_log_text(summary));
     _update_controls();
-    const QString text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
-    _notify_if_inactive(QStringLiteral("Compression Complete!"), status);
-    post_message_box(this, QMessageBox::Information, QStringLiteral("Compression Complete!"), text);
+    BoxContent box;
+    box.title = QStringLiteral("Compression Complete!");
+    box.text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
+    box.actions = QStringList{show_in_folder_action};
+    // The output is kept: the user decides which file to share.
+    if (QFileInfo(output_path).size() >= QFileInfo(source).size()) {
+        box.informative = larger_result_text(summary);
+        log(box.informative);
+    }
+    _notify_if_inactive(box.title, status);
+    post_message_box(this, box, [output_path](const QString &) { show_in_folder(output_path); });
 }
 
 void VideoCompressorApp::compression_error(const QString &error_msg)
@@ -540,14 +620,26 @@ void VideoCompressorApp::compression_error(const QString &error_msg)
     _end_compression_display();
     compress_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
     log(QStringLiteral("❌ Compression error: %1").arg(error_msg));
+    BoxContent box;
+    box.icon = QMessageBox::Critical;
+    box.title = QStringLiteral("Compression Error");
+    box.text = error_msg;
     // FFmpeg's own words: "FFmpeg error (code 1)" alone tells a user nothing.
     if (compression_worker) {
         for (const QString &message : qAsConst(compression_worker->ffmpeg_messages))
             log(QStringLiteral("❌ FFmpeg: %1").arg(message));
+        // A full disk or a folder that refuses the file: another folder is the way out.
+        box.informative = folder_failure_line(compression_worker->ffmpeg_messages);
+        if (!box.informative.isEmpty())
+            box.actions = QStringList{other_folder_action};
     }
     _update_controls();
-    _notify_if_inactive(QStringLiteral("Compression Error"), error_msg);
-    post_message_box(this, QMessageBox::Critical, QStringLiteral("Compression Error"), error_msg);
+    _notify_if_inactive(box.title, error_msg);
+    const QString failed_input = compression_worker ? compression_worker->input_path : input_file;
+    post_message_box(this, box, [this, failed_input](const QString &) {
+        if (_choose_output_folder(failed_input) && input_file == failed_input)
+            start_compression();
+    });
 }
 
 void VideoCompressorApp::cancel_compression()
@@ -616,6 +708,7 @@ void VideoCompressorApp::start_upload()
                     upload_error(QStringLiteral("Upload error: ") + problem);
                     return;
                 }
+                _log_sending(file);
                 _start_upload_worker(new UploadWorker(file, *destination),
                                      QStringLiteral("☁️ Starting upload to %1 (%2)...")
                                          .arg(destination->name, mask_url_password(destination->request_url)));
@@ -652,11 +745,22 @@ void VideoCompressorApp::_launch_upload()
 {
     const QString server_url = pending_upload_url_;
     const QString token = settings.value(token_key);
+    _log_sending(pending_upload_file_);
     // Sent all the same: the user may trust the network in between.
     if (token_sent_in_clear(server_url, token))
         log(QStringLiteral("⚠️ The token is sent unencrypted: use an https:// address"));
     _start_upload_worker(new UploadWorker(pending_upload_file_, server_url, token),
                          QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+}
+
+void VideoCompressorApp::_log_sending(const QString &file)
+{
+    // Named before it goes: the loaded input may not be the one this file came from.
+    const QFileInfo sent(file);
+    QString sending = QStringLiteral("📤 Sending: %1 (%2 MB)").arg(sent.fileName(), fixed(to_megabytes(sent.size()), 2));
+    if (const QString source = _window_state().output_source; !source.isEmpty())
+        sending += QStringLiteral(" (from %1)").arg(source);
+    log(sending);
 }
 
 void VideoCompressorApp::_start_upload_worker(UploadWorker *worker, const QString &log_line)
@@ -703,12 +807,16 @@ void VideoCompressorApp::upload_finished(const QString &message)
     _end_upload_display();
     upload_status->setText(QStringLiteral("✅ %1").arg(message));
     log(QStringLiteral("✅ %1").arg(message));
+    BoxContent box;
+    box.title = QStringLiteral("Upload Complete! 🎉");
+    box.text = message;
     // The reply's link to the file, as plain text in the log and ready to paste.
     if (upload_worker) {
         const QString &link = upload_worker->reply.link;
         if (!link.isEmpty()) {
             log(QStringLiteral("🔗 Link: %1").arg(link));
             QGuiApplication::clipboard()->setText(link);
+            box.informative = QStringLiteral("Link copied: %1").arg(link);
         }
         const QFileInfo sent(upload_worker->file_path);
         HistoryEntry entry;
@@ -723,8 +831,8 @@ void VideoCompressorApp::upload_finished(const QString &message)
             log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
     }
     _update_controls();
-    _notify_if_inactive(QStringLiteral("Upload Complete! 🎉"), message);
-    post_message_box(this, QMessageBox::Information, QStringLiteral("Upload Complete! 🎉"), message);
+    _notify_if_inactive(box.title, message);
+    post_message_box(this, box);
 }
 
 void VideoCompressorApp::upload_error(const QString &error_msg)
@@ -822,6 +930,27 @@ void VideoCompressorApp::JobSamples::add(double done, double job_total, double s
     if (samples.size() >= kept)
         samples.remove(0, samples.size() - kept + 1);
     samples.append({static_cast<double>(clock.nsecsElapsed()) / 1e9, done, speed});
+}
+
+QString VideoCompressorApp::_output_path_for(const QString &input) const
+{
+    const QString beside = compressed_output_path(input);
+    if (output_folder_.isEmpty() || input != output_folder_input_)
+        return beside;
+    return QDir(output_folder_).filePath(QFileInfo(beside).fileName());
+}
+
+bool VideoCompressorApp::_choose_output_folder(const QString &input)
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Choose a Folder for the Output"), QDir::homePath());
+    if (folder.isEmpty())
+        return false;
+    output_folder_ = folder;
+    output_folder_input_ = input;
+    log(QStringLiteral("📁 Output folder for %1: %2")
+            .arg(QFileInfo(input).fileName(), QDir::toNativeSeparators(folder)));
+    return true;
 }
 
 void VideoCompressorApp::_notify_if_inactive(const QString &title, const QString &text)

@@ -46,6 +46,8 @@ public:
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;
     JobState compression_state() const { return compression_state_; }
+    // The size the window opens at when the screen has room for it.
+    QSize preferred_size() const;
     JobState upload_state() const { return upload_state_; }
 
     QString input_file;
@@ -119,6 +121,11 @@ private:
     void _end_upload_display();
     // A job's outcome as a desktop notification, when the user is looking elsewhere.
     void _notify_if_inactive(const QString &title, const QString &text);
+    void _log_sending(const QString &file);
+    // Where the output of `input` goes: beside it, or in the folder the user chose for it.
+    QString _output_path_for(const QString &input) const;
+    // Asks for another folder for the output of `input`; true when one was chosen.
+    bool _choose_output_folder(const QString &input);
 
     // Sets every control from the state below; called after every change to it.
     void _update_controls();
@@ -141,6 +148,9 @@ private:
         bool upload_unlocked = false;
     };
     OutputFields previous_output_;
+    // A folder the user chose for one input's output, when its own folder could not take it.
+    QString output_folder_;
+    QString output_folder_input_;
 
     // What a running job has reported of its progress, for the time left in its bar.
     struct JobSamples {

@@ -61,3 +61,10 @@ QString compression_dialog_text(const CompressionSummary &s, const QString &outp
         .arg(compression_result_line(s.ratio), fixed(s.original_mb, 2), fixed(s.compressed_mb, 2), fixed(s.ratio, 1),
              fixed(s.reduction, 1), output_name);
 }
+
+QString larger_result_text(const CompressionSummary &s)
+{
+    return QStringLiteral("⚠️ The result is larger than the original (%1 MB → %2 MB); the original is the better "
+                          "file to share")
+        .arg(fixed(s.original_mb, 2), fixed(s.compressed_mb, 2));
+}

@@ -22,3 +22,6 @@ QString compression_result_line(double ratio);
 QString compression_status_text(const CompressionSummary &summary);
 QString compression_log_text(const CompressionSummary &summary);
 QString compression_dialog_text(const CompressionSummary &summary, const QString &output_name);
+
+// Said when the output is not smaller than the source, which is then the better file to share.
+QString larger_result_text(const CompressionSummary &summary);

@@ -104,7 +104,7 @@ void TestMainWindow::window_as_built()
     QCOMPARE(window.compress_progress->maximum(), 100);
     QCOMPARE(window.compress_status->text(), QString());
     QVERIFY(window.log_text->isReadOnly());
-    QCOMPARE(window.log_text->maximumHeight(), 100);
+    QCOMPARE(window.log_text->maximumHeight(), QWIDGETSIZE_MAX); // it takes the spare height
     QVERIFY(window.input_file.isEmpty());
     QVERIFY(window.compressed_file.isEmpty());
     QVERIFY(!window.compression_worker);

@@ -18,9 +18,13 @@ void ModalWatcher::_poll()
     if (!modal || !modal->isVisible())
         return;
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        boxes.append({box->icon(), box->windowTitle(), box->text(), box->textFormat()});
+        const QList<QAbstractButton *> buttons = box->buttons();
+        QStringList texts;
+        for (const QAbstractButton *button : buttons)
+            texts << button->text();
+        boxes.append({box->icon(), box->windowTitle(), box->text(), box->textFormat(), box->informativeText(), texts,
+                      box->width()});
         if (!answer_button.isEmpty()) {
-            const QList<QAbstractButton *> buttons = box->buttons();
             for (QAbstractButton *button : buttons) {
                 if (button->text() == answer_button) {
                     button->click();

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVector>
 
@@ -20,6 +21,9 @@ public:
         QString title;
         QString text;
         Qt::TextFormat format;
+        QString informative;
+        QStringList buttons; // every button's text
+        int width;           // as shown
     };
 
     explicit ModalWatcher(QObject *parent = nullptr);

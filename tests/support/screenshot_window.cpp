@@ -1,6 +1,8 @@
 // Shows the main window on the X server in DISPLAY with a generated clip loaded, and
-// saves what the screen shows of it. Usage: screenshot_window OUTPUT.png [--compressing]
-// With --compressing the shot is taken mid-encode, once the bar shows the time left.
+// saves what the screen shows of it.
+// Usage: screenshot_window OUTPUT.png [--compressing] [--minimum]
+// With --compressing the shot is taken mid-encode, once the bar shows the time left;
+// with --minimum the window is at its minimum size.
 // scripts/screenshot.sh runs it under Xvfb, with a scratch home and keyring.
 
 #include "app/video_compressor_app.h"
@@ -20,9 +22,14 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    const bool compressing = argc == 3 && QByteArray(argv[2]) == "--compressing";
-    if (argc != 2 && !compressing) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [--compressing]\n", argv[0]);
+    bool compressing = false;
+    bool minimum = false;
+    for (int i = 2; i < argc; ++i) {
+        compressing = compressing || QByteArray(argv[i]) == "--compressing";
+        minimum = minimum || QByteArray(argv[i]) == "--minimum";
+    }
+    if (argc < 2 || argc - 2 != int(compressing) + int(minimum)) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [--compressing] [--minimum]\n", argv[0]);
         return 2;
     }
 
@@ -36,6 +43,8 @@ int main(int argc, char *argv[])
 
     VideoCompressorApp window;
     window.load_file(clip);
+    if (minimum)
+        window.resize(window.minimumSize());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "the window was never shown\n");
