@@ -204,8 +204,8 @@ FitPlan plan_fit_under(const FitSource &source, double limit_mb)
     plan.profile = QStringLiteral("high");
     plan.level = h264_level_for(plan.width, plan.height, plan.fps);
     // The larger pictures take a faster preset, so every size costs about the same time per second of video.
-    plan.x264_preset =
-        static_cast<qint64>(plan.width) * plan.height <= 854 * 480 ? QStringLiteral("medium") : QStringLiteral("fast");
+    plan.x264_preset = static_cast<qint64>(plan.width) * plan.height <= qint64{854} * 480 ? QStringLiteral("medium")
+                                                                                          : QStringLiteral("fast");
     return plan;
 }
 

@@ -143,7 +143,7 @@ void TestFitPlanner::refusal_names_the_least_workable_limit()
     QVERIFY(plan.minimum_limit_bytes > plan.limit_bytes);
     QVERIFY(plan.minimum_limit_bytes > floor_bytes);
     // The minimum it names works, and a little less does not.
-    const double minimum_mb = plan.minimum_limit_bytes / fit_bytes_per_mb;
+    const double minimum_mb = static_cast<double>(plan.minimum_limit_bytes) / fit_bytes_per_mb;
     const FitPlan at_minimum = plan_fit_under(src, minimum_mb);
     QVERIFY(at_minimum.possible);
     QCOMPARE(at_minimum.width, 426);

@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr int queue_limit_ms = 180000; // generous: it proves "does not hang", not a speed
@@ -182,9 +183,10 @@ void TestQueueWorkflow::queue_uploads_each_result()
     QStringList sent = uploaded_names(*receiver_);
     sent.sort();
     QCOMPARE(sent, outputs);
-    for (const ReceivedRequest &request : receiver_->requests)
+    for (const ReceivedRequest &request : std::as_const(receiver_->requests))
         QCOMPARE(request.parts.first().data, read_file(QDir(work_->path()).filePath(request.parts.first().filename)));
-    for (const QString &row : rows(window))
+    const QStringList final_rows = rows(window);
+    for (const QString &row : final_rows)
         QVERIFY2(row.endsWith("uploaded: https://files.example/v/1"), qPrintable(row));
     QCOMPARE(window.findChild<QLabel *>("queue_status")->text(), QString("3 of 3"));
     // The choice is the queue's own: remembered beside the settings file, never in it.
@@ -232,7 +234,7 @@ void TestQueueWorkflow::keyboard_removes_and_cancels()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     drop_files(window, clips);
     window.compress_btn->click();
-    QTRY_VERIFY_WITH_TIMEOUT(rows(window)[0].contains("compressing"), queue_limit_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(window).at(0).contains("compressing"), queue_limit_ms);
 
     auto *view = window.findChild<QAbstractItemView *>("queue_view");
     view->setFocus();
@@ -241,13 +243,13 @@ void TestQueueWorkflow::keyboard_removes_and_cancels()
     view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::Select);
     QTest::keyClick(view, Qt::Key_Delete);
     QCOMPARE(rows(window).size(), 2);
-    QVERIFY(rows(window)[1].startsWith("c.mp4"));
+    QVERIFY(rows(window).at(1).startsWith("c.mp4"));
     QVERIFY(saved_states() == (QStringList{"compressing", "waiting"}));
 
     QTest::keyClick(&window, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
     QCOMPARE(summary_line(window), QString("✅ Queue finished: 1 compressed, 0 uploaded, 0 failed, 1 cancelled"));
-    QVERIFY(rows(window)[0].endsWith("cancelled"));
+    QVERIFY(rows(window).at(0).endsWith("cancelled"));
     QVERIFY(!QFileInfo::exists(compressed_output_path(clips[0])));
     QVERIFY(QFileInfo::exists(compressed_output_path(clips[2])));
     QVERIFY(!QFileInfo::exists(compressed_output_path(clips[1])));
