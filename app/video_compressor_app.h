@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/file_estimate.h"
 #include "app/window_state.h"
 #include "common/time_left.h"
 #include "settings/settings_record.h"
@@ -11,11 +12,14 @@
 
 class CompressionWorker;
 class DesktopNotifier;
+class FitUnderRow;
 class DestinationCatalog;
 class QueueController;
 class TokenLoader;
 class TokenWait;
 class UploadWorker;
+class QCheckBox;
+class QDoubleSpinBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QFrame;
@@ -60,6 +64,9 @@ public:
     QPushButton *select_btn = nullptr;
     QLabel *file_label = nullptr;
     QLabel *preset_label = nullptr;
+    // "Fit under" and its limit, in a row of their own under the level label.
+    QCheckBox *fit_under_check = nullptr;
+    QDoubleSpinBox *fit_under_spin = nullptr;
     QProgressBar *compress_progress = nullptr;
     QProgressBar *upload_progress = nullptr;
     QPushButton *compress_cancel_btn = nullptr;
@@ -109,6 +116,8 @@ private:
     // writes a token that is not known, which would replace or remove the stored one.
     void _save_settings(TokenSave token = TokenSave::IfKnown);
     QString _preset_key() const;
+    // The file label's size line for input_file: the estimate, or the limit while "Fit under" is on.
+    FileEstimate _show_input_size();
     // Cancels the running jobs and waits for their threads, with no more reports.
     void _stop_workers();
     void _compression_cancelled();
@@ -165,6 +174,7 @@ private:
     JobSamples upload_samples_;
 
     DesktopNotifier *notifier_ = nullptr;
+    FitUnderRow *fit_under_row_ = nullptr;
     // Several videos at once; idle (and empty) in the single-file flow.
     QueueController *queue_ = nullptr;
 
