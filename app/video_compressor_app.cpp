@@ -323,6 +323,7 @@ void VideoCompressorApp::init_ui()
         label->setText(text);
     }
     _update_controls();
+    central->installEventFilter(this);
     resize(opening_size(preferred_size(), minimumSize(), screen() ? screen()->availableGeometry() : QRect()));
 
     log(QStringLiteral("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
@@ -350,7 +351,18 @@ bool VideoCompressorApp::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // Posted whenever a row appears, hides or asks for another height (the queue's panel).
+    // Measured once the layouts below have taken in the change.
+    if (watched == centralWidget() && event->type() == QEvent::LayoutRequest)
+        QTimer::singleShot(0, this, &VideoCompressorApp::_fit_minimum);
     return QMainWindow::eventFilter(watched, event);
+}
+
+void VideoCompressorApp::_fit_minimum()
+{
+    // The specified minimum is a floor: with the queue shown the content needs more,
+    // and a window smaller than its content draws rows over each other.
+    setMinimumSize(QSize(650, 550).expandedTo(centralWidget()->layout()->minimumSize()));
 }
 
 void VideoCompressorApp::drag_enter_event(QDragEnterEvent *event)
