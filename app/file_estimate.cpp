@@ -1,6 +1,7 @@
 #include "app/file_estimate.h"
 
 #include "common/size_format.h"
+#include "compression/fit_report.h"
 
 #include <QMap>
 
@@ -38,4 +39,15 @@ QString loaded_log_text(const QString &name, const FileEstimate &e)
 QString target_log_text(const FileEstimate &e)
 {
     return QStringLiteral("📊 Target: ~%1 MB (%2x compression)").arg(fixed(e.estimated_mb, 2), QString::number(e.ratio));
+}
+
+QString fit_file_label_text(const QString &name, const FileEstimate &e, double limit_mb)
+{
+    return QStringLiteral("Selected: %1\nSize: %2 MB → Fits under %3 MB")
+        .arg(name, fixed(e.size_mb, 2), fit_limit_text(limit_mb));
+}
+
+QString fit_target_log_text(double limit_mb)
+{
+    return QStringLiteral("📊 Target: under %1 MB (1 MB = 1,000,000 bytes)").arg(fit_limit_text(limit_mb));
 }

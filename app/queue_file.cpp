@@ -131,7 +131,7 @@ QueueFileRead read_queue_file(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         problem = file.errorString();
     } else if (file.size() > max_file_bytes) {
-        problem = QStringLiteral("larger than %1 MiB").arg(max_file_bytes / (1024 * 1024));
+        problem = QStringLiteral("larger than %1 MiB").arg(max_file_bytes / (qint64{1024} * 1024));
     } else {
         const QByteArray content = file.read(max_file_bytes + 1);
         file.close();

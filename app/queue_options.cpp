@@ -10,7 +10,7 @@
 
 namespace {
 const QString upload_each_key = QStringLiteral("upload_each");
-constexpr qint64 max_file_bytes = 64 * 1024;
+constexpr qint64 max_file_bytes = qint64{64} * 1024;
 
 QJsonObject read_object(const QString &path)
 {

@@ -3,6 +3,7 @@
 #include "app/app_icon.h"
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
+#include "app/fit_under_row.h"
 #include "app/history_dialog.h"
 #include "app/message_boxes.h"
 #include "app/opening_size.h"
@@ -15,6 +16,8 @@
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
+#include "compression/fit_planner.h"
+#include "compression/fit_report.h"
 #include "settings/destination_catalog.h"
 #include "settings/destination_chooser.h"
 #include "settings/settings_dialog.h"
@@ -53,6 +56,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 const QString preset_key_name = QStringLiteral("compression_preset");
@@ -202,7 +207,19 @@ void VideoCompressorApp::init_ui()
     preset_label->setObjectName(QStringLiteral("preset_label"));
     preset_label->setWordWrap(true);
     preset_label->setStyleSheet(QStringLiteral("QLabel { color: #FF5722; font-size: 10px; font-weight: bold; }"));
-    level_row->addWidget(preset_label, 1);
+    // "Fit under" sits under the level label, beside the buttons, so the window grows no taller.
+    auto *level_column = new QVBoxLayout();
+    level_column->setSpacing(2);
+    level_column->addWidget(preset_label);
+    fit_under_row_ = new FitUnderRow(central);
+    fit_under_check = fit_under_row_->fit_under_check;
+    fit_under_spin = fit_under_row_->fit_under_spin;
+    connect(fit_under_row_, &FitUnderRow::changed, this, [this] {
+        if (!input_file.isEmpty() && QFileInfo::exists(input_file))
+            _show_input_size();
+    });
+    level_column->addWidget(fit_under_row_);
+    level_row->addLayout(level_column, 1);
     settings_btn = new QPushButton(QStringLiteral("⚙️ Settings (Change Compression Level)"), central);
     settings_btn->setObjectName(QStringLiteral("settings_btn"));
     settings_btn->setStyleSheet(QStringLiteral("QPushButton { padding: 8px; background-color: #607D8B; color: white; "
@@ -274,14 +291,7 @@ void VideoCompressorApp::init_ui()
     connect(upload_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_upload);
     jobs->addWidget(upload_btn, 3, 1);
 
-    queue_ = new QueueController(this, [this]() -> std::optional<QString> {
-        // Never sent without the token: the queue asks again later while the store has not answered.
-        if (!token_loader_->token_known()) {
-            token_loader_->read_again();
-            return std::nullopt;
-        }
-        return settings.value(token_key);
-    });
+    queue_ = new QueueController(this);
     layout->addWidget(queue_->panel());
     connect(queue_, &QueueController::controls_changed, this, &VideoCompressorApp::_update_controls);
     // Ctrl+O adds files; Esc cancels the running job, the queue's or the single one's.
@@ -428,11 +438,20 @@ void VideoCompressorApp::load_file(const QString &file_path)
         compress_status->clear();
     }
     input_file = file_path;
-    const FileEstimate estimate = estimate_file(info.size(), _preset_key());
-    file_label->setText(file_label_text(info.fileName(), estimate));
+    const FileEstimate estimate = _show_input_size();
     _update_controls();
     log(loaded_log_text(info.fileName(), estimate));
-    log(target_log_text(estimate));
+    log(fit_under_row_->is_on() ? fit_target_log_text(fit_under_row_->limit_mb()) : target_log_text(estimate));
+}
+
+FileEstimate VideoCompressorApp::_show_input_size()
+{
+    const QFileInfo info(input_file);
+    const FileEstimate estimate = estimate_file(info.size(), _preset_key());
+    file_label->setText(fit_under_row_->is_on()
+                            ? fit_file_label_text(info.fileName(), estimate, fit_under_row_->limit_mb())
+                            : file_label_text(info.fileName(), estimate));
+    return estimate;
 }
 
 void VideoCompressorApp::log(const QString &message)
@@ -570,6 +589,8 @@ void VideoCompressorApp::start_compression()
         delete compression_worker;
     }
     compression_worker = new CompressionWorker(input_file, compressed_file, running_preset_, ffmpeg);
+    if (fit_under_row_->is_on())
+        compression_worker->fit_under_mb = fit_under_row_->limit_mb();
     connect(&compression_worker->signals, &WorkerSignals::progress, this,
             &VideoCompressorApp::update_compression_progress);
     connect(&compression_worker->signals, &WorkerSignals::status, compress_status, &QLabel::setText);
@@ -583,6 +604,15 @@ void VideoCompressorApp::start_compression()
 
     log(QStringLiteral("🔥 Starting EXTREME compression - %1 mode...").arg(running_preset_));
     log(QStringLiteral("⚠️ This will significantly reduce quality for maximum compression!"));
+    if (compression_worker->fit_under_mb > 0.0) {
+        const double limit = compression_worker->fit_under_mb;
+        log(QStringLiteral("📊 Target: under %1 MB, in two passes").arg(fit_limit_text(limit)));
+        // Never larger than the source: one that fits already gets the level, if its result fits too.
+        if (QFileInfo(input_file).size() <= static_cast<qint64>(std::ceil(limit * fit_bytes_per_mb)))
+            log(QStringLiteral("✅ %1 already fits under %2 MB; the %3 level's result is kept only if it fits too")
+                    .arg(QFileInfo(input_file).fileName(), fit_limit_text(limit),
+                         preset_display_name(running_preset_)));
+    }
 }
 
 void VideoCompressorApp::update_compression_progress(int value)
@@ -611,6 +641,11 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
     box.title = QStringLiteral("Compression Complete!");
     box.text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
     box.actions = QStringList{show_in_folder_action};
+    if (compression_worker && compression_worker->fit_under_mb > 0.0) {
+        const QString fit = fit_result_line(QFileInfo(output_path).size(), compression_worker->fit_under_mb);
+        box.text += QStringLiteral("\n\n") + fit;
+        log(QStringLiteral("✅ ") + fit);
+    }
     // The output is kept: the user decides which file to share.
     if (QFileInfo(output_path).size() >= QFileInfo(source).size()) {
         box.informative = larger_result_text(summary);
@@ -798,12 +833,17 @@ void VideoCompressorApp::_start_upload_worker(UploadWorker *worker, const QStrin
     log(log_line);
 }
 
-void VideoCompressorApp::_token_not_available(const QString &reason)
+QString VideoCompressorApp::token_failure_text(const QString &reason)
 {
     const QString why = reason.isEmpty() ? QStringLiteral("it failed") : reason;
-    upload_error(QStringLiteral("Nothing was sent: the token could not be read from the credential store (%1). "
-                                "Enter it again in Settings, or confirm Settings with the field empty to send none.")
-                     .arg(why));
+    return QStringLiteral("Nothing was sent: the token could not be read from the credential store (%1). "
+                          "Enter it again in Settings, or confirm Settings with the field empty to send none.")
+        .arg(why);
+}
+
+void VideoCompressorApp::_token_not_available(const QString &reason)
+{
+    upload_error(token_failure_text(reason));
 }
 
 void VideoCompressorApp::update_upload_progress(int value)
@@ -830,21 +870,68 @@ void VideoCompressorApp::upload_finished(const QString &message)
             QGuiApplication::clipboard()->setText(link);
             box.informative = QStringLiteral("Link copied: %1").arg(link);
         }
-        const QFileInfo sent(upload_worker->file_path);
-        HistoryEntry entry;
-        entry.time = QDateTime::currentDateTimeUtc();
-        entry.file_name = sent.fileName();
-        entry.size = sent.size();
-        entry.destination = upload_worker->destination.name;
-        entry.link = link;
-        entry.deletion_link = upload_worker->reply.deletion_link;
-        const QString failure = append_history(entry);
-        if (!failure.isEmpty())
-            log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
+        record_upload(*upload_worker);
     }
     _update_controls();
     _notify_if_inactive(box.title, message);
     post_message_box(this, box);
+}
+
+void VideoCompressorApp::record_upload(const UploadWorker &worker)
+{
+    const QFileInfo sent(worker.file_path);
+    HistoryEntry entry;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.file_name = sent.fileName();
+    entry.size = sent.size();
+    entry.destination = worker.destination.name;
+    entry.link = worker.reply.link;
+    entry.deletion_link = worker.reply.deletion_link;
+    const QString failure = append_history(entry);
+    if (!failure.isEmpty())
+        log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
+}
+
+double VideoCompressorApp::fit_under_limit_mb() const
+{
+    return fit_under_row_->is_on() ? fit_under_row_->limit_mb() : 0.0;
+}
+
+bool VideoCompressorApp::upload_target_set() const
+{
+    return !destinations_->current_id().isEmpty() || !settings.value(url_key).isEmpty();
+}
+
+VideoCompressorApp::TokenReadiness VideoCompressorApp::token_readiness(QString *read_error) const
+{
+    if (!destinations_->current_id().isEmpty() || token_loader_->token_known())
+        return TokenReadiness::Known;
+    if (token_loader_->state() == TokenLoader::State::NotLoaded) {
+        *read_error = token_loader_->read_error();
+        return TokenReadiness::Failed;
+    }
+    return TokenReadiness::Loading;
+}
+
+void VideoCompressorApp::ask_token_again()
+{
+    token_loader_->read_again();
+}
+
+void VideoCompressorApp::make_upload_worker(const QString &file, const UploadReady &done)
+{
+    const QString destination_id = destinations_->current_id();
+    if (destination_id.isEmpty()) {
+        done(new UploadWorker(file, settings.value(url_key), settings.value(token_key)), QString());
+        return;
+    }
+    destinations_->resolve(destination_id,
+                           [file, done](const std::optional<UploadDestination> &destination, const QString &problem) {
+                               if (destination)
+                                   done(new UploadWorker(file, *destination), QString());
+                               else
+                                   done(nullptr, problem);
+                           });
 }
 
 void VideoCompressorApp::upload_error(const QString &error_msg)

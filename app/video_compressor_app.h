@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/file_estimate.h"
 #include "app/window_state.h"
 #include "common/time_left.h"
 #include "settings/settings_record.h"
@@ -9,13 +10,18 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class CompressionWorker;
 class DesktopNotifier;
+class FitUnderRow;
 class DestinationCatalog;
 class QueueController;
 class TokenLoader;
 class TokenWait;
 class UploadWorker;
+class QCheckBox;
+class QDoubleSpinBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QFrame;
@@ -43,6 +49,27 @@ public:
     void start_up(const QStringList &paths);
     QueueController *queue() const { return queue_; }
 
+    // Where uploads go, for the queue as for the Upload button: the current destination,
+    // else the server address with the token.
+    bool upload_target_set() const;
+    // Whether the token an upload carries is known (or not needed: a destination carries
+    // its own credentials), still to come from the store, or could not be read (why in
+    // `read_error`). An upload is never sent without it.
+    enum class TokenReadiness { Known, Loading, Failed };
+    TokenReadiness token_readiness(QString *read_error) const;
+    // After a failed read: the store may have been unlocked since.
+    void ask_token_again();
+    // What a failed upload says when the token could not be read.
+    static QString token_failure_text(const QString &reason);
+    // The worker that sends `file` there, not started. `done` gets it, or none and why
+    // not; it runs from the event loop when a destination's credentials must come first.
+    using UploadReady = std::function<void(UploadWorker *worker, const QString &problem)>;
+    void make_upload_worker(const QString &file, const UploadReady &done);
+    // Adds a finished upload to the history.
+    void record_upload(const UploadWorker &worker);
+    // The size limit in MB that Fit under asks for, or 0 when it is off.
+    double fit_under_limit_mb() const;
+
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;
     JobState compression_state() const { return compression_state_; }
@@ -60,6 +87,9 @@ public:
     QPushButton *select_btn = nullptr;
     QLabel *file_label = nullptr;
     QLabel *preset_label = nullptr;
+    // "Fit under" and its limit, in a row of their own under the level label.
+    QCheckBox *fit_under_check = nullptr;
+    QDoubleSpinBox *fit_under_spin = nullptr;
     QProgressBar *compress_progress = nullptr;
     QProgressBar *upload_progress = nullptr;
     QPushButton *compress_cancel_btn = nullptr;
@@ -109,6 +139,8 @@ private:
     // writes a token that is not known, which would replace or remove the stored one.
     void _save_settings(TokenSave token = TokenSave::IfKnown);
     QString _preset_key() const;
+    // The file label's size line for input_file: the estimate, or the limit while "Fit under" is on.
+    FileEstimate _show_input_size();
     // Cancels the running jobs and waits for their threads, with no more reports.
     void _stop_workers();
     void _compression_cancelled();
@@ -167,6 +199,7 @@ private:
     JobSamples upload_samples_;
 
     DesktopNotifier *notifier_ = nullptr;
+    FitUnderRow *fit_under_row_ = nullptr;
     // Several videos at once; idle (and empty) in the single-file flow.
     QueueController *queue_ = nullptr;
 

@@ -4,14 +4,18 @@
 #include "common/size_format.h"
 #include "compression/ffmpeg_filters.h"
 #include "compression/ffmpeg_output.h"
+#include "compression/fit_command.h"
+#include "compression/fit_report.h"
 #include "compression/line_splitter.h"
 #include "compression/output_files.h"
 #include "compression/presets.h"
 #include "compression/source_probe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include <algorithm>
@@ -82,7 +86,10 @@ void CompressionWorker::run()
             Q_EMIT signals.error(QStringLiteral("Could not determine video duration"));
             return;
         }
-        _encode(duration);
+        if (fit_under_mb > 0.0)
+            _encode_fit(duration);
+        else
+            _encode(duration);
     } catch (const std::exception &e) {
         Q_EMIT signals.error(QStringLiteral("Compression error: ") + QString::fromStdString(e.what()));
     } catch (...) {
@@ -105,9 +112,7 @@ double CompressionWorker::_time_to_seconds(const QString &time_str)
 void CompressionWorker::_encode(double duration)
 {
     // Without zscale and tonemap an HDR source still encodes, only with flat colours.
-    const DynamicRange range = is_hdr_transfer(source_.color_transfer) && ffmpeg_has_tone_mapping(ffmpeg_path)
-                                   ? DynamicRange::Hdr
-                                   : DynamicRange::Sdr;
+    const DynamicRange range = _dynamic_range();
     // FFmpeg writes beside the output and the result takes its name only once complete, so a
     // failed or stopped encode neither leaves a broken file nor destroys an earlier good one.
     // Left by a run that was killed, long ago, for this same output: ours to tidy up.
@@ -123,14 +128,142 @@ void CompressionWorker::_encode(double duration)
     const QStringList command =
         build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
     Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
+    if (!_run_ffmpeg(command, duration, {0.0, 1.0, QStringLiteral("Compressing..."), false}))
+        return;
+    const QString failure = temporary.move_to(output_path);
+    if (!failure.isEmpty()) {
+        Q_EMIT signals.error(QStringLiteral("Compression error: ") + failure);
+        return;
+    }
+    Q_EMIT signals.progress(100);
+    Q_EMIT signals.finished(output_path);
+}
 
+DynamicRange CompressionWorker::_dynamic_range() const
+{
+    return is_hdr_transfer(source_.color_transfer) && ffmpeg_has_tone_mapping(ffmpeg_path) ? DynamicRange::Hdr
+                                                                                           : DynamicRange::Sdr;
+}
+
+FitSource CompressionWorker::_fit_source(double duration) const
+{
+    FitSource source;
+    source.duration = duration;
+    source.width = source_.display_width();
+    source.height = source_.display_height();
+    source.fps = source_.fps();
+    source.video_bitrate = static_cast<double>(source_.video_bitrate);
+    // The file's rate less its video's is the audio's (and a little container).
+    if (source_.bitrate > source_.video_bitrate && source_.video_bitrate > 0)
+        source.audio_bitrate = static_cast<double>(source_.bitrate - source_.video_bitrate);
+    source.has_audio = source_.has_audio;
+    source.file_size = source_.size > 0 ? source_.size : QFileInfo(input_path).size();
+    return source;
+}
+
+void CompressionWorker::_encode_fit(double duration)
+{
+    fit_plan = plan_fit_under(_fit_source(duration), fit_under_mb);
+    if (!fit_plan.possible) {
+        // Refused before anything is written or started.
+        Q_EMIT signals.error(fit_refusal_text(duration, fit_under_mb, fit_plan.minimum_limit_bytes));
+        return;
+    }
+    const DynamicRange range = _dynamic_range();
+    remove_stale_temporary_outputs(output_path);
+    TemporaryOutput temporary(output_path);
+    if (temporary.path.isEmpty()) {
+        Q_EMIT signals.error(QStringLiteral("Compression error: ") + temporary.error);
+        return;
+    }
+    temporary_path_ = temporary.path;
+    last_messages_.clear();
+    reason_messages_.clear();
+    const auto result_bytes = [&] { return QFileInfo(temporary.path).size(); };
+    const auto deliver = [&] {
+        const QString failure = temporary.move_to(output_path);
+        if (!failure.isEmpty()) {
+            Q_EMIT signals.error(QStringLiteral("Compression error: ") + failure);
+            return;
+        }
+        Q_EMIT signals.progress(100);
+        Q_EMIT signals.finished(output_path);
+    };
+
+    // A source that fits already gets the chosen level as usual, when that result is sure to fit as well.
+    bool hold = false;
+    const auto level = presets().constFind(compression_preset);
+    if (fit_plan.source_fits && level != presets().constEnd()) {
+        const int level_video = level->video_bitrate.chopped(1).toInt() * 1000;
+        const int level_audio = level->audio_bitrate.chopped(1).toInt() * 1000;
+        const qint64 bound = predicted_size_bytes(duration, level_video, level_audio, level->fps.toDouble());
+        if (bound <= fit_plan.target_bytes * (1.0 - fit_safety_margin)) {
+            const QStringList command =
+                build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
+            Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
+            if (!_run_ffmpeg(command, duration, {0.0, 1.0, QStringLiteral("Compressing..."), false}))
+                return;
+            if (result_bytes() <= fit_plan.target_bytes) {
+                deliver();
+                return;
+            }
+            hold = true; // the bar is full already; the passes below were not foreseen
+        }
+    }
+
+    // x264's statistics go to a folder of their own, which goes with every way out of here.
+    QTemporaryDir passlog_dir(QDir(QDir::tempPath()).filePath(QStringLiteral("vantor-passlog-XXXXXX")));
+    if (!passlog_dir.isValid()) {
+        Q_EMIT signals.error(QStringLiteral("Compression error: ") + passlog_dir.errorString());
+        return;
+    }
+    const QString passlog = passlog_dir.filePath(QStringLiteral("x264"));
+    const auto command = [&](FitPass pass, int video_bitrate) {
+        return build_fit_command(ffmpeg_path, input_path, temporary.path, fit_plan, video_bitrate, pass, passlog,
+                                 range);
+    };
+    // The passes cost about the same: decoding and scaling the source dominate both.
+    constexpr double analyse_weight = 0.45;
+    constexpr double encode_weight = 1.0 - analyse_weight;
+    Q_EMIT signals.status(QStringLiteral("Pass 1 of 2: analysing..."));
+    if (!_run_ffmpeg(command(FitPass::Analyse, fit_plan.video_bitrate), duration,
+                     {0.0, analyse_weight, QStringLiteral("Pass 1 of 2: analysing..."), hold}))
+        return;
+    Q_EMIT signals.status(QStringLiteral("Pass 2 of 2: encoding..."));
+    if (!_run_ffmpeg(command(FitPass::Encode, fit_plan.video_bitrate), duration,
+                     {analyse_weight, encode_weight, QStringLiteral("Pass 2 of 2: encoding..."), hold}))
+        return;
+    const qint64 first = result_bytes();
+    if (first <= fit_plan.target_bytes) {
+        deliver();
+        return;
+    }
+
+    // Over: once more, at the rate scaled down by the overshoot and the margin.
+    fit_retried = true;
+    const int retry_rate = retry_video_bitrate(fit_plan.video_bitrate, fit_plan.target_bytes, first);
+    Q_EMIT signals.status(QStringLiteral("Pass 2 again, at a lower bitrate..."));
+    if (!_run_ffmpeg(command(FitPass::Encode, retry_rate), duration,
+                     {1.0, encode_weight, QStringLiteral("Pass 2 again, at a lower bitrate..."), true}))
+        return;
+    const qint64 second = result_bytes();
+    if (second <= fit_plan.target_bytes) {
+        deliver();
+        return;
+    }
+    // The temporary output goes with `temporary`: a result over the limit never gets the output name.
+    Q_EMIT signals.error(fit_failure_text(fit_under_mb, std::min(first, second)));
+}
+
+bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration, const RunSpan &span)
+{
     ChildProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
     ffmpeg.setStandardInputFile(QProcess::nullDevice()); // FFmpeg reads key commands from stdin
     ffmpeg.start_child(command.first(), command.mid(1));
     if (!ffmpeg.waitForStarted(-1)) {
         Q_EMIT signals.error(QStringLiteral("Compression error: ") + ffmpeg.errorString());
-        return;
+        return false;
     }
 
     const auto cancelled = [&] {
@@ -145,44 +278,38 @@ void CompressionWorker::_encode(double duration)
     // waitForReadyRead() is false both on a quiet spell and at exit, so the state decides.
     while (ffmpeg.state() != QProcess::NotRunning) {
         if (cancelled())
-            return;
+            return false;
         if (!ffmpeg.waitForReadyRead(poll_ms))
             continue;
         const QStringList lines = splitter.feed(ffmpeg.readAll());
         for (const QString &line : lines) {
             if (cancelled())
-                return;
-            _handle_line(line, duration);
+                return false;
+            _handle_line(line, duration, span);
         }
     }
     QStringList tail = splitter.feed(ffmpeg.readAll());
     tail += splitter.finish(); // after the last feed
     for (const QString &line : qAsConst(tail)) {
         if (cancelled())
-            return;
-        _handle_line(line, duration);
+            return false;
+        _handle_line(line, duration, span);
     }
     ffmpeg.waitForFinished(-1);
 
     if (ffmpeg.exitStatus() == QProcess::CrashExit) {
         Q_EMIT signals.error(QStringLiteral("Compression error: FFmpeg crashed (%1)").arg(ffmpeg.errorString()));
-        return;
+        return false;
     }
     if (ffmpeg.exitCode() != 0) {
         ffmpeg_messages = pick_reason_lines(reason_messages_, last_messages_, kept_messages);
         Q_EMIT signals.error(QStringLiteral("FFmpeg error (code %1)").arg(ffmpeg.exitCode()));
-        return;
+        return false;
     }
-    const QString failure = temporary.move_to(output_path);
-    if (!failure.isEmpty()) {
-        Q_EMIT signals.error(QStringLiteral("Compression error: ") + failure);
-        return;
-    }
-    Q_EMIT signals.progress(100);
-    Q_EMIT signals.finished(output_path);
+    return true;
 }
 
-void CompressionWorker::_handle_line(const QString &line, double duration)
+void CompressionWorker::_handle_line(const QString &line, double duration, const RunSpan &span)
 {
     if (!is_progress_line(line))
         _keep_message(line);
@@ -191,10 +318,14 @@ void CompressionWorker::_handle_line(const QString &line, double duration)
         return;
     const double seconds = _time_to_seconds(*time_text);
     const int percent = truncated_percent(seconds, duration);
-    Q_EMIT signals.sample(seconds, duration, progress_speed(line));
-    Q_EMIT signals.progress(std::min(percent, 99));
+    // The whole job's work is `duration` units, each run's share weighted by its expected time.
+    const double done = span.start * duration + span.weight * seconds;
+    const double total = span.hold ? (span.start + span.weight) * duration : duration;
+    const double speed = progress_speed(line);
+    Q_EMIT signals.sample(done, total, speed > 0 ? speed * span.weight : speed);
+    Q_EMIT signals.progress(span.hold ? 99 : std::min(truncated_percent(done, duration), 99));
     // Capped as the bar is: 100 means done, and FFmpeg may report a time past the probed duration.
-    Q_EMIT signals.status(QStringLiteral("Compressing... %1%").arg(std::min(percent, 99)));
+    Q_EMIT signals.status(QStringLiteral("%1 %2%").arg(span.status).arg(std::min(percent, 99)));
 }
 
 void CompressionWorker::_keep_message(const QString &line)

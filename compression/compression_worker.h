@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/worker_signals.h"
+#include "compression/fit_planner.h"
+#include "compression/presets.h"
 #include "compression/source_info.h"
 
 #include <QString>
@@ -36,14 +38,36 @@ public:
     // signal; read it after that arrived.
     QStringList ffmpeg_messages;
 
+    // When above 0: the result must come out under this many MB (1 MB = 1,000,000 bytes).
+    // Set before start. The encode is then planned for the limit and made in two passes,
+    // measured, and retried once at a lower rate if it came out over; a result over the
+    // limit never takes output_path.
+    double fit_under_mb = 0.0;
+    // What the run planned and did, for whoever reads it after the outcome arrived.
+    FitPlan fit_plan;
+    bool fit_retried = false;
+
 protected:
     void run() override;
 
 private:
     double _get_video_duration();
     static double _time_to_seconds(const QString &time_str);
+    // Which part of the whole job one FFmpeg run is: its seconds of video count `weight`
+    // each, after `start` seconds' worth of the earlier runs.
+    struct RunSpan {
+        double start = 0.0;
+        double weight = 1.0;
+        QString status;    // "{status} {percent}%"
+        bool hold = false; // the bar stays where it is (a run nobody planned for)
+    };
+    DynamicRange _dynamic_range() const;
     void _encode(double duration);
-    void _handle_line(const QString &line, double duration);
+    void _encode_fit(double duration);
+    FitSource _fit_source(double duration) const;
+    // Runs one FFmpeg command to its end. False when it failed or was cancelled: the error is out then.
+    bool _run_ffmpeg(const QStringList &command, double duration, const RunSpan &span);
+    void _handle_line(const QString &line, double duration, const RunSpan &span);
     void _keep_message(const QString &line);
 
     SourceInfo source_;           // from the probe

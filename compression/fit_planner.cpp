@@ -91,6 +91,19 @@ double bits_per_pixel(double video_bps, const Picture &picture)
 }
 } // namespace
 
+double fit_margin_for(double duration)
+{
+    constexpr double short_clip_s = 3.0;
+    constexpr double long_clip_s = 10.0;
+    constexpr double short_margin = 0.08;
+    if (!std::isfinite(duration) || duration <= short_clip_s)
+        return short_margin;
+    if (duration >= long_clip_s)
+        return fit_safety_margin;
+    const double t = (long_clip_s - duration) / (long_clip_s - short_clip_s);
+    return fit_safety_margin + t * (short_margin - fit_safety_margin);
+}
+
 qint64 mp4_overhead_bytes(qint64 video_frames, qint64 audio_packets)
 {
     // Measured on this muxer with +faststart: about 1 KiB of fixed boxes; per video frame
@@ -128,6 +141,16 @@ QString h264_level_for(int width, int height, double fps)
     return QStringLiteral("5.1");
 }
 
+qint64 predicted_size_bytes(double duration, int video_bitrate, int audio_bitrate, double fps)
+{
+    if (!usable(duration))
+        return 0;
+    const qint64 frames = frame_count(duration, usable(fps) ? fps : 0.0);
+    const qint64 packets = audio_bitrate > 0 ? aac_packet_count(duration) : 0;
+    return to_bytes((static_cast<double>(std::max(video_bitrate, 0)) + std::max(audio_bitrate, 0)) * duration / 8.0) +
+           mp4_overhead_bytes(frames, packets);
+}
+
 FitPlan plan_fit_under(const FitSource &source, double limit_mb)
 {
     FitPlan plan;
@@ -137,7 +160,7 @@ FitPlan plan_fit_under(const FitSource &source, double limit_mb)
     plan.source_fits = source.file_size > 0 && source.file_size <= plan.limit_bytes;
     // Never a file larger than the source.
     plan.target_bytes = plan.source_fits ? source.file_size : plan.limit_bytes;
-    const double usable_bits = static_cast<double>(plan.target_bytes) * 8.0 * (1.0 - fit_safety_margin);
+    const double usable_bits = static_cast<double>(plan.target_bytes) * 8.0 * (1.0 - fit_margin_for(source.duration));
     const double duration = source.duration;
 
     // What the source's own video carries, when the probe could not say: the file's rate less its audio.
@@ -196,7 +219,7 @@ FitPlan plan_fit_under(const FitSource &source, double limit_mb)
                 (video_floor + audio_floor) * duration + static_cast<double>(mp4_overhead_bytes(frames, packets)) * 8.0;
             plan = FitPlan();
             plan.limit_bytes = to_bytes(limit_mb * fit_bytes_per_mb);
-            plan.minimum_limit_bytes = to_bytes(needed_bits / 8.0 / (1.0 - fit_safety_margin));
+            plan.minimum_limit_bytes = to_bytes(needed_bits / 8.0 / (1.0 - fit_margin_for(duration)));
             return plan;
         }
     }
@@ -204,8 +227,8 @@ FitPlan plan_fit_under(const FitSource &source, double limit_mb)
     plan.profile = QStringLiteral("high");
     plan.level = h264_level_for(plan.width, plan.height, plan.fps);
     // The larger pictures take a faster preset, so every size costs about the same time per second of video.
-    plan.x264_preset =
-        static_cast<qint64>(plan.width) * plan.height <= 854 * 480 ? QStringLiteral("medium") : QStringLiteral("fast");
+    plan.x264_preset = static_cast<qint64>(plan.width) * plan.height <= qint64{854} * 480 ? QStringLiteral("medium")
+                                                                                          : QStringLiteral("fast");
     return plan;
 }
 

@@ -46,6 +46,9 @@ constexpr double fit_bytes_per_mb = 1000000.0;
 // Kept free below the limit for the encoder's own error: two-pass x264 lands within
 // about 1-2 % of its target on all but the shortest clips.
 constexpr double fit_safety_margin = 0.03;
+// Short clips give two-pass rate control too few frames to correct itself in (6 % over at
+// 3 s, measured): the margin grows to 8 % at 3 s and below, so a retry stays rare.
+double fit_margin_for(double duration);
 // The least bits per pixel per frame at which a picture size counts as watchable. The
 // levels that users accept run at 0.039 (854x480 at 25 fps, 400 kbit/s) to 0.098
 // (426x240 at 15 fps, 150 kbit/s); two-pass x264 with B-frames and the high profile
@@ -65,6 +68,9 @@ qint64 mp4_overhead_bytes(qint64 video_frames, qint64 audio_packets);
 
 // AAC packets of `seconds` of audio (1024 samples each, plus the encoder's priming).
 qint64 aac_packet_count(double seconds);
+
+// Bytes of a file with these streams: both rates as averages, plus the container.
+qint64 predicted_size_bytes(double duration, int video_bitrate, int audio_bitrate, double fps);
 
 // The plan for `source` under `limit_mb` megabytes; possible == false with the
 // minimum when even the smallest picture cannot fit.

@@ -328,8 +328,9 @@ void TestCompressionWorker::recording_without_duration()
     QCOMPARE(log.events.last(), "finished " + output);
     // Progress against the length read from the last packets: it climbs and ends near 100.
     int last_percent = -1;
+    static const QRegularExpression compressing("^status Compressing\\.\\.\\. (\\d+)%$");
     for (const QString &event : qAsConst(log.events)) {
-        const QRegularExpressionMatch m = QRegularExpression("^status Compressing\\.\\.\\. (\\d+)%$").match(event);
+        const QRegularExpressionMatch m = compressing.match(event);
         if (m.hasMatch())
             last_percent = m.captured(1).toInt();
     }

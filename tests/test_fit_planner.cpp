@@ -33,7 +33,7 @@ double limit_for_video(double seconds, double video_bps, double fps)
 {
     const qint64 frames = static_cast<qint64>(std::ceil(seconds * fps));
     const double bytes = video_bps * seconds / 8.0 + static_cast<double>(mp4_overhead_bytes(frames, 0));
-    return bytes / (1.0 - fit_safety_margin) / fit_bytes_per_mb;
+    return bytes / (1.0 - fit_margin_for(seconds)) / fit_bytes_per_mb;
 }
 } // namespace
 
@@ -47,6 +47,7 @@ private Q_SLOTS:
     void refusal_names_the_least_workable_limit();
     void overhead_grows_with_frames_and_packets();
     void retry_lowers_the_rate_below_the_overshoot();
+    void short_clips_keep_a_wider_margin();
 };
 
 void TestFitPlanner::plans_data()
@@ -64,8 +65,8 @@ void TestFitPlanner::plans_data()
 
     QTest::newRow("3 s 720p under 1 MB keeps 720p")
         << source(3, 1280, 720, 30, 4e6, true) << 1.0 << 1280 << 720 << 30.0 << "3.1" << false;
-    QTest::newRow("3 s 1080p without audio under 1 MB keeps 1080p")
-        << source(3, 1920, 1080, 30, 8e6, false) << 1.0 << 1920 << 1080 << 30.0 << "4.0" << false;
+    QTest::newRow("3 s 1080p without audio under 1.5 MB keeps 1080p")
+        << source(3, 1920, 1080, 30, 8e6, false) << 1.5 << 1920 << 1080 << 30.0 << "4.0" << false;
     QTest::newRow("2 h 1080p under 100 MB drops to 240p15")
         << source(7200, 1920, 1080, 30, 8e6, true) << 100.0 << 426 << 238 << 15.0 << "3.0" << false;
     QTest::newRow("10 min under 25 MB drops to 360p24")
@@ -106,7 +107,7 @@ void TestFitPlanner::plans()
     QCOMPARE(plan.limit_bytes, static_cast<qint64>(std::ceil(limit_mb * 1000000.0)));
     if (src.file_size > 0)
         QVERIFY(plan.target_bytes <= src.file_size);
-    QVERIFY(planned_bytes(src, plan) <= plan.target_bytes * (1.0 - fit_safety_margin) + 1.0);
+    QVERIFY(planned_bytes(src, plan) <= plan.target_bytes * (1.0 - fit_margin_for(src.duration)) + 1.0);
     QVERIFY(plan.video_bitrate <= src.video_bitrate);
     QVERIFY(plan.video_bitrate >= fit_min_video_bitrate);
     QCOMPARE(plan.audio_bitrate > 0, src.has_audio);
@@ -114,7 +115,8 @@ void TestFitPlanner::plans()
         QVERIFY(plan.audio_bitrate <= src.audio_bitrate && plan.audio_bitrate >= fit_min_audio_bitrate);
     // When the limit (not the source) decides, nearly all of it goes to the streams.
     if (!plan.source_capped)
-        QVERIFY(planned_bytes(src, plan) >= plan.target_bytes * (1.0 - fit_safety_margin) - 8.0 * src.duration);
+        QVERIFY(planned_bytes(src, plan) >=
+                plan.target_bytes * (1.0 - fit_margin_for(src.duration)) - 8.0 * src.duration);
 }
 
 void TestFitPlanner::refusal_names_the_least_workable_limit_data()
@@ -143,7 +145,7 @@ void TestFitPlanner::refusal_names_the_least_workable_limit()
     QVERIFY(plan.minimum_limit_bytes > plan.limit_bytes);
     QVERIFY(plan.minimum_limit_bytes > floor_bytes);
     // The minimum it names works, and a little less does not.
-    const double minimum_mb = plan.minimum_limit_bytes / fit_bytes_per_mb;
+    const double minimum_mb = static_cast<double>(plan.minimum_limit_bytes) / fit_bytes_per_mb;
     const FitPlan at_minimum = plan_fit_under(src, minimum_mb);
     QVERIFY(at_minimum.possible);
     QCOMPARE(at_minimum.width, 426);
@@ -170,6 +172,15 @@ void TestFitPlanner::retry_lowers_the_rate_below_the_overshoot()
     QVERIFY(retried < 1000000 / 1.05);
     QVERIFY(retried > 1000000 / 1.05 * (1.0 - 2 * fit_safety_margin));
     QCOMPARE(retry_video_bitrate(1000000, 1000000, 0), 0);
+}
+
+void TestFitPlanner::short_clips_keep_a_wider_margin()
+{
+    QCOMPARE(fit_margin_for(60.0), fit_safety_margin);
+    QVERIFY(fit_margin_for(3.0) > fit_margin_for(6.0));
+    QVERIFY(fit_margin_for(6.0) > fit_margin_for(10.0));
+    QCOMPARE(fit_margin_for(1.0), fit_margin_for(3.0));
+    QCOMPARE(fit_margin_for(std::nan("")), fit_margin_for(3.0));
 }
 
 QTEST_GUILESS_MAIN(TestFitPlanner)

@@ -62,7 +62,7 @@ void TestNoCredentialStore::save_logs_error_and_keeps_token_in_memory()
     // The store's refusal is reported when it comes.
     const auto errors = [&] { return log_messages(window).filter("❌ Error saving settings: "); };
     QTRY_COMPARE(errors().size(), 1);
-    QVERIFY(!errors().first().endsWith("Error saving settings: "));
+    QVERIFY(!errors().constFirst().endsWith("Error saving settings: "));
     QVERIFY(!window.log_text->toPlainText().contains("only-in-memory"));
     // The file part of the save still happened, without the token.
     const QByteArray file = read_file(home.settings_path());

@@ -101,7 +101,7 @@ void TestWindowState::stand_in(int exit_code)
     FakeFfmpegScript script;
     script.output = "frame=1 time=00:00:30.00 speed=1x\r";
     script.gate_path = work_->filePath("gate");
-    script.output_bytes = 16 * 1024;
+    script.output_bytes = qint64{16} * 1024;
     script.exit_code = exit_code;
     QFile::remove(script.gate_path);
     QVERIFY(!write_fake_ffmpeg(work_->path(), script).isEmpty());

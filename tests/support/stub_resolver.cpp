@@ -13,10 +13,18 @@
 #include <set>
 
 namespace {
-std::mutex hung_mutex;
-std::condition_variable hung_released;
-bool released = false;
-int started = 0;
+// Held in a function so that its construction order cannot race a lookup made during start-up.
+struct HungLookups {
+    std::mutex mutex;
+    std::condition_variable released_cv;
+    bool released = false;
+    int started = 0;
+};
+HungLookups &hung()
+{
+    static HungLookups lookups;
+    return lookups;
+}
 
 bool ends_with(const char *name, const char *suffix)
 {
@@ -69,9 +77,10 @@ extern "C" int getaddrinfo(const char *node, const char *service, const struct a
                            struct addrinfo **result)
 {
     if (node && ends_with(node, ".hung.test")) {
-        std::unique_lock<std::mutex> lock(hung_mutex);
-        ++started;
-        hung_released.wait(lock, [] { return released; });
+        HungLookups &lookups = hung();
+        std::unique_lock<std::mutex> lock(lookups.mutex);
+        ++lookups.started;
+        lookups.released_cv.wait(lock, [&lookups] { return lookups.released; });
         return EAI_NONAME;
     }
     if (node && ends_with(node, ".loop.test"))
@@ -101,17 +110,17 @@ namespace stub_resolver {
 
 int hung_lookups_started()
 {
-    const std::lock_guard<std::mutex> lock(hung_mutex);
-    return started;
+    const std::lock_guard<std::mutex> lock(hung().mutex);
+    return hung().started;
 }
 
 void release_hung_lookups()
 {
     {
-        const std::lock_guard<std::mutex> lock(hung_mutex);
-        released = true;
+        const std::lock_guard<std::mutex> lock(hung().mutex);
+        hung().released = true;
     }
-    hung_released.notify_all();
+    hung().released_cv.notify_all();
 }
 
 } // namespace stub_resolver

@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     ModalWatcher boxes; // closes the result boxes as a user would
     QString last_status;
     QTimer look;
-    QObject::connect(&look, &QTimer::timeout, [&] {
+    QObject::connect(&look, &QTimer::timeout, &window, [&] {
         if (window.upload_status->text() == last_status)
             return;
         last_status = window.upload_status->text();

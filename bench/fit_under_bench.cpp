@@ -1,0 +1,218 @@
+// Fits generated clips under size limits through the compression worker and prints, per
+// row, the result against its limit, whether the second pass ran again, and the time
+// against one pass at the same picture size and bitrate. Prints figures; asserts nothing.
+
+#include "compression/compression_worker.h"
+#include "compression/fit_command.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+struct Clip {
+    const char *name;
+    const char *picture; // static, motion or noisy
+    int seconds;
+    const char *size;
+    bool hdr = false;
+};
+
+struct Row {
+    Clip clip;
+    double limit_mb;
+};
+
+QString lavfi_video(const Clip &clip)
+{
+    const QString size = QString::fromLatin1(clip.size);
+    const QString picture = QString::fromLatin1(clip.picture);
+    if (picture == QLatin1String("static"))
+        return QStringLiteral("smptehdbars=size=%1:rate=30").arg(size);
+    if (picture == QLatin1String("noisy"))
+        return QStringLiteral("testsrc2=size=%1:rate=30,noise=alls=24:allf=t+u").arg(size);
+    return QStringLiteral("testsrc2=size=%1:rate=30").arg(size);
+}
+
+bool run(const QStringList &command, double *seconds = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "failed: %s\n%s\n", qPrintable(command.join(' ')), process.readAll().right(2000).data());
+        return false;
+    }
+    if (seconds)
+        *seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    return true;
+}
+
+// A source with noise-like audio, at a high quality so the limit, not the source, decides.
+bool make_clip(const Clip &clip, const QString &path)
+{
+    QStringList video{"-c:v", "libx264", "-preset", "ultrafast", "-crf", "16", "-pix_fmt", "yuv420p"};
+    if (clip.hdr)
+        video = QStringList{
+            "-c:v",       "libx265",     "-preset",          "ultrafast", "-x265-params", "log-level=error:crf=18",
+            "-pix_fmt",   "yuv420p10le", "-color_primaries", "bt2020",    "-colorspace",  "bt2020nc",
+            "-color_trc", "arib-std-b67"};
+    return run(QStringList{"ffmpeg", "-v", "error", "-f", "lavfi", "-i", lavfi_video(clip), "-f", "lavfi", "-i",
+                           "anoisesrc=color=pink:amplitude=0.2:sample_rate=44100", "-t",
+                           QString::number(clip.seconds)} +
+               video + QStringList{"-c:a", "aac", "-b:a", "128k", "-y", path});
+}
+
+// The same picture through the SDR chain: an HEVC stream's colour tags rewritten, nothing re-encoded.
+bool make_sdr_twin(const QString &hdr, const QString &path)
+{
+    return run({"ffmpeg", "-v", "error", "-i", hdr, "-c", "copy", "-bsf:v",
+                "hevc_metadata=transfer_characteristics=1:colour_primaries=1:matrix_coefficients=1", "-y", path});
+}
+
+struct Outcome {
+    bool ok = false;
+    QString message;
+    qint64 bytes = 0;
+    double seconds = 0.0;
+    bool retried = false;
+    FitPlan plan;
+};
+
+Outcome fit(const QString &input, const QString &output, double limit_mb)
+{
+    CompressionWorker worker(input, output, QStringLiteral("fast"));
+    worker.fit_under_mb = limit_mb;
+    Outcome outcome;
+    // Direct: the worker's thread writes these, and wait() orders them before the reads below.
+    QObject::connect(
+        &worker.signals, &WorkerSignals::finished, &worker.signals, [&](const QString &) { outcome.ok = true; },
+        Qt::DirectConnection);
+    QObject::connect(
+        &worker.signals, &WorkerSignals::error, &worker.signals,
+        [&](const QString &message) { outcome.message = message; }, Qt::DirectConnection);
+    QElapsedTimer clock;
+    clock.start();
+    worker.start();
+    worker.wait();
+    outcome.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    outcome.bytes = outcome.ok ? QFileInfo(output).size() : 0;
+    outcome.retried = worker.fit_retried;
+    outcome.plan = worker.fit_plan;
+    return outcome;
+}
+
+// One ordinary pass with the plan's settings, for the time two passes cost against it.
+double one_pass_seconds(const QString &input, const QString &output, const FitPlan &plan, bool hdr)
+{
+    QStringList command = build_fit_command("ffmpeg", input, output, plan, plan.video_bitrate, FitPass::Encode,
+                                            QStringLiteral("unused"), hdr ? DynamicRange::Hdr : DynamicRange::Sdr);
+    const int pass = command.indexOf(QStringLiteral("-pass"));
+    command.erase(command.begin() + pass, command.begin() + pass + 4); // -pass 2 -passlogfile PREFIX
+    double seconds = 0.0;
+    return run(command, &seconds) ? seconds : -1.0;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({"quick", "Leave out the rows longer than a minute."});
+    parser.process(app);
+    const bool quick = parser.isSet("quick");
+
+    const Clip still3{"still 3s 720p", "static", 3, "1280x720"};
+    const Clip motion3{"motion 3s 1080p", "motion", 3, "1920x1080"};
+    const Clip noisy3{"noisy 3s 720p", "noisy", 3, "1280x720"};
+    const Clip motion10{"motion 10s 720p", "motion", 10, "1280x720"};
+    const Clip noisy10{"noisy 10s 1080p", "noisy", 10, "1920x1080"};
+    const Clip still30{"still 30s 720p", "static", 30, "1280x720"};
+    const Clip motion30{"motion 30s 720p", "motion", 30, "1280x720"};
+    const Clip noisy60{"noisy 60s 720p", "noisy", 60, "1280x720"};
+    const Clip motion60{"motion 60s 1080p", "motion", 60, "1920x1080"};
+    const Clip still120{"still 120s 720p", "static", 120, "1280x720"};
+    const Clip noisy120{"noisy 120s 480p", "noisy", 120, "854x480"};
+    const Clip motion600{"motion 600s 360p", "motion", 600, "640x360"};
+    const Clip hdr20{"HLG 20s 1080p", "motion", 20, "1920x1080", true};
+    std::vector<Row> rows{{still3, 1},    {motion3, 1},   {noisy3, 1},   {motion10, 8},   {noisy10, 10},
+                          {still30, 8},   {motion30, 10}, {noisy60, 25}, {motion60, 25},  {motion60, 10},
+                          {still120, 10}, {noisy120, 50}, {noisy120, 8}, {motion600, 25}, {motion600, 50}};
+    if (quick)
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row &r) { return r.clip.seconds > 60; }),
+                   rows.end());
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    std::printf("%-18s %6s %8s %7s %-8s %-15s %7s %7s %6s %s\n", "clip", "limit", "result", "fill", "retried",
+                "picture", "2-pass", "1-pass", "ratio", "note");
+    std::vector<double> fills, ratios;
+    int over = 0, low = 0, failed = 0;
+    for (const Row &row : rows) {
+        const QString source = dir.filePath(QString::fromLatin1(row.clip.name).replace(' ', '_') + ".mp4");
+        if (!QFileInfo::exists(source) && !make_clip(row.clip, source))
+            return 1;
+        const QString output = dir.filePath("out.mp4");
+        const Outcome o = fit(source, output, row.limit_mb);
+        if (!o.ok) {
+            ++failed;
+            std::printf("%-18s %6.1f %s\n", row.clip.name, row.limit_mb, qPrintable(o.message));
+            continue;
+        }
+        const double one = one_pass_seconds(source, dir.filePath("one.mp4"), o.plan, false);
+        const double fill = static_cast<double>(o.bytes) / static_cast<double>(o.plan.limit_bytes);
+        const bool capped = o.plan.source_capped || o.plan.source_fits;
+        over += o.bytes > o.plan.limit_bytes;
+        if (!capped) {
+            fills.push_back(fill);
+            low += fill < 0.80;
+        }
+        if (one > 0)
+            ratios.push_back(o.seconds / one);
+        const QString picture = QStringLiteral("%1x%2@%3").arg(o.plan.width).arg(o.plan.height).arg(o.plan.fps);
+        std::printf("%-18s %6.1f %8.3f %6.1f%% %-8s %-15s %6.1fs %6.1fs %5.2fx %s\n", row.clip.name, row.limit_mb,
+                    static_cast<double>(o.bytes) / 1e6, fill * 100.0, o.retried ? "yes" : "no", qPrintable(picture),
+                    o.seconds, one, one > 0 ? o.seconds / one : 0.0,
+                    o.plan.source_fits ? "source fits" : (o.plan.source_capped ? "source-capped" : ""));
+        std::fflush(stdout);
+    }
+
+    // HDR against its SDR twin: the same pixels, only the colour tags differ.
+    const QString hdr = dir.filePath("hlg.mp4");
+    const QString sdr = dir.filePath("sdr.mp4");
+    if (make_clip(hdr20, hdr) && make_sdr_twin(hdr, sdr)) {
+        const Outcome h = fit(hdr, dir.filePath("hdr_out.mp4"), 10);
+        const Outcome s = fit(sdr, dir.filePath("sdr_out.mp4"), 10);
+        std::printf("\nHDR %s under 10 MB: %.3f MB in %.1fs; SDR twin %.3f MB in %.1fs; HDR/SDR %.2fx\n", hdr20.name,
+                    static_cast<double>(h.bytes) / 1e6, h.seconds, static_cast<double>(s.bytes) / 1e6, s.seconds,
+                    s.seconds > 0 ? h.seconds / s.seconds : 0.0);
+    }
+
+    std::printf("\nrows %zu, over the limit %d, failed %d, median fill %.1f%% (rows the limit decides), under 80%% "
+                "%d, median time %.2fx one pass, worst %.2fx\n",
+                rows.size(), over, failed, median(fills) * 100.0, low, median(ratios),
+                ratios.empty() ? 0.0 : *std::max_element(ratios.begin(), ratios.end()));
+    return 0;
+}

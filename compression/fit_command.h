@@ -1,0 +1,21 @@
+#pragma once
+
+#include "compression/fit_planner.h"
+#include "compression/presets.h"
+
+#include <QString>
+#include <QStringList>
+
+// The two FFmpeg runs of an encode that must fit under a size: the first pass only
+// analyses (x264's statistics to `passlog_prefix`, nothing muxed), the second writes
+// the file at `video_bitrate` using them.
+enum class FitPass { Analyse, Encode };
+
+// The -vf chain: the frame rate first, so dropped frames are never scaled, then the
+// plan's size, denoise and 8-bit 4:2:0. HDR is resized in linear light and tone-mapped
+// at the small size, as for the levels.
+QString fit_video_filter(const FitPlan &plan, DynamicRange range);
+
+QStringList build_fit_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,
+                              const FitPlan &plan, int video_bitrate, FitPass pass, const QString &passlog_prefix,
+                              DynamicRange range = DynamicRange::Sdr);
