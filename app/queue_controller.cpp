@@ -14,7 +14,7 @@
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
 #include "compression/ffmpeg_output.h"
-#include "upload/reply_link.h"
+#include "compression/fit_report.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
 
@@ -34,6 +34,8 @@ const QString compression_cancelled = QStringLiteral("Compression cancelled");
 constexpr int upload_retry_ms = 500;
 // How long quitting waits for each job's thread.
 constexpr int stop_wait_ms = 2000;
+// How long an upload waits for the credential store's answer, as the Upload button's does.
+constexpr int token_wait_ms = 60 * 1000;
 
 void add_sample(QVector<ProgressSample> &samples, const QElapsedTimer &clock, double done, double speed)
 {
@@ -49,9 +51,8 @@ QString videos(int n)
 }
 } // namespace
 
-QueueController::QueueController(VideoCompressorApp *window, std::function<std::optional<QString>()> token)
-    : QObject(window), window_(window), token_(std::move(token)), queue_path_(queue_file_path()),
-      options_path_(queue_options_path())
+QueueController::QueueController(VideoCompressorApp *window)
+    : QObject(window), window_(window), queue_path_(queue_file_path()), options_path_(queue_options_path())
 {
     panel_ = new QWidget(window);
     panel_->setObjectName(QStringLiteral("queue_panel"));
@@ -215,7 +216,7 @@ void QueueController::start()
         return;
     if (left() == 0)
         return;
-    if (upload_each() && window_->settings.value(QStringLiteral("server_url")).isEmpty()) {
+    if (upload_each() && !window_->upload_target_set()) {
         show_message_box(window_, QMessageBox::Warning, QStringLiteral("No Server URL"),
                          QStringLiteral("Please configure the server URL in Settings before uploading."));
         window_->open_settings();
@@ -253,14 +254,11 @@ void QueueController::_pump()
         const int row = model_.first_in(QueueState::Compressed);
         if (row >= 0) {
             // The window's own upload of a single file may still run: one upload at a time.
-            const std::optional<QString> token =
-                (window_->upload_worker && window_->upload_worker->isRunning()) ? std::nullopt : token_();
-            if (token) {
-                _start_upload(row, *token);
-            } else {
-                window_->upload_status->setText(QStringLiteral("Waiting for the credential store…"));
-                QTimer::singleShot(upload_retry_ms, this, &QueueController::_pump);
-            }
+            // Nor is anything sent before the token is known.
+            if (window_->upload_worker && window_->upload_worker->isRunning())
+                _wait_and_pump();
+            else if (_token_ready(row))
+                _request_upload(row);
         }
     }
     _update_queue_status();
@@ -278,6 +276,8 @@ void QueueController::_start_compression(int row)
     }
     running_preset_ = window_->settings.value(QStringLiteral("compression_preset"), QStringLiteral("fast"));
     compression_ = new CompressionWorker(item.input_path, item.output_path, running_preset_, ffmpeg_);
+    // Fit under applies to every video of the queue, as chosen when each one starts.
+    compression_->fit_under_mb = window_->fit_under_limit_mb();
     connect(&compression_->signals, &WorkerSignals::progress, this, &QueueController::_compression_progress);
     connect(&compression_->signals, &WorkerSignals::status, window_->compress_status, &QLabel::setText);
     connect(&compression_->signals, &WorkerSignals::finished, this, &QueueController::_compression_finished);
@@ -330,6 +330,8 @@ void QueueController::_compression_finished(const QString &output_path)
     window_->compress_status->setText(compression_status_text(summary));
     window_->log(QStringLiteral("✅ Compression complete: %1 → %2 MB (%3x compression)")
                      .arg(QFileInfo(output_path).fileName(), fixed(summary.compressed_mb, 2), fixed(summary.ratio, 1)));
+    if (compression_ && compression_->fit_under_mb > 0.0)
+        window_->log(QStringLiteral("✅ ") + fit_result_line(QFileInfo(output_path).size(), compression_->fit_under_mb));
     _pump();
     Q_EMIT controls_changed();
 }
@@ -360,16 +362,102 @@ void QueueController::_compression_error(const QString &message)
     Q_EMIT controls_changed();
 }
 
-void QueueController::_start_upload(int row, const QString &token)
+void QueueController::_wait_and_pump()
+{
+    if (retry_pending_)
+        return;
+    retry_pending_ = true;
+    QTimer::singleShot(upload_retry_ms, this, [this] {
+        retry_pending_ = false;
+        _pump();
+    });
+}
+
+bool QueueController::_token_ready(int row)
+{
+    QString read_error;
+    const VideoCompressorApp::TokenReadiness readiness = window_->token_readiness(&read_error);
+    if (readiness == VideoCompressorApp::TokenReadiness::Known) {
+        token_clock_.invalidate();
+        token_asked_again_ = false;
+        return true;
+    }
+    if (!token_clock_.isValid())
+        token_clock_.start();
+    QString failure;
+    if (readiness == VideoCompressorApp::TokenReadiness::Failed) {
+        // Asked once more, as the Upload button does; a second failure is the answer.
+        if (!token_asked_again_) {
+            token_asked_again_ = true;
+            window_->ask_token_again();
+        } else {
+            failure = VideoCompressorApp::token_failure_text(read_error);
+        }
+    } else if (token_clock_.elapsed() > token_wait_ms) {
+        failure = VideoCompressorApp::token_failure_text(
+            QStringLiteral("it did not answer within %1 s").arg(token_wait_ms / 1000));
+    }
+    if (failure.isEmpty()) {
+        window_->upload_status->setText(QStringLiteral("Waiting for the credential store…"));
+        _wait_and_pump();
+        return false;
+    }
+    token_asked_again_ = false;
+    token_clock_.invalidate();
+    const QString name = QFileInfo(model_.item(row).output_path).fileName();
+    model_.set_failed(row, failure);
+    window_->upload_status->setText(QStringLiteral("❌ Error: %1").arg(failure));
+    window_->log(QStringLiteral("❌ Upload error: %1: %2").arg(name, failure));
+    // The next result may try again; the store may answer by then.
+    QTimer::singleShot(0, this, &QueueController::_pump);
+    return false;
+}
+
+void QueueController::_request_upload(int row)
 {
     const QueueItem &item = model_.item(row);
+    uploading_id_ = item.id;
+    upload_job_ = JobState::Running;
+    const quint64 generation = ++upload_generation_;
+    upload_samples_.clear();
+    upload_total_ = 0.0;
+    model_.set_state(row, QueueState::Uploading);
+    window_->upload_progress->setValue(0);
+    window_->upload_progress->setFormat(percent_only);
+    window_->upload_status->setText(QString());
+    Q_EMIT controls_changed();
+    // A destination's credentials may come from the store first: the worker arrives later then.
+    window_->make_upload_worker(item.output_path, [this, generation](UploadWorker *worker, const QString &problem) {
+        _upload_ready(generation, worker, problem);
+    });
+}
+
+void QueueController::_upload_ready(quint64 generation, UploadWorker *worker, const QString &problem)
+{
+    // Stopped, or another upload since: this one is not wanted any more.
+    if (generation != upload_generation_ || uploading_id_ == 0) {
+        delete worker;
+        return;
+    }
+    if (upload_job_ == JobState::Cancelling) {
+        delete worker;
+        _upload_cancelled();
+        return;
+    }
+    if (!worker) {
+        _upload_error(QStringLiteral("Upload error: ") + problem);
+        return;
+    }
+    _launch_upload(worker, generation);
+}
+
+void QueueController::_launch_upload(UploadWorker *worker, quint64 generation)
+{
     if (upload_) {
-        upload_->wait();
+        upload_->wait(); // its outcome has arrived, so only the thread's exit remains
         delete upload_;
     }
-    const QString server_url = window_->settings.value(QStringLiteral("server_url"));
-    upload_ = new UploadWorker(item.output_path, server_url, token);
-    const quint64 generation = ++upload_generation_;
+    upload_ = worker;
     connect(&upload_->signals, &WorkerSignals::progress, this, &QueueController::_upload_progress);
     connect(&upload_->signals, &WorkerSignals::status, window_->upload_status, &QLabel::setText);
     connect(&upload_->signals, &WorkerSignals::finished, this, &QueueController::_upload_finished);
@@ -382,20 +470,18 @@ void QueueController::_start_upload(int row, const QString &token)
     // A cancelled upload reports nothing; the end of its thread says it is over. A late
     // end of an earlier upload's thread must not count for the one running now.
     connect(upload_, &QThread::finished, this, [this, generation] { _upload_thread_finished(generation); });
-    uploading_id_ = item.id;
-    upload_job_ = JobState::Running;
-    upload_samples_.clear();
-    upload_total_ = 0.0;
     upload_clock_.start();
-    model_.set_state(row, QueueState::Uploading);
-
-    window_->upload_progress->setValue(0);
-    window_->upload_progress->setFormat(percent_only);
-    window_->upload_status->setText(QString());
+    // Sent all the same: the user may trust the network in between.
+    if (!clear_token_said_ && token_sent_in_clear(upload_->server_url, upload_->auth_token)) {
+        clear_token_said_ = true;
+        window_->log(QStringLiteral("⚠️ The token is sent unencrypted: use an https:// address"));
+    }
     upload_->start();
-    Q_EMIT controls_changed();
-    window_->log(QStringLiteral("☁️ Uploading %1 to %2...")
-                     .arg(QFileInfo(item.output_path).fileName(), mask_url_password(server_url)));
+    const QString where = upload_->destination.name.isEmpty()
+                              ? mask_url_password(upload_->server_url)
+                              : QStringLiteral("%1 (%2)").arg(upload_->destination.name,
+                                                              mask_url_password(upload_->destination.request_url));
+    window_->log(QStringLiteral("☁️ Uploading %1 to %2...").arg(QFileInfo(upload_->file_path).fileName(), where));
 }
 
 void QueueController::_upload_progress(int value)
@@ -417,9 +503,8 @@ void QueueController::_upload_finished(const QString &message)
         return;
     QString link;
     if (upload_) {
-        const UploadReply &reply = upload_->reply;
-        if (const std::optional<QString> found = find_reply_link(reply.status_code, reply.location, reply.body))
-            link = *found;
+        link = upload_->reply.link;
+        window_->record_upload(*upload_);
     }
     const QString name = QFileInfo(model_.item(row).output_path).fileName();
     model_.set_uploaded(row, link);
@@ -453,11 +538,16 @@ void QueueController::_upload_thread_finished(quint64 generation)
 {
     if (generation != upload_generation_ || uploading_id_ == 0 || upload_job_ != JobState::Cancelling)
         return;
+    _upload_cancelled();
+}
+
+void QueueController::_upload_cancelled()
+{
     const int row = model_.row_of(uploading_id_);
     uploading_id_ = 0;
+    upload_job_ = JobState::Idle;
     if (row < 0)
         return;
-    upload_job_ = JobState::Idle;
     model_.set_state(row, QueueState::Cancelled);
     window_->upload_progress->setFormat(percent_only);
     window_->upload_status->setText(QStringLiteral("Upload cancelled"));
@@ -497,11 +587,13 @@ void QueueController::cancel_compression()
 
 void QueueController::cancel_upload()
 {
-    if (uploading_id_ == 0 || !upload_ || upload_job_ != JobState::Running)
+    if (uploading_id_ == 0 || upload_job_ != JobState::Running)
         return;
     upload_job_ = JobState::Cancelling;
     Q_EMIT controls_changed();
-    upload_->cancel();
+    // While the destination is still being read there is no worker yet: its arrival ends it.
+    if (upload_ && upload_->isRunning())
+        upload_->cancel();
 }
 
 void QueueController::_cancel_row(int row)
@@ -539,6 +631,7 @@ void QueueController::stop()
     running_ = false;
     compressing_id_ = 0;
     uploading_id_ = 0;
+    ++upload_generation_; // a destination still being read is no longer wanted
     compression_job_ = JobState::Idle;
     upload_job_ = JobState::Idle;
 }

@@ -30,8 +30,7 @@ class QueueController : public QObject
 {
     Q_OBJECT
 public:
-    // `token` gives the bearer token for an upload, or nothing while it is not known yet.
-    QueueController(VideoCompressorApp *window, std::function<std::optional<QString>()> token);
+    explicit QueueController(VideoCompressorApp *window);
     ~QueueController() override;
 
     QueueModel *model() { return &model_; }
@@ -80,7 +79,13 @@ Q_SIGNALS:
 private:
     void _pump();
     void _start_compression(int row);
-    void _start_upload(int row, const QString &token);
+    void _request_upload(int row);
+    void _upload_ready(quint64 generation, UploadWorker *worker, const QString &problem);
+    void _launch_upload(UploadWorker *worker, quint64 generation);
+    void _upload_cancelled();
+    // True when the token allows an upload now; else it waits, or fails `row`.
+    bool _token_ready(int row);
+    void _wait_and_pump();
     void _compression_progress(int value);
     void _compression_finished(const QString &output_path);
     void _compression_error(const QString &message);
@@ -98,7 +103,6 @@ private:
     QString _name(int row) const;
 
     VideoCompressorApp *window_;
-    std::function<std::optional<QString>()> token_;
     QueueModel model_;
     QWidget *panel_ = nullptr;
     QString queue_path_;
@@ -107,7 +111,11 @@ private:
 
     bool running_ = false;
     bool clear_token_said_ = false; // the warning about a token sent unencrypted, once a run
-    QString ffmpeg_;                // found once per run: the lookup costs a process start per video
+    bool retry_pending_ = false;    // a later look for an upload that had to wait
+    // The wait for the token: when it began, and whether the store was asked again.
+    QElapsedTimer token_clock_;
+    bool token_asked_again_ = false;
+    QString ffmpeg_; // found once per run: the lookup costs a process start per video
     CompressionWorker *compression_ = nullptr;
     UploadWorker *upload_ = nullptr;
     quint64 compressing_id_ = 0; // 0: none

@@ -291,14 +291,7 @@ void VideoCompressorApp::init_ui()
     connect(upload_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_upload);
     jobs->addWidget(upload_btn, 3, 1);
 
-    queue_ = new QueueController(this, [this]() -> std::optional<QString> {
-        // Never sent without the token: the queue asks again later while the store has not answered.
-        if (!token_loader_->token_known()) {
-            token_loader_->read_again();
-            return std::nullopt;
-        }
-        return settings.value(token_key);
-    });
+    queue_ = new QueueController(this);
     layout->addWidget(queue_->panel());
     connect(queue_, &QueueController::controls_changed, this, &VideoCompressorApp::_update_controls);
     // Ctrl+O adds files; Esc cancels the running job, the queue's or the single one's.
@@ -828,12 +821,17 @@ void VideoCompressorApp::_start_upload_worker(UploadWorker *worker, const QStrin
     log(log_line);
 }
 
-void VideoCompressorApp::_token_not_available(const QString &reason)
+QString VideoCompressorApp::token_failure_text(const QString &reason)
 {
     const QString why = reason.isEmpty() ? QStringLiteral("it failed") : reason;
-    upload_error(QStringLiteral("Nothing was sent: the token could not be read from the credential store (%1). "
-                                "Enter it again in Settings, or confirm Settings with the field empty to send none.")
-                     .arg(why));
+    return QStringLiteral("Nothing was sent: the token could not be read from the credential store (%1). "
+                          "Enter it again in Settings, or confirm Settings with the field empty to send none.")
+        .arg(why);
+}
+
+void VideoCompressorApp::_token_not_available(const QString &reason)
+{
+    upload_error(token_failure_text(reason));
 }
 
 void VideoCompressorApp::update_upload_progress(int value)
@@ -860,21 +858,68 @@ void VideoCompressorApp::upload_finished(const QString &message)
             QGuiApplication::clipboard()->setText(link);
             box.informative = QStringLiteral("Link copied: %1").arg(link);
         }
-        const QFileInfo sent(upload_worker->file_path);
-        HistoryEntry entry;
-        entry.time = QDateTime::currentDateTimeUtc();
-        entry.file_name = sent.fileName();
-        entry.size = sent.size();
-        entry.destination = upload_worker->destination.name;
-        entry.link = link;
-        entry.deletion_link = upload_worker->reply.deletion_link;
-        const QString failure = append_history(entry);
-        if (!failure.isEmpty())
-            log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
+        record_upload(*upload_worker);
     }
     _update_controls();
     _notify_if_inactive(box.title, message);
     post_message_box(this, box);
+}
+
+void VideoCompressorApp::record_upload(const UploadWorker &worker)
+{
+    const QFileInfo sent(worker.file_path);
+    HistoryEntry entry;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.file_name = sent.fileName();
+    entry.size = sent.size();
+    entry.destination = worker.destination.name;
+    entry.link = worker.reply.link;
+    entry.deletion_link = worker.reply.deletion_link;
+    const QString failure = append_history(entry);
+    if (!failure.isEmpty())
+        log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
+}
+
+double VideoCompressorApp::fit_under_limit_mb() const
+{
+    return fit_under_row_->is_on() ? fit_under_row_->limit_mb() : 0.0;
+}
+
+bool VideoCompressorApp::upload_target_set() const
+{
+    return !destinations_->current_id().isEmpty() || !settings.value(url_key).isEmpty();
+}
+
+VideoCompressorApp::TokenReadiness VideoCompressorApp::token_readiness(QString *read_error) const
+{
+    if (!destinations_->current_id().isEmpty() || token_loader_->token_known())
+        return TokenReadiness::Known;
+    if (token_loader_->state() == TokenLoader::State::NotLoaded) {
+        *read_error = token_loader_->read_error();
+        return TokenReadiness::Failed;
+    }
+    return TokenReadiness::Loading;
+}
+
+void VideoCompressorApp::ask_token_again()
+{
+    token_loader_->read_again();
+}
+
+void VideoCompressorApp::make_upload_worker(const QString &file, const UploadReady &done)
+{
+    const QString destination_id = destinations_->current_id();
+    if (destination_id.isEmpty()) {
+        done(new UploadWorker(file, settings.value(url_key), settings.value(token_key)), QString());
+        return;
+    }
+    destinations_->resolve(destination_id,
+                           [file, done](const std::optional<UploadDestination> &destination, const QString &problem) {
+                               if (destination)
+                                   done(new UploadWorker(file, *destination), QString());
+                               else
+                                   done(nullptr, problem);
+                           });
 }
 
 void VideoCompressorApp::upload_error(const QString &error_msg)

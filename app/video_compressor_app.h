@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class CompressionWorker;
 class DesktopNotifier;
 class FitUnderRow;
@@ -46,6 +48,27 @@ public:
     // takes in `paths` (the command line's) as a drop would.
     void start_up(const QStringList &paths);
     QueueController *queue() const { return queue_; }
+
+    // Where uploads go, for the queue as for the Upload button: the current destination,
+    // else the server address with the token.
+    bool upload_target_set() const;
+    // Whether the token an upload carries is known (or not needed: a destination carries
+    // its own credentials), still to come from the store, or could not be read (why in
+    // `read_error`). An upload is never sent without it.
+    enum class TokenReadiness { Known, Loading, Failed };
+    TokenReadiness token_readiness(QString *read_error) const;
+    // After a failed read: the store may have been unlocked since.
+    void ask_token_again();
+    // What a failed upload says when the token could not be read.
+    static QString token_failure_text(const QString &reason);
+    // The worker that sends `file` there, not started. `done` gets it, or none and why
+    // not; it runs from the event loop when a destination's credentials must come first.
+    using UploadReady = std::function<void(UploadWorker *worker, const QString &problem)>;
+    void make_upload_worker(const QString &file, const UploadReady &done);
+    // Adds a finished upload to the history.
+    void record_upload(const UploadWorker &worker);
+    // The size limit in MB that Fit under asks for, or 0 when it is off.
+    double fit_under_limit_mb() const;
 
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;

@@ -28,11 +28,11 @@ bool name_before(const QString &a, const QString &b)
             while (ej < b.size() && b.at(ej).isDigit())
                 ++ej;
             // Compared as text without leading zeros: any length, no overflow.
-            QStringRef da = a.midRef(i, ei - i), db = b.midRef(j, ej - j);
+            QString da = a.mid(i, ei - i), db = b.mid(j, ej - j);
             while (da.size() > 1 && da.at(0) == QLatin1Char('0'))
-                da = da.mid(1);
+                da.remove(0, 1);
             while (db.size() > 1 && db.at(0) == QLatin1Char('0'))
-                db = db.mid(1);
+                db.remove(0, 1);
             if (da.size() != db.size())
                 return da.size() < db.size();
             if (const int c = da.compare(db); c != 0)

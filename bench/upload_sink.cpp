@@ -4,6 +4,8 @@
 // bytes. Answers 200 when it did, 500 otherwise, and logs one line per upload.
 //
 //   upload_sink --port-file PATH [--tls CERT KEY] --expect FILE [--expect FILE...]
+//   upload_sink --port-file PATH --expect-dir DIR   (files made while it runs: each is
+//                                                   read when its upload arrives)
 //
 // Plain POSIX sockets (OpenSSL directly for TLS) and a cheap 4-lane hash keep the
 // sink well ahead of any client on loopback, so the figures measure the client.
@@ -92,6 +94,9 @@ private:
     size_t pending_size_ = 0;
     uint64_t total_ = 0;
 };
+
+// With --expect-dir: where files named by an upload are looked up when it arrives.
+std::string expect_dir;
 
 struct Expected {
     std::string name; // base name, as the part's filename
@@ -311,6 +316,10 @@ void serve(Stream &stream, const std::vector<Expected> &expected)
         if (e.name == filename)
             match = &e;
     }
+    Expected late;
+    if (!match && !expect_dir.empty() && filename.find('/') == std::string::npos && filename != ".." &&
+        hash_file(expect_dir + "/" + filename, &late))
+        match = &late;
     std::string verdict;
     if (truncated)
         verdict = "body ended early";
@@ -349,6 +358,8 @@ int main(int argc, char **argv)
                 return 2;
             }
             ++i;
+        } else if (option == "--expect-dir") {
+            expect_dir = argv[i + 1];
         } else if (option == "--expect") {
             Expected e;
             if (!hash_file(argv[i + 1], &e)) {
@@ -358,8 +369,9 @@ int main(int argc, char **argv)
             expected.push_back(e);
         }
     }
-    if (port_file.empty() || expected.empty()) {
-        std::fprintf(stderr, "usage: upload_sink --port-file PATH [--tls CERT KEY] --expect FILE [--expect FILE...]\n");
+    if (port_file.empty() || (expected.empty() && expect_dir.empty())) {
+        std::fprintf(stderr, "usage: upload_sink --port-file PATH [--tls CERT KEY] --expect FILE [--expect FILE...]\n"
+                             "       upload_sink --port-file PATH [--tls CERT KEY] --expect-dir DIR\n");
         return 2;
     }
 

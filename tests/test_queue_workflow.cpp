@@ -10,6 +10,7 @@
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
 #include "support/window_log.h"
+#include "upload/upload_history.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void queue_uploads_each_result_data();
     void queue_uploads_each_result();
     void failure_in_the_middle_and_same_stems();
     void keyboard_removes_and_cancels();
@@ -150,24 +152,52 @@ QString TestQueueWorkflow::clip(const QString &name, double seconds, const QStri
     return error.isEmpty() ? path : QString();
 }
 
+void TestQueueWorkflow::queue_uploads_each_result_data()
+{
+    QTest::addColumn<bool>("destination"); // an imported custom uploader, else the server address
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("server address") << false << QByteArray("file") << "https://files.example/v/1";
+    // Dropped with the videos: it becomes the destination, with its secret in the store.
+    QTest::newRow("custom uploader dropped with them") << true << QByteArray("media") << "https://media.example/v/9";
+}
+
 void TestQueueWorkflow::queue_uploads_each_result()
 {
+    QFETCH(bool, destination);
+    QFETCH(QByteArray, field);
+    QFETCH(QString, link);
     const QStringList clips{clip("a.mp4", 2), clip("b.mkv", 2), clip("c.mov", 2)};
     QVERIFY(!clips.contains(QString()));
     const QString notes = QDir(work_->path()).filePath("notes.txt");
     QVERIFY(write_file(notes, "shot list\n"));
+    QStringList dropped{clips[0], notes, clips[1], clips[2]};
+    if (destination) {
+        receiver_->response_body = R"({"data": {"view": "https://media.example/v/9"}})";
+        const QString sxcu = QDir(work_->path()).filePath("media.sxcu");
+        QVERIFY(write_file(sxcu, QStringLiteral(R"({"Version": "15.0.0", "Name": "Media host", "RequestMethod": "POST",
+            "RequestURL": "%1", "Headers": {"Authorization": "Bearer s3cret-77"}, "Body": "MultipartFormData",
+            "FileFormName": "media", "URL": "{json:data.view}"})")
+                                     .arg(receiver_->url())
+                                     .toUtf8()));
+        dropped.insert(2, sxcu);
+    }
 
     VideoCompressorApp window;
-    window.settings.insert("server_url", receiver_->url());
+    if (!destination)
+        window.settings.insert("server_url", receiver_->url());
     auto *check = window.findChild<QCheckBox *>("auto_upload_check");
     QVERIFY(check);
     QCOMPARE(check->text(), QString("Upload each when compressed"));
     check->setChecked(true);
-    drop_files(window, {clips[0], notes, clips[1], clips[2]});
+    drop_files(window, dropped);
     QVERIFY(log_messages(window).contains("⚠️ Skipped 1 file that is not a video"));
     QCOMPARE(rows(window).size(), 3);
     window.compress_btn->click();
+    // A running queue takes more videos, and holds the single-file buttons.
     QVERIFY(!window.compress_btn->isEnabled());
+    QVERIFY(!window.upload_btn->isEnabled());
+    QVERIFY(window.select_btn->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
 
     QCOMPARE(summary_line(window), QString("✅ Queue finished: 3 compressed, 3 uploaded, 0 failed"));
@@ -183,11 +213,21 @@ void TestQueueWorkflow::queue_uploads_each_result()
     QStringList sent = uploaded_names(*receiver_);
     sent.sort();
     QCOMPARE(sent, outputs);
-    for (const ReceivedRequest &request : std::as_const(receiver_->requests))
+    for (const ReceivedRequest &request : std::as_const(receiver_->requests)) {
+        QCOMPARE(request.parts.first().name, field);
         QCOMPARE(request.parts.first().data, read_file(QDir(work_->path()).filePath(request.parts.first().filename)));
+        QCOMPARE(request.header("Authorization"), destination ? QByteArray("Bearer s3cret-77") : QByteArray());
+    }
     const QStringList final_rows = rows(window);
     for (const QString &row : final_rows)
-        QVERIFY2(row.endsWith("uploaded: https://files.example/v/1"), qPrintable(row));
+        QVERIFY2(row.endsWith("uploaded: " + link), qPrintable(row));
+    // Each in the history, as an upload from the button is.
+    const QVector<HistoryEntry> history = load_history();
+    QCOMPARE(history.size(), 3);
+    for (const HistoryEntry &entry : history) {
+        QVERIFY(outputs.contains(entry.file_name));
+        QCOMPARE(entry.link, link);
+    }
     QCOMPARE(window.findChild<QLabel *>("queue_status")->text(), QString("3 of 3"));
     // The choice is the queue's own: remembered beside the settings file, never in it.
     QVERIFY(read_upload_each(queue_options_path()));
