@@ -530,6 +530,8 @@ void QueueController::_upload_error(const QString &message)
     window_->upload_progress->setFormat(percent_only);
     window_->upload_status->setText(QStringLiteral("❌ Error: %1").arg(message));
     window_->log(QStringLiteral("❌ Upload error: %1: %2").arg(name, message));
+    if (upload_ && sender() == &upload_->signals && !upload_->hint.isEmpty())
+        window_->log(upload_->hint);
     _pump();
     Q_EMIT controls_changed();
 }

@@ -116,7 +116,7 @@ int main(int argc, char **argv)
         total_bytes = total;
         const long long lead = static_cast<long long>(done) - received.load();
         worst_bytes = std::max(worst_bytes, lead);
-        worst_points = std::max(worst_points, lead * 100.0 / total);
+        worst_points = std::max(worst_points, static_cast<double>(lead) * 100.0 / total);
         if (done >= total && full_at_ms < 0)
             full_at_ms = clock.elapsed();
     });
@@ -144,7 +144,7 @@ int main(int argc, char **argv)
                 worst_points, total_bytes / 1024);
     if (full_at_ms >= 0 && answer_at_ms >= 0)
         std::printf("bar at 100 %% for %.1f s before the answer; status then: %s\n",
-                    (answer_at_ms - full_at_ms) / 1000.0,
+                    static_cast<double>(answer_at_ms - full_at_ms) / 1000.0,
                     waiting_status.isEmpty() ? "(no waiting status)" : qPrintable(waiting_status));
     return outcome.startsWith(QLatin1String("Upload completed")) ? 0 : 1;
 }

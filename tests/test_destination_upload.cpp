@@ -22,6 +22,7 @@ private Q_SLOTS:
     void does_not_retry();
     void cancel_ends_the_wait();
     void retries_a_refused_connection();
+    void retries_after_a_reset_part_way();
 
 private:
     UploadDestination destination(const QString &sxcu, const QString &url);
@@ -244,6 +245,35 @@ void TestDestinationUpload::retries_a_refused_connection()
     // Five attempts in all: four retries, each with its log line; the error box only after the last.
     QCOMPARE(run.notices.size(), UploadWorker::max_attempts - 1);
     QVERIFY2(run.notices.last().contains(QLatin1String("attempt 4 of 5")), qPrintable(run.notices.last()));
+}
+
+void TestDestinationUpload::retries_after_a_reset_part_way()
+{
+    // Larger than the loopback buffers, so the reset comes while the body is still going.
+    const QString big = QDir(dir_.path()).filePath(QStringLiteral("big_compressed_10x.mp4"));
+    QByteArray bytes(32 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(5);
+    for (int i = 0; i < bytes.size(); i += 4096)
+        bytes[i] = static_cast<char>(generator.bounded(256));
+    QVERIFY(write_file(big, bytes));
+    HttpReceiver receiver;
+    receiver.reset_first = 1;
+    receiver.stop_reading_after = 256 * 1024;
+    receiver.status = 201;
+    QVERIFY(receiver.start());
+    const int unit = UploadWorker::retry_unit_ms;
+    UploadWorker::retry_unit_ms = 1; // about what is retried, not the wait
+    UploadRun run(big, destination(R"({"RequestURL": "@URL@/u", "Body": "Binary"})", receiver.url(QString())));
+    run.worker.start();
+    const bool ended = run.wait_until_ended(120000);
+    UploadWorker::retry_unit_ms = unit;
+    QVERIFY(ended);
+    QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors.join('\n')));
+    QCOMPARE(receiver.resets, 1);
+    QCOMPARE(receiver.connections, 2);
+    QCOMPARE(run.notices.size(), 1);
+    QCOMPARE(receiver.requests.size(), 1);
+    QCOMPARE(receiver.requests.first().body, bytes);
 }
 
 QTEST_GUILESS_MAIN(TestDestinationUpload)

@@ -206,6 +206,7 @@ struct HttpReceiver::Connection {
     bool head_done = false;
     bool request_done = false;
     bool closed = false;
+    int number = 0; // 0 for the first connection accepted
     ReceivedRequest request;
 };
 
@@ -271,6 +272,7 @@ void HttpReceiver::incomingConnection(qintptr descriptor)
     auto owned = std::make_unique<Connection>();
     Connection *c = owned.get();
     c->socket = socket;
+    c->number = connections - 1;
     connections_.push_back(std::move(owned));
 
     if (mode == Mode::StopReading || mode == Mode::ReadNothing || mode == Mode::ReadSlowly) {
@@ -321,6 +323,17 @@ void HttpReceiver::_on_ready_read(Connection *c)
     if (c->request_done) {
         if (drain_after_answer)
             bytes_read += c->socket->readAll().size();
+        return;
+    }
+    if (c->number < reset_first) {
+        const qint64 room = stop_reading_after - c->received;
+        if (room > 0)
+            _consume(c, c->socket->read(room));
+        if (c->received >= stop_reading_after && !c->closed) {
+            // Closed over unread bytes, the kernel answers with a reset.
+            ++resets;
+            c->socket->abort();
+        }
         return;
     }
     if (mode == Mode::StopReading) {

@@ -76,6 +76,10 @@ public:
     // When false the body is counted but not kept (nor parsed), for large uploads.
     bool keep_body = true;
     int status = 200;
+    // The first this many connections are reset once `stop_reading_after` bytes have
+    // arrived, as a network that drops the upload part-way.
+    int reset_first = 0;
+    int resets = 0;
     // The statuses of the first answers, in turn; `status` answers the rest.
     QVector<int> statuses;
     int answers = 0; // answers begun
