@@ -15,6 +15,7 @@
 #include "compression/ffmpeg_locator.h"
 #include "compression/ffmpeg_output.h"
 #include "compression/fit_report.h"
+#include "upload/token_in_clear.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
 

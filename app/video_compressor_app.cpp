@@ -26,6 +26,7 @@
 #include "settings/token_store.h"
 #include "settings/token_wait.h"
 #include "upload/reply_link.h"
+#include "upload/token_in_clear.h"
 #include "upload/upload_history.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"

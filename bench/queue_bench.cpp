@@ -65,11 +65,11 @@ int run_queue(const QString &url, const QStringList &videos)
     }
     QElapsedTimer clock;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
         if (!summary_of(window).isEmpty())
             QCoreApplication::quit();
     });
-    QObject::connect(window.queue(), &QueueController::controls_changed, [&] {
+    QObject::connect(window.queue(), &QueueController::controls_changed, &window, [&] {
         if (!window.queue()->running() && !summary_of(window).isEmpty())
             QCoreApplication::quit();
     });

@@ -535,7 +535,7 @@ void TestCompressionWorker::temporary_output_is_made_exclusively()
     const QString first = create_temporary_output(output, &error);
     const QString second = create_temporary_output(output, &error);
     QCOMPARE(error, QString());
-    const QRegularExpression hidden_name("^\\.clip_compressed_10x\\.[0-9a-f]{8}\\.mp4$");
+    static const QRegularExpression hidden_name("^\\.clip_compressed_10x\\.[0-9a-f]{8}\\.mp4$");
     for (const QString &path : {first, second}) {
         QCOMPARE(QFileInfo(path).absolutePath(), videos.path());
         QVERIFY2(hidden_name.match(QFileInfo(path).fileName()).hasMatch(), qPrintable(path));
@@ -582,8 +582,8 @@ void TestCompressionWorker::stale_temporary_outputs()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write("left behind"), qint64(11));
     QVERIFY(file.flush()); // a later flush would set the time again
-    QVERIFY(
-        file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * age_minutes), QFileDevice::FileModificationTime));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-qint64(60) * age_minutes),
+                             QFileDevice::FileModificationTime));
     file.close();
 
     const QString lock_path = temporary_output_lock_path(left);

@@ -1,6 +1,7 @@
 // The queue in the window, end to end: real FFmpeg on generated clips, a real HTTP
 // receiver on 127.0.0.1, the real executable for the command line, and a real SIGKILL.
 
+#include "app/queue_controller.h"
 #include "app/queue_file.h"
 #include "app/queue_options.h"
 #include "app/video_compressor_app.h"
@@ -286,6 +287,16 @@ void TestQueueWorkflow::keyboard_removes_and_cancels()
     QVERIFY(rows(window).at(1).startsWith("c.mp4"));
     QVERIFY(saved_states() == (QStringList{"compressing", "waiting"}));
 
+    // Closing mid-queue asks, naming what is left; the default answer keeps it running.
+    window.close();
+    QVERIFY(watcher_->wait_for_boxes(1));
+    QCOMPARE(watcher_->boxes[0].title, QString("Job Running"));
+    QCOMPARE(watcher_->boxes[0].text, QString("The queue is still running, with 2 videos left. Stop it and quit?"));
+    QVERIFY(window.isVisible());
+    QVERIFY(window.queue()->running());
+
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
     QCOMPARE(summary_line(window), QString("✅ Queue finished: 1 compressed, 0 uploaded, 0 failed, 1 cancelled"));

@@ -1,3 +1,4 @@
+#include "upload/token_in_clear.h"
 #include "upload/upload_proxy.h"
 #include "upload/upload_texts.h"
 

@@ -1,7 +1,6 @@
 #include "upload/upload_texts.h"
 
 #include <QHash>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QUrl>
@@ -252,17 +251,4 @@ bool is_valid_token(const QString &auth_token)
 {
     return std::none_of(auth_token.cbegin(), auth_token.cend(),
                         [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
-}
-
-bool token_sent_in_clear(const QString &server_url, const QString &auth_token)
-{
-    if (auth_token.isEmpty())
-        return false;
-    const QUrl url(server_url);
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    const QString host = url.host();
-    if (host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost")))
-        return false;
-    return !QHostAddress(host).isLoopback();
 }

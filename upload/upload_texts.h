@@ -38,7 +38,3 @@ QByteArray charset_of(const QByteArray &content_type);
 // False for a token that could end a header line early (CR, LF or another control
 // character).
 bool is_valid_token(const QString &auth_token);
-
-// True when `auth_token` is set and `server_url` is plain http:// to a host other
-// than this machine's loopback, where anyone on the way can read the token.
-bool token_sent_in_clear(const QString &server_url, const QString &auth_token);
