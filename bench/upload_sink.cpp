@@ -95,9 +95,6 @@ private:
     uint64_t total_ = 0;
 };
 
-// With --expect-dir: where files named by an upload are looked up when it arrives.
-std::string expect_dir;
-
 struct Expected {
     std::string name; // base name, as the part's filename
     uint64_t size = 0;
@@ -219,7 +216,9 @@ bool read_until(Stream &stream, std::string *buffer, const char *marker, size_t 
     return true;
 }
 
-void serve(Stream &stream, const std::vector<Expected> &expected)
+// `expect_dir` (--expect-dir), when not empty: where a file that no --expect named is
+// looked up by the upload's file name, as it is when the upload arrives.
+void serve(Stream &stream, const std::vector<Expected> &expected, const std::string &expect_dir)
 {
     std::string head;
     if (!read_until(stream, &head, "\r\n\r\n", size_t{64} * 1024)) {
@@ -343,6 +342,7 @@ void serve(Stream &stream, const std::vector<Expected> &expected)
 int main(int argc, char **argv)
 {
     std::string port_file;
+    std::string expect_dir;
     std::vector<Expected> expected;
     SSL_CTX *tls = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -407,13 +407,13 @@ int main(int argc, char **argv)
             stream.ssl = SSL_new(tls);
             SSL_set_fd(stream.ssl, client);
             if (SSL_accept(stream.ssl) == 1)
-                serve(stream, expected);
+                serve(stream, expected, expect_dir);
             else
                 std::printf("sink: FAILED TLS handshake\n");
             SSL_shutdown(stream.ssl);
             SSL_free(stream.ssl);
         } else {
-            serve(stream, expected);
+            serve(stream, expected, expect_dir);
         }
         std::fflush(stdout);
         ::close(client);
