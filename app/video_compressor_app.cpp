@@ -200,7 +200,7 @@ void VideoCompressorApp::init_ui()
     file_label->setStyleSheet(QStringLiteral("QLabel { color: #555; font-weight: bold; }"));
     file_rows->addWidget(file_label);
 
-    // The level and the button that changes it share a row.
+    // The level and "Fit under" share a row; the buttons that change settings sit above the log.
     auto *level_row = new QHBoxLayout();
     level_row->setSpacing(10);
     file_rows->addLayout(level_row);
@@ -208,10 +208,7 @@ void VideoCompressorApp::init_ui()
     preset_label->setObjectName(QStringLiteral("preset_label"));
     preset_label->setWordWrap(true);
     preset_label->setStyleSheet(QStringLiteral("QLabel { color: #FF5722; font-size: 10px; font-weight: bold; }"));
-    // "Fit under" sits under the level label, beside the buttons, so the window grows no taller.
-    auto *level_column = new QVBoxLayout();
-    level_column->setSpacing(2);
-    level_column->addWidget(preset_label);
+    level_row->addWidget(preset_label, 1);
     fit_under_row_ = new FitUnderRow(central);
     fit_under_check = fit_under_row_->fit_under_check;
     fit_under_spin = fit_under_row_->fit_under_spin;
@@ -219,8 +216,7 @@ void VideoCompressorApp::init_ui()
         if (!input_file.isEmpty() && QFileInfo::exists(input_file))
             _show_input_size();
     });
-    level_column->addWidget(fit_under_row_);
-    level_row->addLayout(level_column, 1);
+    level_row->addWidget(fit_under_row_);
     settings_btn = new QPushButton(QStringLiteral("⚙️ Settings (Change Compression Level)"), central);
     settings_btn->setObjectName(QStringLiteral("settings_btn"));
     settings_btn->setStyleSheet(QStringLiteral("QPushButton { padding: 8px; background-color: #607D8B; color: white; "
@@ -228,12 +224,10 @@ void VideoCompressorApp::init_ui()
                                                "QPushButton:hover { background-color: #455A64; }") +
                                 QLatin1String(disabled_rule));
     connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
-    level_row->addWidget(settings_btn);
     history_btn = new QPushButton(QStringLiteral("History"), central);
     history_btn->setObjectName(QStringLiteral("history_btn"));
     history_btn->setStyleSheet(settings_btn->styleSheet());
     connect(history_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_history);
-    level_row->addWidget(history_btn);
 
     // The two jobs side by side, each button under its own bar and status line.
     auto *jobs = new QGridLayout();
@@ -309,9 +303,14 @@ void VideoCompressorApp::init_ui()
     });
 
     QVBoxLayout *log_rows = group(4);
+    auto *log_caption_row = new QHBoxLayout();
+    log_caption_row->setSpacing(10);
+    log_rows->addLayout(log_caption_row);
     auto *log_caption = plain_label(QStringLiteral("Activity Log:"), central);
     log_caption->setFont(arial(10, true));
-    log_rows->addWidget(log_caption);
+    log_caption_row->addWidget(log_caption, 1, Qt::AlignBottom);
+    log_caption_row->addWidget(settings_btn);
+    log_caption_row->addWidget(history_btn);
     log_text = new QTextEdit(central);
     log_text->setObjectName(QStringLiteral("log_text"));
     log_text->setReadOnly(true);
@@ -334,6 +333,7 @@ void VideoCompressorApp::init_ui()
         label->setText(text);
     }
     _update_controls();
+    central->installEventFilter(this);
     resize(opening_size(preferred_size(), minimumSize(), screen() ? screen()->availableGeometry() : QRect()));
 
     log(QStringLiteral("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
@@ -361,7 +361,18 @@ bool VideoCompressorApp::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // Posted whenever a row appears, hides or asks for another height (the queue's panel).
+    // Measured once the layouts below have taken in the change.
+    if (watched == centralWidget() && event->type() == QEvent::LayoutRequest)
+        QTimer::singleShot(0, this, &VideoCompressorApp::_fit_minimum);
     return QMainWindow::eventFilter(watched, event);
+}
+
+void VideoCompressorApp::_fit_minimum()
+{
+    // The specified minimum is a floor: with the queue shown the content needs more,
+    // and a window smaller than its content draws rows over each other.
+    setMinimumSize(QSize(650, 550).expandedTo(centralWidget()->layout()->minimumSize()));
 }
 
 void VideoCompressorApp::drag_enter_event(QDragEnterEvent *event)

@@ -154,6 +154,8 @@ private:
     // A job's outcome as a desktop notification, when the user is looking elsewhere.
     void _notify_if_inactive(const QString &title, const QString &text);
     void _log_sending(const QString &file);
+    // Keeps the window at least as large as what it shows needs.
+    void _fit_minimum();
     // Where the output of `input` goes: beside it, or in the folder the user chose for it.
     QString _output_path_for(const QString &input) const;
     // Asks for another folder for the output of `input`; true when one was chosen.

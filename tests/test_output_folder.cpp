@@ -121,7 +121,7 @@ void TestOutputFolder::unwritable_folder_refused()
     const QString card = work_->filePath("card");
     const QString input = card + "/clip.mov";
     const bool small_disk = mount_small_disk(card, "1m");
-    qint64 input_bytes = 64 * 1024;
+    qint64 input_bytes = qint64(64) * 1024;
     if (read_only) {
         QVERIFY(write_file(input, QByteArray(static_cast<int>(input_bytes), 'v')));
         if (small_disk)
@@ -140,7 +140,7 @@ void TestOutputFolder::unwritable_folder_refused()
     }
     FakeFfmpegScript script;
     script.output = "frame=1 time=00:00:30.00 speed=1x\r";
-    script.output_bytes = 10 * 1024;
+    script.output_bytes = qint64(10) * 1024;
     QVERIFY(!write_fake_ffmpeg(work_->path(), script).isEmpty());
     QVERIFY(!write_fake_ffprobe(work_->path(), "60.000000\n").isEmpty());
     const QString elsewhere = work_->filePath("elsewhere");
@@ -158,8 +158,8 @@ void TestOutputFolder::unwritable_folder_refused()
     if (read_only) {
         QCOMPARE(box.text, "The folder " + shown + " is read-only");
     } else {
-        const QRegularExpression words("^Not enough space in (.+): (\\d+\\.\\d\\d) MB free, about (\\d+\\.\\d\\d) MB "
-                                       "needed$");
+        static const QRegularExpression words(
+            "^Not enough space in (.+): (\\d+\\.\\d\\d) MB free, about (\\d+\\.\\d\\d) MB needed$");
         const QRegularExpressionMatch match = words.match(box.text);
         QVERIFY2(match.hasMatch(), qPrintable(box.text));
         QCOMPARE(match.captured(1), shown);

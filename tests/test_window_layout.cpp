@@ -1,4 +1,5 @@
 #include "app/opening_size.h"
+#include "app/queue_controller.h"
 #include "app/video_compressor_app.h"
 #include "compression/compression_worker.h"
 #include "support/fake_ffmpeg.h"
@@ -33,6 +34,8 @@ void show_everything(VideoCompressorApp &window)
     window.upload_status->setText(QString::fromUtf8("Uploading... 50% · 1.2 MB/s · 0:42 left"));
     window.file_label->setText(
         QString::fromUtf8("Selected: holiday_2026.mp4\nSize: 100.00 MB → Estimated: ~10.00 MB (10x compression)"));
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents(); // the window's minimum follows its content a turn later
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
@@ -98,22 +101,39 @@ void TestWindowLayout::cleanup()
 void TestWindowLayout::nothing_overlaps_data()
 {
     QTest::addColumn<QSize>("size"); // empty: as it opens
-    QTest::newRow("minimum 650x550") << QSize(650, 550);
-    QTest::newRow("as it opens") << QSize();
-    QTest::newRow("wide and short") << QSize(1200, 550);
+    QTest::addColumn<bool>("queue");
+    QTest::newRow("minimum 650x550") << QSize(650, 550) << false;
+    QTest::newRow("as it opens") << QSize() << false;
+    QTest::newRow("wide and short") << QSize(1200, 550) << false;
+    QTest::newRow("minimum, with a queue") << QSize(650, 550) << true;
 }
 
 void TestWindowLayout::nothing_overlaps()
 {
     QFETCH(QSize, size);
+    QFETCH(bool, queue);
     VideoCompressorApp window;
     if (size.isValid())
         window.resize(size);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (queue) {
+        QStringList videos;
+        for (const char *name : {"one.mov", "two.mov", "three.mov"}) {
+            videos << work_->filePath(name);
+            QVERIFY(write_file(videos.constLast(), QByteArray(1024, 'v')));
+        }
+        window.queue()->take_in(videos);
+        QVERIFY(window.findChild<QWidget *>("queue_panel")->isVisible());
+    }
     show_everything(window);
-    if (size.isValid())
+    if (queue) {
+        // The queue needs more room than the minimum: the window grows, still within a 1366x768 screen.
+        QVERIFY(window.height() > size.height());
+        QVERIFY2(window.height() + 30 <= 728, qPrintable(QString::number(window.height())));
+    } else if (size.isValid()) {
         QCOMPARE(window.size(), size);
+    }
 
     const QList<QWidget *> all = window.centralWidget()->findChildren<QWidget *>();
     int checked = 0;

@@ -148,15 +148,15 @@ void TestWindowReports::sending_line_names_the_file()
     QVERIFY(receiver.start());
     VideoCompressorApp &window = *window_;
     window.settings.insert("server_url", receiver.url());
-    const QString a = video("a.mp4", 200 * 1024);
-    compress(a, 50 * 1024);
+    const QString a = video("a.mp4", qint64(200) * 1024);
+    compress(a, qint64(50) * 1024);
     const QString output = work_->filePath("videos/a_compressed_10x.mp4");
     QCOMPARE(window.compressed_file, output);
     QVERIFY(window.compress_status->text().startsWith(QString::fromUtf8("✅ Complete! ")));
 
     QString from;
     if (load_another) {
-        window.load_file(video("b.mp4", 300 * 1024));
+        window.load_file(video("b.mp4", qint64(300) * 1024));
         // The bar and the line spoke of a.mp4's encode.
         QVERIFY(window.compress_progress->isHidden());
         QCOMPARE(window.compress_status->text(), QString());
@@ -223,7 +223,7 @@ void TestWindowReports::show_in_folder()
     UrlOpener opener;
     QDesktopServices::setUrlHandler("file", &opener, "open");
     watcher_->answer_button = "Show in Folder";
-    compress(video("trip.mov", 100 * 1024), 10 * 1024);
+    compress(video("trip.mov", qint64(100) * 1024), qint64(10) * 1024);
     QCOMPARE(watcher_->boxes.constLast().title, QString("Compression Complete!"));
     QVERIFY(watcher_->boxes.constLast().buttons.contains("Show in Folder"));
 
@@ -264,7 +264,8 @@ void TestWindowReports::file_dialog_start_and_filter()
     QCOMPARE(filters.size(), 2);
     QVERIFY2(filters[0].startsWith("Video Files (*.mp4 *.avi *.mov *.mkv *.flv *.wmv *.webm *.m4v "),
              qPrintable(filters[0]));
-    for (const QString kind : {"mts", "m2ts", "3gp", "ts", "mpg", "mpeg", "mxf"}) {
+    for (const char *const kind_name : {"mts", "m2ts", "3gp", "ts", "mpg", "mpeg", "mxf"}) {
+        const QString kind = QString::fromLatin1(kind_name);
         QVERIFY2(filters[0].contains(" *." + kind + " ") || filters[0].contains(" *." + kind + ")"), qPrintable(kind));
         QVERIFY2(filters[0].contains(" *." + kind.toUpper() + " ") || filters[0].contains(" *." + kind.toUpper() + ")"),
                  qPrintable(kind));
