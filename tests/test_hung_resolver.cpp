@@ -112,7 +112,8 @@ void TestHungResolver::window_cancel_during_lookup_is_prompt()
     qInfo("cancel during a hung lookup: the window said so after %lld ms", static_cast<long long>(latency_ms));
     QVERIFY2(latency_ms <= 100, qPrintable(QStringLiteral("%1 ms").arg(latency_ms)));
     QVERIFY(window.upload_btn->isEnabled());
-    QVERIFY(!window.job_running());
+    // The worker's thread may take a moment more to return from run().
+    QTRY_VERIFY(!window.job_running());
     QCOMPARE(watcher_->boxes.size(), 0);
 }
 

@@ -130,8 +130,9 @@ void TestJobControls::cancel_mid_encode()
     QVERIFY(window.compress_btn->isEnabled());
     QVERIFY(window.select_btn->isEnabled());
     QVERIFY(!window.upload_btn->isEnabled()); // no complete output of this session
-    QVERIFY(!window.job_running());
-    QTRY_VERIFY(window.compression_worker->isFinished());
+    // The worker reports before its thread has returned from run().
+    QTRY_VERIFY(!window.job_running());
+    QVERIFY(window.compression_worker->isFinished());
     QCOMPARE(ffmpeg_processes_in(work_->path()), QStringList());
     QCOMPARE(QDir(work_->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"holiday.mp4", "holiday_compressed_10x.mp4"}));

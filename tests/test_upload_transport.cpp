@@ -313,15 +313,18 @@ void TestUploadTransport::early_answer_data()
     QTest::addColumn<qint64>("answer_after"); // bytes of the body read first
     QTest::addColumn<bool>("drain");          // lingering close instead of closing at once
     QTest::addColumn<QString>("expected");    // how the error begins
+    // A reset that reaches the client before the answer is a failure before the whole body
+    // left, which is tried again; an answer that is read never is.
+    QTest::addColumn<bool>("reset_may_win");
 
     QTest::newRow("401 right after the head, then close")
-        << 401 << qint64(0) << false << "Upload failed: 401 - Refused: Ошибка 😀";
+        << 401 << qint64(0) << false << "Upload failed: 401 - Refused: Ошибка 😀" << false;
     QTest::newRow("413 within the body, lingering close")
-        << 413 << qint64(256 * 1024) << true << "Upload failed: 413 - Refused: Ошибка 😀";
+        << 413 << qint64(256 * 1024) << true << "Upload failed: 413 - Refused: Ошибка 😀" << false;
     QTest::newRow("201 right after the head, then close")
-        << 201 << qint64(0) << false << "Upload error: The server answered 201 before the whole file was sent";
-    // The reset may reach the client before the answer does; either way no success.
-    QTest::newRow("201 within the body, then close") << 201 << qint64(256 * 1024) << false << "Upload error: ";
+        << 201 << qint64(0) << false << "Upload error: The server answered 201 before the whole file was sent" << false;
+    // Either way no success.
+    QTest::newRow("201 within the body, then close") << 201 << qint64(256 * 1024) << false << "Upload error: " << true;
 }
 
 void TestUploadTransport::early_answer()
@@ -330,6 +333,7 @@ void TestUploadTransport::early_answer()
     QFETCH(qint64, answer_after);
     QFETCH(bool, drain);
     QFETCH(QString, expected);
+    QFETCH(bool, reset_may_win);
 
     HttpReceiver receiver;
     receiver.mode = HttpReceiver::Mode::AnswerEarly;
@@ -347,7 +351,10 @@ void TestUploadTransport::early_answer()
     run.worker.start();
     QVERIFY(run.wait_until_ended());
 
-    QCOMPARE(receiver.early_answers, 1);
+    if (reset_may_win)
+        QVERIFY2(receiver.early_answers >= 1, qPrintable(QString::number(receiver.early_answers)));
+    else
+        QCOMPARE(receiver.early_answers, 1);
     QCOMPARE(receiver.requests.size(), 0);
     QCOMPARE(run.finished, QStringList());
     QCOMPARE(run.errors.size(), 1);
