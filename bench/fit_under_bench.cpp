@@ -203,11 +203,16 @@ int main(int argc, char **argv)
     const QString hdr = dir.filePath("hlg.mp4");
     const QString sdr = dir.filePath("sdr.mp4");
     if (make_clip(hdr20, hdr) && make_sdr_twin(hdr, sdr)) {
-        const Outcome h = fit(hdr, dir.filePath("hdr_out.mp4"), 10);
-        const Outcome s = fit(sdr, dir.filePath("sdr_out.mp4"), 10);
-        std::printf("\nHDR %s under 10 MB: %.3f MB in %.1fs; SDR twin %.3f MB in %.1fs; HDR/SDR %.2fx\n", hdr20.name,
-                    static_cast<double>(h.bytes) / 1e6, h.seconds, static_cast<double>(s.bytes) / 1e6, s.seconds,
-                    s.seconds > 0 ? h.seconds / s.seconds : 0.0);
+        std::printf("\n");
+        // At 10 MB the picture stays 1080p, so the tone-mapping runs at full size; at 3 MB it is smaller.
+        for (const double limit : {10.0, 3.0}) {
+            const Outcome h = fit(hdr, dir.filePath("hdr_out.mp4"), limit);
+            const Outcome s = fit(sdr, dir.filePath("sdr_out.mp4"), limit);
+            std::printf("HDR %s under %.0f MB: %.3f MB at %dx%d in %.1fs; SDR twin %.3f MB in %.1fs; HDR/SDR %.2fx\n",
+                        hdr20.name, limit, static_cast<double>(h.bytes) / 1e6, h.plan.width, h.plan.height, h.seconds,
+                        static_cast<double>(s.bytes) / 1e6, s.seconds, s.seconds > 0 ? h.seconds / s.seconds : 0.0);
+            std::fflush(stdout);
+        }
     }
 
     std::printf("\nrows %zu, over the limit %d, failed %d, median fill %.1f%% (rows the limit decides), under 80%% "

@@ -5,8 +5,9 @@ QString fit_video_filter(const FitPlan &plan, DynamicRange range)
     const QString fps = QStringLiteral("fps=%1,").arg(plan.fps, 0, 'g', 10);
     const QString w = QString::number(plan.width);
     const QString h = QString::number(plan.height);
-    const QString size = range == DynamicRange::Hdr ? hdr_to_sdr_filter(w, h) + QStringLiteral("setsar=1,")
-                                                    : QStringLiteral("scale=%1:%2,setsar=1,").arg(w, h);
+    // Both scalers carry the pixel aspect over, so an anamorphic source keeps its shape on screen.
+    const QString size =
+        range == DynamicRange::Hdr ? hdr_to_sdr_filter(w, h) : QStringLiteral("scale=%1:%2,").arg(w, h);
     return fps + size + QStringLiteral("hqdn3d=1.5:1.5:6:6,format=yuv420p");
 }
 
@@ -24,10 +25,15 @@ QStringList build_fit_command(const QString &ffmpeg_path, const QString &input_p
                         QStringLiteral("-preset"), plan.x264_preset,
                         QStringLiteral("-profile:v"), plan.profile,
                         QStringLiteral("-level"), plan.level,
-                        // MB-tree's lookahead makes pass 2 miss its size badly on grain and noise
-                        // (seven times over, measured); at these rates its gain is under 1 % SSIM.
+                        // MB-tree's lookahead makes pass 2 miss its size badly on grain and noise;
+                        // at these rates its gain is under 0.1 % SSIM (measured).
                         QStringLiteral("-x264-params"), QStringLiteral("mbtree=0"),
                         QStringLiteral("-b:v"), QString::number(video_bitrate),
+                        // A rate buffer bounds what pass 2 can spend where the first pass misjudged
+                        // (noise: seven times the target without it, measured), and still lets busy
+                        // scenes take half as much again as quiet ones.
+                        QStringLiteral("-maxrate"), QString::number(static_cast<qint64>(video_bitrate) * 3 / 2),
+                        QStringLiteral("-bufsize"), QString::number(static_cast<qint64>(video_bitrate) * 2),
                         QStringLiteral("-pass"), analyse ? QStringLiteral("1") : QStringLiteral("2"),
                         QStringLiteral("-passlogfile"), passlog_prefix,
                         QStringLiteral("-flags:v"), QStringLiteral("+cgop"),
