@@ -10,6 +10,7 @@
 #include "app/output_folder_check.h"
 #include "app/queue_controller.h"
 #include "app/show_in_folder.h"
+#include "app/window_access.h"
 #include "common/preset_names.h"
 #include "common/size_format.h"
 #include "common/stray_threads.h"
@@ -336,6 +337,8 @@ void VideoCompressorApp::init_ui()
     central->installEventFilter(this);
     resize(opening_size(preferred_size(), minimumSize(), screen() ? screen()->availableGeometry() : QRect()));
 
+    new WindowAccess(this);
+
     log(QStringLiteral("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
     log(QStringLiteral("⚙️ Current level: %1").arg(preset_display_name(_preset_key())));
     log(QStringLiteral("⚠️ WARNING: Quality will be significantly reduced for maximum compression"));
@@ -463,6 +466,10 @@ void VideoCompressorApp::log(const QString &message)
         cursor.insertBlock();
     cursor.insertText(QStringLiteral("[%1] %2").arg(_get_timestamp(), message));
     log_text->verticalScrollBar()->setValue(log_text->verticalScrollBar()->maximum());
+    // Outcomes and problems are spoken; the other lines can be read in the log.
+    if (message.startsWith(QStringLiteral("✅")) || message.startsWith(QStringLiteral("❌")) ||
+        message.startsWith(QStringLiteral("⚠️")))
+        WindowAccess::announce(log_text);
 }
 
 QString VideoCompressorApp::_get_timestamp()

@@ -201,6 +201,9 @@ void TestWindowLayout::opens_within_the_screen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
+    // At twice the scale the offscreen screen (800x600 pixels) is smaller than the window's minimum.
+    if (available.height() < window.minimumHeight() + 30 || available.width() < window.minimumWidth())
+        QSKIP("the screen cannot hold the window's minimum size");
     QVERIFY2(window.height() + 30 <= available.height(), qPrintable(QString::number(window.height())));
     // On a 1366x768 screen with a 40 px panel it opens at the size it prefers, title bar included.
     const QSize preferred = window.preferred_size();

@@ -1,0 +1,120 @@
+#include "app/window_access.h"
+
+#include "app/video_compressor_app.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+struct Naming {
+    const char *object_name;
+    const char *name;
+    const char *description;
+};
+
+// The buttons' own texts carry emoji, which screen readers spell out or skip; these say the action.
+const Naming namings[] = {
+    {"drop_zone", "Drop zone for a video file", "Drop a video file here, or use Select Video File"},
+    {"select_btn", "Select Video File", "Opens a file dialog (Ctrl+O)"},
+    {"file_label", "Selected file", nullptr},
+    {"preset_label", "Compression level", nullptr},
+    {"fit_under_check", "Fit under a size", nullptr},
+    {"fit_under_spin", "Size limit in MB", nullptr},
+    {"compress_progress", "Compression progress", nullptr},
+    {"compress_cancel_btn", "Cancel compression", "Stops the running compression (Esc)"},
+    {"compress_status", "Compression status", nullptr},
+    {"upload_progress", "Upload progress", nullptr},
+    {"upload_cancel_btn", "Cancel upload", "Stops the running upload (Esc)"},
+    {"upload_status", "Upload status", nullptr},
+    {"compress_btn", "Compress", "Compresses the selected video (Ctrl+Return)"},
+    {"upload_btn", "Upload to server", "Sends the compressed video to the server set in Settings (Ctrl+U)"},
+    {"settings_btn", "Settings", "Compression level, server address and token (Ctrl+,)"},
+    {"history_btn", "Upload history", nullptr},
+    {"auto_upload_check", "Upload each result", nullptr},
+    {"queue_view", "Queue of videos", nullptr},
+    {"log_text", "Activity log", "What the compressor and the upload have done, newest line last"},
+};
+} // namespace
+
+WindowAccess::WindowAccess(VideoCompressorApp *window) : QObject(window), window_(window)
+{
+    _name_controls();
+    _order_tabs();
+    _add_shortcuts();
+    _watch_progress(window_->compress_progress);
+    _watch_progress(window_->upload_progress);
+}
+
+void WindowAccess::announce(QWidget *widget)
+{
+    if (!widget || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+void WindowAccess::_name_controls()
+{
+    for (const Naming &naming : namings) {
+        auto *widget = window_->findChild<QWidget *>(QLatin1String(naming.object_name));
+        if (!widget)
+            continue;
+        widget->setAccessibleName(QString::fromUtf8(naming.name));
+        if (naming.description)
+            widget->setAccessibleDescription(QString::fromUtf8(naming.description));
+    }
+}
+
+void WindowAccess::_order_tabs()
+{
+    // Top to bottom as the window shows them; widgets a build lacks are left out.
+    QWidget *previous = nullptr;
+    for (const Naming &naming : namings) {
+        auto *widget = window_->findChild<QWidget *>(QLatin1String(naming.object_name));
+        if (!widget || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void WindowAccess::_add_shortcuts()
+{
+    // A click, so a shortcut does just what its button does, and nothing while it is disabled.
+    const auto click_on = [this](const QKeySequence &keys, QAbstractButton *button) {
+        auto *shortcut = new QShortcut(keys, window_);
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled() && button->isVisible())
+                button->click();
+        });
+    };
+    click_on(QKeySequence(Qt::CTRL | Qt::Key_Return), window_->compress_btn);
+    click_on(QKeySequence(Qt::CTRL | Qt::Key_Enter), window_->compress_btn);
+    click_on(QKeySequence(Qt::CTRL | Qt::Key_U), window_->upload_btn);
+    click_on(QKeySequence(Qt::CTRL | Qt::Key_Comma), window_->settings_btn);
+}
+
+void WindowAccess::_watch_progress(QProgressBar *bar)
+{
+    // Every quarter is announced once per job; a bar that starts again at 0 starts over.
+    auto last = std::make_shared<int>(-1);
+    connect(bar, &QProgressBar::valueChanged, this, [bar, last](int value) {
+        const int quarter = value / 25;
+        if (value <= 0)
+            *last = 0;
+        else if (quarter > *last) {
+            *last = quarter;
+            announce(bar);
+        }
+    });
+}
