@@ -18,7 +18,7 @@ constexpr int file_version = 1;
 constexpr double default_limit_mb = 10.0;
 constexpr double min_limit_mb = 0.1;
 constexpr double max_limit_mb = 100000.0;
-constexpr qint64 max_file_bytes = 64 * 1024; // a few lines; anything larger is not ours
+constexpr qint64 max_file_bytes = qint64{64} * 1024; // a few lines; anything larger is not ours
 } // namespace
 
 FitUnderRow::FitUnderRow(QWidget *parent) : QWidget(parent)

@@ -198,7 +198,7 @@ void CompressionWorker::_encode_fit(double duration)
         const int level_video = level->video_bitrate.chopped(1).toInt() * 1000;
         const int level_audio = level->audio_bitrate.chopped(1).toInt() * 1000;
         const qint64 bound = predicted_size_bytes(duration, level_video, level_audio, level->fps.toDouble());
-        if (bound <= fit_plan.target_bytes * (1.0 - fit_safety_margin)) {
+        if (static_cast<double>(bound) <= static_cast<double>(fit_plan.target_bytes) * (1.0 - fit_safety_margin)) {
             const QStringList command =
                 build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
             Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));

@@ -258,7 +258,7 @@ void TestDestinationUpload::retries_after_a_reset_part_way()
     QVERIFY(write_file(big, bytes));
     HttpReceiver receiver;
     receiver.reset_first = 1;
-    receiver.stop_reading_after = 256 * 1024;
+    receiver.stop_reading_after = qint64{256} * 1024;
     receiver.status = 201;
     QVERIFY(receiver.start());
     const int unit = UploadWorker::retry_unit_ms;
