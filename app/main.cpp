@@ -1,6 +1,7 @@
 #include "app/app_icon.h"
 #include "app/queue_file.h"
 #include "app/termination_signals.h"
+#include "app/translations.h"
 #include "app/video_compressor_app.h"
 #include "common/stray_threads.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     curl_global_init(CURL_GLOBAL_DEFAULT); // before any thread exists
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    install_translations(app);
     // Names the queue's folders under the data and config locations; fixed, so that the
     // Windows and macOS executables (named otherwise) find the same files.
     QCoreApplication::setApplicationName(queue_app_name);

@@ -138,7 +138,7 @@ QString VideoCompressorApp::_preset_key() const
 
 void VideoCompressorApp::init_ui()
 {
-    setWindowTitle(QStringLiteral("Vantor Video Compressor & Uploader"));
+    setWindowTitle(tr("Vantor Video Compressor & Uploader"));
     setMinimumSize(650, 550);
 
     auto *central = new QWidget(this);
@@ -156,13 +156,12 @@ void VideoCompressorApp::init_ui()
     };
 
     QVBoxLayout *title_rows = group(2);
-    auto *heading = plain_label(QStringLiteral("Vantor Video Compressor"), central);
+    auto *heading = plain_label(tr("Vantor Video Compressor"), central);
     heading->setFont(arial(18, true));
     heading->setAlignment(Qt::AlignCenter);
     title_rows->addWidget(heading);
 
-    auto *subtitle =
-        plain_label(QStringLiteral("Extreme compression: 10-20x smaller files (quality will be reduced)"), central);
+    auto *subtitle = plain_label(tr("Extreme compression: 10-20x smaller files (quality will be reduced)"), central);
     subtitle->setFont(arial(10));
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setWordWrap(true);
@@ -180,11 +179,11 @@ void VideoCompressorApp::init_ui()
                                             "QFrame#drop_zone:hover { background-color: #ffe0b2; "
                                             "border-color: #E64A19; }"));
     auto *drop_layout = new QVBoxLayout(drop_zone);
-    auto *drop_label = plain_label(QStringLiteral("📹 Drag & Drop Video Here\nor"), drop_zone);
+    auto *drop_label = plain_label(tr("📹 Drag & Drop Video Here\nor"), drop_zone);
     drop_label->setFont(arial(12));
     drop_label->setAlignment(Qt::AlignCenter);
     drop_layout->addWidget(drop_label);
-    select_btn = new QPushButton(QStringLiteral("Select Video File"), drop_zone);
+    select_btn = new QPushButton(tr("Select Video File"), drop_zone);
     select_btn->setObjectName(QStringLiteral("select_btn"));
     select_btn->setStyleSheet(
         QStringLiteral("QPushButton { padding: 10px 20px; font-size: 12px; background-color: #FF5722; color: white; "
@@ -195,7 +194,7 @@ void VideoCompressorApp::init_ui()
     layout->addWidget(drop_zone);
 
     QVBoxLayout *file_rows = group(4);
-    file_label = plain_label(QStringLiteral("No file selected"), central);
+    file_label = plain_label(tr("No file selected"), central);
     file_label->setObjectName(QStringLiteral("file_label"));
     file_label->setWordWrap(true);
     file_label->setStyleSheet(QStringLiteral("QLabel { color: #555; font-weight: bold; }"));
@@ -218,14 +217,14 @@ void VideoCompressorApp::init_ui()
             _show_input_size();
     });
     level_row->addWidget(fit_under_row_);
-    settings_btn = new QPushButton(QStringLiteral("⚙️ Settings (Change Compression Level)"), central);
+    settings_btn = new QPushButton(tr("⚙️ Settings (Change Compression Level)"), central);
     settings_btn->setObjectName(QStringLiteral("settings_btn"));
     settings_btn->setStyleSheet(QStringLiteral("QPushButton { padding: 8px; background-color: #607D8B; color: white; "
                                                "border: none; border-radius: 5px; } "
                                                "QPushButton:hover { background-color: #455A64; }") +
                                 QLatin1String(disabled_rule));
     connect(settings_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_settings);
-    history_btn = new QPushButton(QStringLiteral("History"), central);
+    history_btn = new QPushButton(tr("History"), central);
     history_btn->setObjectName(QStringLiteral("history_btn"));
     history_btn->setStyleSheet(settings_btn->styleSheet());
     connect(history_btn, &QPushButton::clicked, this, &VideoCompressorApp::open_history);
@@ -248,7 +247,7 @@ void VideoCompressorApp::init_ui()
         bar->setRange(0, 100);
         bar->setStyleSheet(QString::fromLatin1(progress_style).arg(QLatin1String(chunk_color)));
         bar_row->addWidget(bar, 1);
-        cancel = new QPushButton(QStringLiteral("Cancel"), central);
+        cancel = new QPushButton(tr("Cancel"), central);
         cancel->setObjectName(name + QStringLiteral("_cancel_btn"));
         cancel->setStyleSheet(QString::fromLatin1(cancel_style));
         bar_row->addWidget(cancel);
@@ -267,20 +266,20 @@ void VideoCompressorApp::init_ui()
         status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         jobs->addWidget(status, 2, column);
     };
-    add_job_rows(0, QStringLiteral("Compression Progress:"), QStringLiteral("compress"), "#FF5722", compress_progress,
+    add_job_rows(0, tr("Compression Progress:"), QStringLiteral("compress"), "#FF5722", compress_progress,
                  compress_cancel_btn, compress_status);
-    add_job_rows(1, QStringLiteral("Upload Progress:"), QStringLiteral("upload"), "#2196F3", upload_progress,
-                 upload_cancel_btn, upload_status);
+    add_job_rows(1, tr("Upload Progress:"), QStringLiteral("upload"), "#2196F3", upload_progress, upload_cancel_btn,
+                 upload_status);
     connect(compress_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_compression);
     connect(upload_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_upload);
 
-    compress_btn = new QPushButton(QStringLiteral("🔥 COMPRESS (10x+)"), central);
+    compress_btn = new QPushButton(tr("🔥 COMPRESS (10x+)"), central);
     compress_btn->setObjectName(QStringLiteral("compress_btn"));
     compress_btn->setStyleSheet(
         QString::fromLatin1(action_style).arg(QStringLiteral("#FF5722"), QStringLiteral("#E64A19")));
     connect(compress_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_compression);
     jobs->addWidget(compress_btn, 3, 0);
-    upload_btn = new QPushButton(QStringLiteral("☁️ Upload to Server"), central);
+    upload_btn = new QPushButton(tr("☁️ Upload to Server"), central);
     upload_btn->setObjectName(QStringLiteral("upload_btn"));
     upload_btn->setStyleSheet(
         QString::fromLatin1(action_style).arg(QStringLiteral("#2196F3"), QStringLiteral("#1976D2")));
@@ -307,7 +306,7 @@ void VideoCompressorApp::init_ui()
     auto *log_caption_row = new QHBoxLayout();
     log_caption_row->setSpacing(10);
     log_rows->addLayout(log_caption_row);
-    auto *log_caption = plain_label(QStringLiteral("Activity Log:"), central);
+    auto *log_caption = plain_label(tr("Activity Log:"), central);
     log_caption->setFont(arial(10, true));
     log_caption_row->addWidget(log_caption, 1, Qt::AlignBottom);
     log_caption_row->addWidget(settings_btn);
@@ -414,7 +413,7 @@ void VideoCompressorApp::select_file()
                        "*.mpeg *.mxf *.MTS *.M2TS *.3GP *.TS *.MPG *.MPEG *.MXF);;All Files (*.*)");
     const QString last_folder = input_file.isEmpty() ? QString() : QFileInfo(input_file).absolutePath();
     const QString start = !last_folder.isEmpty() && QFileInfo(last_folder).isDir() ? last_folder : QDir::homePath();
-    const QStringList paths = QFileDialog::getOpenFileNames(this, QStringLiteral("Select Video File"), start, filter);
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select Video File"), start, filter);
     queue_->take_in(paths);
 }
 

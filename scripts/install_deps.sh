@@ -6,11 +6,15 @@ set -euo pipefail
 packages=(cmake make g++ libcurl4-openssl-dev libsecret-1-0 ffmpeg fonts-dejavu-core)
 # Qt 6 builds the app and the package; Core5Compat carries QTextCodec for the replies' charsets.
 packages+=(qt6-base-dev qt6-base-dev-tools qt6-5compat-dev qtkeychain-qt6-dev libgl-dev)
+# lrelease builds the translations in; Qt's own translate the standard buttons.
+packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The build renders the icon; the window's texts carry emoji.
 packages+=(librsvg2-bin fonts-noto-color-emoji)
 if [ "${1:-run}" = test ]; then
     # The suite runs on Qt 5.15 as well.
-    packages+=(qtbase5-dev qtkeychain-qt5-dev)
+    packages+=(qtbase5-dev qtkeychain-qt5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n)
+    # The translations check reads the .ts files with Python's XML parser.
+    packages+=(python3)
     packages+=(dbus dbus-daemon gnome-keyring libsecret-tools openssl libssl-dev curl tinyproxy-bin xvfb xauth x11-utils)
     # Fuzzing (libFuzzer ships in clang's runtime package) and static analysis.
     packages+=(clang libclang-rt-14-dev clang-tidy clazy)

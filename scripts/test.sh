@@ -30,6 +30,8 @@ echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build, Qt 6) =="
 status=0
 echo "== fuzzing (libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer) =="
 scripts/fuzz.sh || status=1
+echo "== translations (complete, placeholders kept) =="
+scripts/translations_check.sh || status=1
 echo "== static analysis (clazy, clang-tidy) =="
 scripts/static_check.sh || status=1
 echo "== Debian package =="

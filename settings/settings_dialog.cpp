@@ -13,7 +13,7 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QString &current_url, cons
                                const QString &current_preset)
     : QDialog(parent), shown_token_(current_token)
 {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setMinimumWidth(500);
     auto *layout = new QFormLayout(this);
 
@@ -24,7 +24,7 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QString &current_url, cons
         {QStringLiteral("extreme"), QStringLiteral("ultra_fast"), QStringLiteral("fast"), QStringLiteral("balanced")});
     // An unknown key matches nothing, so the first item stays selected.
     preset_combo->setCurrentText(current_preset);
-    layout->addRow(QStringLiteral("Compression Level:"), preset_combo);
+    layout->addRow(tr("Compression Level:"), preset_combo);
 
     auto *info_label = new QLabel(QStringLiteral("🔥 EXTREME: 240p, 15fps, mono audio - Maximum compression (15-20x)\n"
                                                  "⚡ Ultra Fast: 270p, 20fps - Very high compression (10-15x)\n"
@@ -48,7 +48,7 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QString &current_url, cons
     url_input = new QLineEdit(current_url, this);
     url_input->setObjectName(QStringLiteral("url_input"));
     url_input->setPlaceholderText(QStringLiteral("https://media.example.com/api/upload"));
-    layout->addRow(QStringLiteral("Server URL:"), url_input);
+    layout->addRow(tr("Server URL:"), url_input);
     url_problem_label = new QLabel(this);
     url_problem_label->setObjectName(QStringLiteral("url_problem_label"));
     url_problem_label->setTextFormat(Qt::PlainText);
@@ -61,8 +61,8 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QString &current_url, cons
     token_input = new QLineEdit(current_token, this);
     token_input->setObjectName(QStringLiteral("token_input"));
     token_input->setEchoMode(QLineEdit::Password);
-    token_input->setPlaceholderText(QStringLiteral("Optional bearer token"));
-    layout->addRow(QStringLiteral("Auth Token:"), token_input);
+    token_input->setPlaceholderText(tr("Optional bearer token"));
+    layout->addRow(tr("Auth Token:"), token_input);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("button_box"));
@@ -96,7 +96,7 @@ void SettingsDialog::show_token_not_loaded(bool store_failed)
 
 void SettingsDialog::show_token_loaded(const QString &token)
 {
-    token_input->setPlaceholderText(QStringLiteral("Optional bearer token"));
+    token_input->setPlaceholderText(tr("Optional bearer token"));
     if (!token_input->isModified() && token_input->text() == shown_token_)
         token_input->setText(token);
     shown_token_ = token;
@@ -113,5 +113,5 @@ void SettingsDialog::add_destination_row(QWidget *chooser)
     int row = 0;
     QFormLayout::ItemRole role;
     form->getWidgetPosition(url_input, &row, &role);
-    form->insertRow(row, QStringLiteral("Destination:"), chooser);
+    form->insertRow(row, tr("Destination:"), chooser);
 }

@@ -5,6 +5,7 @@
 // with --minimum the window is at its minimum size.
 // scripts/screenshot.sh runs it under Xvfb, with a scratch home and keyring.
 
+#include "app/translations.h"
 #include "app/video_compressor_app.h"
 #include "support/test_env.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    install_translations(app); // the language of LANGUAGE/LANG, as the app itself
     bool compressing = false;
     bool minimum = false;
     for (int i = 2; i < argc; ++i) {
