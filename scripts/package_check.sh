@@ -80,7 +80,9 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --reinstall "$
 
 echo "== start the installed program under Xvfb"
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")
-program=$(command -v "$exec_line") || fail "the desktop entry's Exec=$exec_line is not on the search path"
+# The program is the first word; field codes such as %F follow it.
+exec_program=${exec_line%% *}
+program=$(command -v "$exec_program") || fail "the desktop entry's Exec=$exec_line is not on the search path"
 [ "$program" = /usr/bin/vantor-video-compressor ] || fail "Exec=$exec_line runs $program"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "/usr/share/applications/$app_id.desktop")
 # A scratch home and keyring; the X platform even when the caller chose offscreen.

@@ -95,10 +95,10 @@ int after_tag(const QString &html, int at)
 int decode_entity(const QString &html, int at, QString &out)
 {
     // Looked for only as far as the longest entity reaches, so "&&&&..." stays linear.
-    const int offset = QStringView(html).mid(at + 1, 10).indexOf(QLatin1Char(';'));
+    const qsizetype offset = QStringView(html).mid(at + 1, 10).indexOf(QLatin1Char(';'));
     if (offset < 0)
         return -1;
-    const int semicolon = at + 1 + offset;
+    const int semicolon = at + 1 + static_cast<int>(offset); // at most 10
     const QString name = html.mid(at + 1, semicolon - at - 1);
     static const QHash<QString, QString> named{
         {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},

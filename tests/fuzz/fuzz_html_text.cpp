@@ -7,7 +7,7 @@
 #include "fuzz_support.h"
 #include "upload/upload_texts.h"
 
-#include <QList>
+#include <QVector>
 
 #include <limits>
 #include <string>
