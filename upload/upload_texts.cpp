@@ -95,7 +95,7 @@ int after_tag(const QString &html, int at)
 int decode_entity(const QString &html, int at, QString &out)
 {
     // Looked for only as far as the longest entity reaches, so "&&&&..." stays linear.
-    const int offset = QStringView(html).mid(at + 1, 10).indexOf(QLatin1Char(';'));
+    const auto offset = static_cast<int>(QStringView(html).mid(at + 1, 10).indexOf(QLatin1Char(';')));
     if (offset < 0)
         return -1;
     const int semicolon = at + 1 + offset;

@@ -7,6 +7,8 @@
 #include "fuzz_support.h"
 #include "upload/upload_texts.h"
 
+#include <QVector>
+
 #include <limits>
 #include <string>
 
