@@ -98,10 +98,10 @@ void WindowAccess::_add_shortcuts()
                 button->click();
         });
     };
-    click_on(QKeySequence(Qt::CTRL | Qt::Key_Return), window_->compress_btn);
-    click_on(QKeySequence(Qt::CTRL | Qt::Key_Enter), window_->compress_btn);
-    click_on(QKeySequence(Qt::CTRL | Qt::Key_U), window_->upload_btn);
-    click_on(QKeySequence(Qt::CTRL | Qt::Key_Comma), window_->settings_btn);
+    click_on(QKeySequence(QStringLiteral("Ctrl+Return")), window_->compress_btn);
+    click_on(QKeySequence(QStringLiteral("Ctrl+Enter")), window_->compress_btn);
+    click_on(QKeySequence(QStringLiteral("Ctrl+U")), window_->upload_btn);
+    click_on(QKeySequence(QStringLiteral("Ctrl+,")), window_->settings_btn);
 }
 
 void WindowAccess::_watch_progress(QProgressBar *bar)

@@ -118,11 +118,11 @@ void TestWindowAccess::shortcut_clicks_its_button_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("with_file");
     QTest::addColumn<int>("clicks");
-    QTest::newRow("Ctrl+, settings") << QKeySequence(Qt::CTRL | Qt::Key_Comma) << "settings_btn" << false << 1;
-    QTest::newRow("Ctrl+Return compress") << QKeySequence(Qt::CTRL | Qt::Key_Return) << "compress_btn" << true << 1;
+    QTest::newRow("Ctrl+, settings") << QKeySequence(QStringLiteral("Ctrl+,")) << "settings_btn" << false << 1;
+    QTest::newRow("Ctrl+Return compress") << QKeySequence(QStringLiteral("Ctrl+Return")) << "compress_btn" << true << 1;
     QTest::newRow("Ctrl+Return, nothing to compress")
-        << QKeySequence(Qt::CTRL | Qt::Key_Return) << "compress_btn" << false << 0;
-    QTest::newRow("Ctrl+U, nothing to upload") << QKeySequence(Qt::CTRL | Qt::Key_U) << "upload_btn" << false << 0;
+        << QKeySequence(QStringLiteral("Ctrl+Return")) << "compress_btn" << false << 0;
+    QTest::newRow("Ctrl+U, nothing to upload") << QKeySequence(QStringLiteral("Ctrl+U")) << "upload_btn" << false << 0;
 }
 
 void TestWindowAccess::shortcut_clicks_its_button()
