@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -34,4 +35,17 @@ inline FuzzFields split_first_line(const QByteArray &input)
     if (newline < 0)
         return {input, QByteArray()};
     return {input.left(newline), input.mid(newline + 1)};
+}
+
+// A high surrogate without its low half, or a low one alone: text cut inside a code point.
+inline bool has_lone_surrogate(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
 }
