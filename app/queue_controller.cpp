@@ -262,10 +262,23 @@ void QueueController::_pump()
                 _request_upload(row);
         }
     }
+    _probe_ahead();
     _update_queue_status();
     const bool uploads_left = upload_each() && model_.first_in(QueueState::Compressed) >= 0;
     if (compressing_id_ == 0 && uploading_id_ == 0 && model_.first_in(QueueState::Waiting) < 0 && !uploads_left)
         _finish();
+}
+
+void QueueController::_probe_ahead()
+{
+    // Only beside a running encode: the next one starts from the probe or, without it, probes itself.
+    const int row = compressing_id_ == 0 ? -1 : model_.first_in(QueueState::Waiting);
+    if (!running_ || row < 0) {
+        look_ahead_.reset();
+        return;
+    }
+    const QueueItem &item = model_.item(row);
+    look_ahead_.probe(item.id, item.input_path, ffprobe_path_for(ffmpeg_));
 }
 
 void QueueController::_start_compression(int row)
@@ -279,6 +292,7 @@ void QueueController::_start_compression(int row)
     compression_ = new CompressionWorker(item.input_path, item.output_path, running_preset_, ffmpeg_);
     // Fit under applies to every video of the queue, as chosen when each one starts.
     compression_->fit_under_mb = window_->fit_under_limit_mb();
+    compression_->known_source = look_ahead_.take(item.id, item.input_path);
     connect(&compression_->signals, &WorkerSignals::progress, this, &QueueController::_compression_progress);
     connect(&compression_->signals, &WorkerSignals::status, window_->compress_status, &QLabel::setText);
     connect(&compression_->signals, &WorkerSignals::finished, this, &QueueController::_compression_finished);
@@ -320,6 +334,7 @@ void QueueController::_compression_finished(const QString &output_path)
     compressing_id_ = 0;
     if (row < 0)
         return;
+    _hold_saves();
     const QueueItem &item = model_.item(row);
     const CompressionSummary summary =
         summarize_compression(QFileInfo(item.input_path).size(), QFileInfo(output_path).size());
@@ -334,6 +349,7 @@ void QueueController::_compression_finished(const QString &output_path)
     if (compression_ && compression_->fit_under_mb > 0.0)
         window_->log(QStringLiteral("✅ ") + fit_result_line(QFileInfo(output_path).size(), compression_->fit_under_mb));
     _pump();
+    _release_saves();
     Q_EMIT controls_changed();
 }
 
@@ -343,6 +359,7 @@ void QueueController::_compression_error(const QString &message)
     compressing_id_ = 0;
     if (row < 0)
         return;
+    _hold_saves();
     window_->compress_progress->setFormat(percent_only);
     if (compression_job_ == JobState::Cancelling && message == compression_cancelled) {
         compression_job_ = JobState::Idle;
@@ -360,6 +377,7 @@ void QueueController::_compression_error(const QString &message)
         }
     }
     _pump();
+    _release_saves();
     Q_EMIT controls_changed();
 }
 
@@ -562,6 +580,7 @@ void QueueController::_upload_cancelled()
 void QueueController::_finish()
 {
     running_ = false;
+    look_ahead_.reset();
     const QString summary = queue_summary_text(model_.counts());
     window_->log(QStringLiteral("✅ Queue finished: %1").arg(summary));
     if (!notifier_)
@@ -629,6 +648,7 @@ void QueueController::stop()
             worker = nullptr;
         }
     };
+    look_ahead_.reset();
     wait_or_let_go(compression_);
     wait_or_let_go(upload_);
     running_ = false;
@@ -652,11 +672,29 @@ void QueueController::_remove_rows(const QVector<int> &rows)
 
 void QueueController::_move_row(int row, int delta)
 {
-    model_.move_waiting(row, delta);
+    if (model_.move_waiting(row, delta))
+        _probe_ahead();
+}
+
+void QueueController::_hold_saves()
+{
+    ++save_holds_;
+}
+
+void QueueController::_release_saves()
+{
+    if (--save_holds_ > 0 || !save_due_)
+        return;
+    save_due_ = false;
+    _save();
 }
 
 void QueueController::_save()
 {
+    if (save_holds_ > 0) {
+        save_due_ = true;
+        return;
+    }
     // An empty queue leaves no file: nothing to offer at the next start.
     if (model_.size() == 0) {
         QFile::remove(queue_path_);

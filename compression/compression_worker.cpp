@@ -100,6 +100,10 @@ void CompressionWorker::run()
 
 double CompressionWorker::_get_video_duration()
 {
+    if (known_source && known_source->duration > 0.0) {
+        source_ = *known_source;
+        return source_.duration;
+    }
     // Size, rotation, rate and transfer come with the duration, for the price of one probe.
     source_ = probe_source(ffprobe_path_for(ffmpeg_path), input_path, probe_timeout_ms, is_cancelled);
     return source_.duration;

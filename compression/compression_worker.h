@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <optional>
 
 // One encode on a thread of its own: probes the source with ffprobe, runs FFmpeg
 // with the preset's command line and turns its output into progress. Every run
@@ -33,6 +34,9 @@ public:
     std::atomic<bool> is_cancelled{false};
     // Time limit of the ffprobe calls; after it the duration counts as not determined.
     int probe_timeout_ms = 30 * 1000;
+    // When set before start: what a probe of input_path just found (with a duration), so
+    // the run starts FFmpeg without probing again.
+    std::optional<SourceInfo> known_source;
     // When FFmpeg failed: up to five of its messages (no progress lines), each cut at 300
     // characters, those that say why first, then the last ones. Written before the error
     // signal; read it after that arrived.
