@@ -121,10 +121,7 @@ void QueueController::take_in(const QStringList &paths)
     const bool pending = running_ || left() > 0;
     // One file and no queue to join: exactly the single-file flow.
     if (!pending && paths.size() == 1 && !QFileInfo(paths.first()).isDir()) {
-        if (has_queue())
-            model_.clear();
-        _update_panel();
-        window_->load_file(paths.first());
+        _load_single(paths.first());
         return;
     }
     QString ffprobe;
@@ -144,10 +141,7 @@ void QueueController::take_in(const QStringList &paths)
     if (intake.videos.isEmpty())
         return;
     if (!pending && intake.videos.size() == 1) {
-        if (has_queue())
-            model_.clear();
-        _update_panel();
-        window_->load_file(intake.videos.first());
+        _load_single(intake.videos.first());
         return;
     }
     if (!pending)
@@ -170,6 +164,14 @@ void QueueController::take_in(const QStringList &paths)
     // A running queue takes the newcomers in turn.
     _pump();
     Q_EMIT controls_changed();
+}
+
+void QueueController::_load_single(const QString &path)
+{
+    if (has_queue())
+        model_.clear();
+    _update_panel();
+    window_->load_file(path);
 }
 
 void QueueController::start_up(const QStringList &paths)

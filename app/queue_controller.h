@@ -78,6 +78,8 @@ Q_SIGNALS:
     void controls_changed();
 
 private:
+    // Hands one video to the window's single-file flow, leaving a finished queue behind.
+    void _load_single(const QString &path);
     void _pump();
     void _start_compression(int row);
     void _request_upload(int row);
