@@ -3,9 +3,11 @@
 # with "Upload each when compressed" on, sent to a local sink that checks every byte.
 # Prints:
 #   - the queue's wall time against the same encodes run directly, back to back
-#     (target <= 1.03x), and against those encodes with their ffprobe calls;
-#   - the gap between one encode's end and the next video's start (its ffprobe), and
-#     to the next encode's start (target <= 100 ms);
+#     (target <= 1.03x), against those encodes with their ffprobe calls, and against
+#     the queue's own encodes (measured in the same minutes, so a shared machine's
+#     changing load counts less);
+#   - the gap between one encode's end and the next encode's start (target <= 100 ms),
+#     and to the next call of either tool (the next video is probed while one encodes);
 #   - the peak memory growth with 10 and with 1000 queued items (target <= 10 MB apart).
 # FFmpeg and ffprobe are run through thin wrappers in the working directory (where the
 # app looks first) that log when each call starts and ends.
@@ -86,14 +88,21 @@ while read -r tool what _ id; do
     fi
 done <"$work/calls/log"
 [ ${#encode_ids[@]} -eq "$clips" ] || { echo "saw ${#encode_ids[@]} encodes, expected $clips" >&2; exit 1; }
-# Inside the queue: how long its encodes and probes took themselves, the rest being the
-# app's own turns between them (and the wrappers' shell start-ups).
-call_sum() { awk -v tool="$1" '$1 == tool && $2 == "start" { s[$4] = $3 } $1 == tool && $2 == "end" { t += $3 - s[$4] }
+# Inside the queue: how long its encodes and probes took themselves. Probes of the next
+# video run beside an encode, so the time outside the encodes is the queue's own cost.
+call_sum() { awk -v tool="$1" -v ids=" $2 " '$1 == tool && $2 == "start" { s[$4] = $3 }
+    $1 == tool && $2 == "end" && (ids == "  " || index(ids, " " $4 " ")) { t += $3 - s[$4] }
     END { printf "%.3f", t }' "$work/calls/log"; }
-inside_ffmpeg=$(call_sum ffmpeg)
-inside_probes=$(call_sum ffprobe)
-echo "inside the queue: ffmpeg calls $inside_ffmpeg s, ffprobe calls $inside_probes s," \
-    "everything else $(awk -v w="$wall" -v a="$inside_ffmpeg" -v b="$inside_probes" 'BEGIN { printf "%.3f", w - a - b }') s"
+inside_encodes=$(call_sum ffmpeg "${encode_ids[*]}")
+inside_probes=$(call_sum ffprobe "")
+echo "inside the queue: encodes $inside_encodes s, ffprobe calls $inside_probes s," \
+    "outside the encodes $(awk -v w="$wall" -v a="$inside_encodes" 'BEGIN { printf "%.3f", w - a }') s"
+# Outside the encodes: before the first (its probe), between them, and after the last (its upload).
+started=$(echo "$out" | sed -nE 's/.*start_s=([0-9.]+).*/\1/p')
+first_start=$(awk -v id="${encode_ids[0]}" '$2 == "start" && $4 == id { print $3 }' "$work/calls/log")
+last_end=$(awk -v id="${encode_ids[-1]}" '$2 == "end" && $4 == id { print $3 }' "$work/calls/log")
+echo "  before the first encode $(awk -v a="$started" -v b="$first_start" 'BEGIN { printf "%.3f", b - a }') s," \
+    "after the last $(awk -v a="$started" -v w="$wall" -v e="$last_end" 'BEGIN { printf "%.3f", a + w - e }') s"
 
 echo
 echo "== the same encodes and probes, run directly, back to back =="
@@ -116,7 +125,7 @@ for id in "${probe_ids[@]}"; do
 done
 echo "encodes: $direct_encodes s; ffprobe calls (${#probe_ids[@]}): $direct_probes s"
 
-# Gaps: from each encode's end to the next video's first call, and to its encode.
+# Gaps: from each encode's end to the next encode, and to the next call of either tool.
 job_gaps=()
 encode_gaps=()
 for ((k = 1; k < ${#encode_ids[@]}; k++)); do
@@ -124,7 +133,7 @@ for ((k = 1; k < ${#encode_ids[@]}; k++)); do
     next=${encode_ids[$k]}
     end_prev=$(awk -v id="$prev" '$2 == "end" && $4 == id { print $3 }' "$work/calls/log")
     start_next=$(awk -v id="$next" '$2 == "start" && $4 == id { print $3 }' "$work/calls/log")
-    # The next video's first call: the first start after the previous encode ended.
+    # The first call of either tool that starts after the previous encode ended.
     first_next=$(awk -v t="$end_prev" '$2 == "start" && $3 > t { print $3; exit }' "$work/calls/log")
     job_gaps+=("$(awk -v a="$end_prev" -v b="$first_next" 'BEGIN { printf "%.1f", (b - a) * 1000 }')")
     encode_gaps+=("$(awk -v a="$end_prev" -v b="$start_next" 'BEGIN { printf "%.1f", (b - a) * 1000 }')")
@@ -152,15 +161,16 @@ ratio_ok=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.03) ? 1 : 0 }')
 echo "queue wall time $wall s; direct encodes $direct_encodes s: ratio $ratio (target <= 1.03): $(verdict "$ratio_ok")"
 echo "  against the encodes with their ffprobe calls ($(awk -v d="$direct_encodes" -v p="$direct_probes" \
     'BEGIN { printf "%.3f", d + p }') s): ratio $ratio_probes"
-job_ok=$(awk -v w="$(worst "${job_gaps[@]}")" 'BEGIN { print (w <= 100) ? 1 : 0 }')
+echo "  against the queue's own encodes ($inside_encodes s): ratio" \
+    "$(awk -v w="$wall" -v d="$inside_encodes" 'BEGIN { printf "%.3f", w / d }')"
 encode_ok=$(awk -v w="$(worst "${encode_gaps[@]}")" 'BEGIN { print (w <= 100) ? 1 : 0 }')
-echo "gap, one encode's end to the next video's start: $(stats "${job_gaps[@]}") (target <= 100 ms): $(verdict "$job_ok")"
-echo "gap, one encode's end to the next encode's start (its ffprobe between): $(stats "${encode_gaps[@]}"):" \
+echo "gap, one encode's end to the next encode's start: $(stats "${encode_gaps[@]}") (target <= 100 ms):" \
     "$(verdict "$encode_ok")"
+echo "gap, one encode's end to the next call of FFmpeg or ffprobe: $(stats "${job_gaps[@]}")"
 mem_diff=$(awk -v a="$g10" -v b="$g1000" 'BEGIN { printf "%.1f", (b - a) / 1024 }')
 mem_ok=$(awk -v d="$mem_diff" 'BEGIN { print (d <= 10 && d >= -10) ? 1 : 0 }')
 echo "peak memory growth: 10 items $(awk -v g="$g10" 'BEGIN { printf "%.1f", g / 1024 }') MB," \
     "1000 items $(awk -v g="$g1000" 'BEGIN { printf "%.1f", g / 1024 }') MB: $mem_diff MB apart (target <= 10 MB):" \
     "$(verdict "$mem_ok")"
 echo "uploads: $ok of $clips verified whole by the sink"
-[ "$ok" -eq "$clips" ] && [ "$bad" -eq 0 ] && [ "$ratio_ok" -eq 1 ] && [ "$job_ok" -eq 1 ] && [ "$mem_ok" -eq 1 ]
+[ "$ok" -eq "$clips" ] && [ "$bad" -eq 0 ] && [ "$ratio_ok" -eq 1 ] && [ "$encode_ok" -eq 1 ] && [ "$mem_ok" -eq 1 ]
