@@ -44,7 +44,8 @@ void LookAheadProbe::probe(quint64 id, const QString &path, const QString &ffpro
     process_ = new ChildProcess(this);
     process_->setStandardInputFile(QProcess::nullDevice());
     process_->setStandardErrorFile(QProcess::nullDevice());
-    connect(process_, &QProcess::finished, this,
+    // Qt 5 has a deprecated finished(int) beside it.
+    connect(process_, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             [this](int code, QProcess::ExitStatus status) { _ended(status == QProcess::NormalExit && code == 0); });
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
