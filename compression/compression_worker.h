@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 // One encode on a thread of its own: probes the source with ffprobe, runs FFmpeg
@@ -69,8 +70,10 @@ private:
     void _encode(double duration);
     void _encode_fit(double duration);
     FitSource _fit_source(double duration) const;
-    // Runs one FFmpeg command to its end. False when it failed or was cancelled: the error is out then.
-    bool _run_ffmpeg(const QStringList &command, double duration, const RunSpan &span);
+    // Runs one FFmpeg command to its end, calling `started` once it runs. False when it failed
+    // or was cancelled: the error is out then.
+    bool _run_ffmpeg(const QStringList &command, double duration, const RunSpan &span,
+                     const std::function<void()> &started);
     void _handle_line(const QString &line, double duration, const RunSpan &span);
     void _keep_message(const QString &line);
 

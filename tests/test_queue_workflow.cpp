@@ -414,8 +414,7 @@ void TestQueueWorkflow::changed_file_is_probed_again()
     drop_files(window, {first, next});
     window.compress_btn->click();
     // The first encode is held while the next video's probe runs to its end.
-    QTRY_VERIFY_WITH_TIMEOUT(calls().contains("probed " + next), queue_limit_ms);
-    QVERIFY(calls().contains("encode " + first));
+    QTRY_VERIFY_WITH_TIMEOUT(calls().contains("probed " + next) && calls().contains("encode " + first), queue_limit_ms);
     if (replaced) {
         // Put in its place as a download or a copy finishes: a new file under the old name.
         const QString upright = clip("upright.mp4", 3, "720x1280");
