@@ -1,5 +1,6 @@
 #include "app/queue_options.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ QString write_upload_each(const QString &path, bool upload_each)
     object.insert(QStringLiteral("version"), 1);
     object.insert(upload_each_key, upload_each);
     if (!QDir().mkpath(QFileInfo(path).path()))
-        return QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path());
+        return QCoreApplication::translate("QueueOptions", "cannot create the folder %1").arg(QFileInfo(path).path());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
