@@ -1,5 +1,6 @@
 #include "upload/upload_history.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,8 @@ constexpr int history_limit = 5000;
 QString write_file(const QString &path, const QByteArray &content)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("Cannot create the folder %1").arg(QFileInfo(path).absolutePath());
+        return QCoreApplication::translate("UploadHistory", "Cannot create the folder %1")
+            .arg(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
