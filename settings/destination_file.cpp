@@ -1,5 +1,6 @@
 #include "settings/destination_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -153,7 +154,8 @@ QString new_destination_id(const QString &name)
 QString write_private_file(const QString &path, const QByteArray &content)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("Cannot create the folder %1").arg(QFileInfo(path).absolutePath());
+        return QCoreApplication::translate("DestinationFile", "Cannot create the folder %1")
+            .arg(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
