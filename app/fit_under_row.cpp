@@ -1,14 +1,14 @@
 #include "app/fit_under_row.h"
 
+#include "common/atomic_file.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -91,14 +91,10 @@ void FitUnderRow::_load()
 void FitUnderRow::_save()
 {
     const QString path = config_path();
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QJsonObject object;
     object.insert(QStringLiteral("version"), file_version);
     object.insert(QStringLiteral("enabled"), fit_under_check->isChecked());
     object.insert(QStringLiteral("limit_mb"), fit_under_spin->value());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(object).toJson());
-    file.commit(); // a failed write keeps the previous file; the choice still holds for this run
+    // A failed write keeps the previous file; the choice still holds for this run.
+    write_file_atomically(path, QJsonDocument(object).toJson(), FileAccess::Default);
 }

@@ -1,12 +1,12 @@
 #include "app/queue_file.h"
 
+#include "common/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -110,15 +110,8 @@ bool parse_queue(const QByteArray &content, QVector<QueueItem> *items, QString *
 
 QString write_queue_file(const QString &path, const QVector<QueueItem> &items)
 {
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(serialize_queue(items));
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    // Paths and links may be private: the queue is the user's alone.
+    return write_file_atomically(path, serialize_queue(items), FileAccess::OwnerOnly);
 }
 
 QueueFileRead read_queue_file(const QString &path)

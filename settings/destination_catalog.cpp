@@ -1,5 +1,7 @@
 #include "settings/destination_catalog.h"
 
+#include "common/atomic_file.h"
+
 #include "settings/destination_file.h"
 #include "settings/secret_store.h"
 #include "upload/sxcu_reader.h"
@@ -92,7 +94,7 @@ void DestinationCatalog::set_current(const QString &id)
 void DestinationCatalog::_save_choice()
 {
     const QJsonObject object{{QStringLiteral("version"), choice_version}, {QStringLiteral("current"), current_id_}};
-    write_private_file(_choice_path(), QJsonDocument(object).toJson(QJsonDocument::Compact));
+    write_file_atomically(_choice_path(), QJsonDocument(object).toJson(QJsonDocument::Compact), FileAccess::OwnerOnly);
 }
 
 std::optional<QString> DestinationCatalog::import_file(const QString &path, QString *problem)
@@ -111,7 +113,7 @@ std::optional<QString> DestinationCatalog::import_file(const QString &path, QStr
     destination.id = new_destination_id(destination.name);
     QVector<DestinationSecret> secrets;
     const QByteArray content = destination_to_json(&destination, &secrets);
-    const QString failure = write_private_file(destination_path(destination.id), content);
+    const QString failure = write_file_atomically(destination_path(destination.id), content, FileAccess::OwnerOnly);
     if (!failure.isEmpty()) {
         *problem = failure;
         return std::nullopt;
