@@ -30,11 +30,6 @@
 
 namespace {
 const QString percent_only = QStringLiteral("%p%");
-// The worker's words for the user's own Cancel, in the worker's translation.
-QString compression_cancelled()
-{
-    return QCoreApplication::translate("CompressionWorker", "Compression cancelled");
-}
 // While the window's own upload runs, or the token is not known yet, the queue's next
 // upload waits; it looks again this often.
 constexpr int upload_retry_ms = 500;
@@ -347,7 +342,7 @@ void QueueController::_compression_error(const QString &message)
     if (row < 0)
         return;
     window_->compress_progress->setFormat(percent_only);
-    if (compression_job_ == JobState::Cancelling && message == compression_cancelled()) {
+    if (compression_job_ == JobState::Cancelling && message == CompressionWorker::cancelled_text()) {
         compression_job_ = JobState::Idle;
         model_.set_state(row, QueueState::Cancelled);
         window_->compress_status->setText(tr("Compression cancelled"));

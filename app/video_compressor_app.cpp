@@ -96,12 +96,6 @@ const char *const cancel_style = "QPushButton { padding: 4px 12px; background-co
 const char *const disabled_rule = " QPushButton:disabled { background-color: #ccc; }";
 const QString percent_only = QStringLiteral("%p%");
 
-// The worker's words for the user's own Cancel, in the worker's translation.
-QString compression_cancelled()
-{
-    return QCoreApplication::translate("CompressionWorker", "Compression cancelled");
-}
-
 // Looked up when shown, not at start-up: the translators are installed after static initialisation.
 QString show_in_folder_action()
 {
@@ -680,7 +674,7 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
 void VideoCompressorApp::compression_error(const QString &error_msg)
 {
     // The user's own Cancel is no failure.
-    if (compression_state_ == JobState::Cancelling && error_msg == compression_cancelled()) {
+    if (compression_state_ == JobState::Cancelling && error_msg == CompressionWorker::cancelled_text()) {
         _compression_cancelled();
         return;
     }
