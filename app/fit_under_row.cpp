@@ -26,19 +26,19 @@ FitUnderRow::FitUnderRow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("fit_under_row"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    fit_under_check = new QCheckBox(QStringLiteral("Fit under"), this);
+    fit_under_check = new QCheckBox(tr("Fit under"), this);
     fit_under_check->setObjectName(QStringLiteral("fit_under_check"));
     layout->addWidget(fit_under_check);
     fit_under_spin = new QDoubleSpinBox(this);
     fit_under_spin->setObjectName(QStringLiteral("fit_under_spin"));
     fit_under_spin->setRange(min_limit_mb, max_limit_mb);
     fit_under_spin->setDecimals(1);
-    fit_under_spin->setSuffix(QStringLiteral(" MB"));
+    fit_under_spin->setSuffix(tr(" MB"));
     fit_under_spin->setValue(default_limit_mb);
     fit_under_spin->setEnabled(false);
-    const QString tip = QStringLiteral(
-        "The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a "
-        "result under the limit fits it however the limit is meant.");
+    const QString tip =
+        tr("The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a "
+           "result under the limit fits it however the limit is meant.");
     fit_under_spin->setToolTip(tip);
     fit_under_check->setToolTip(tip);
     layout->addWidget(fit_under_spin);

@@ -122,8 +122,7 @@ std::optional<QString> DestinationCatalog::import_file(const QString &path, QStr
     for (const DestinationSecret &secret : qAsConst(secrets)) {
         secret_store::start_write(this, secret.key, secret.value, [this, name](const QString &error) {
             if (!error.isEmpty())
-                Q_EMIT store_failed(
-                    QStringLiteral("A credential of %1 is kept for this session only: %2").arg(name, error));
+                Q_EMIT store_failed(tr("A credential of %1 is kept for this session only: %2").arg(name, error));
         });
     }
     // Kept with its values for this run; a later run reads them from the store.
@@ -144,7 +143,7 @@ void DestinationCatalog::remove(const QString &id)
         for (DestinationField *field : fields) {
             secret_store::start_write(this, field->secret_key, QString(), [this](const QString &error) {
                 if (!error.isEmpty())
-                    Q_EMIT store_failed(QStringLiteral("A credential could not be removed: %1").arg(error));
+                    Q_EMIT store_failed(tr("A credential could not be removed: %1").arg(error));
             });
         }
         QFile::remove(destination_path(id));
@@ -161,7 +160,7 @@ void DestinationCatalog::resolve(const QString &id, Resolved done)
 {
     const UploadDestination *found = find(id);
     if (!found) {
-        done(std::nullopt, QStringLiteral("The destination is no longer there"));
+        done(std::nullopt, tr("The destination is no longer there"));
         return;
     }
     struct Pending {
@@ -191,10 +190,9 @@ void DestinationCatalog::resolve(const QString &id, Resolved done)
                 if (r.found) {
                     field->value = r.value;
                 } else if (pending->problem.isEmpty()) {
-                    pending->problem =
-                        r.error.isEmpty()
-                            ? QStringLiteral("The credential store holds no value for %1").arg(field->name)
-                            : QStringLiteral("The credential store did not give %1: %2").arg(field->name, r.error);
+                    pending->problem = r.error.isEmpty()
+                                           ? tr("The credential store holds no value for %1").arg(field->name)
+                                           : tr("The credential store did not give %1: %2").arg(field->name, r.error);
                 }
                 if (--pending->left > 0)
                     return;
