@@ -24,7 +24,8 @@ class QWidget;
 
 // Runs several videos through the window's compress and upload rows: one compression at
 // a time (x264 already uses every core) and, when each result is to be uploaded, one
-// upload beside it. The next job starts when one reports its outcome. The queue is
+// upload beside it. The next job starts when one reports its outcome; the next video is
+// probed while one encodes, so the encodes follow each other closely. The queue is
 // saved after every change, so a crash loses nothing finished. With no queue (the model
 // empty) the window's own single-file flow runs unchanged.
 class QueueController : public QObject

@@ -2,7 +2,8 @@
 //
 //   queue_bench run URL VIDEO...   queues the videos in the window with "Upload each when
 //                                  compressed" on and the server at URL, clicks Compress and
-//                                  waits for the summary: prints wall_s and the summary line
+//                                  waits for the summary: prints wall_s, start_s (the click
+//                                  on the wall clock) and the summary line
 //   queue_bench memory N DIR       queues N empty *.mp4 files made in DIR, shows the list and
 //                                  prints the resident memory before and the peak after
 
