@@ -528,7 +528,7 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
-        <translation>%1&#xa0;; impossible de le déplacer vers %2</translation>
+        <translation>%1&#xa0;; impossible de déplacer le fichier vers %2</translation>
     </message>
 </context>
 <context>
