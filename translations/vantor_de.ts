@@ -176,7 +176,7 @@ Größe: %2 MB → Geschätzt: ~%3 MB (%4x Komprimierung)</translation>
         <source>Selected: %1
 Size: %2 MB → Fits under %3 MB</source>
         <translation>Ausgewählt: %1
-Größe: %2 MB → Unter %3 MB</translation>
+Größe: %2 MB → Zielgröße: unter %3 MB</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
@@ -313,7 +313,7 @@ Größe: %2 MB → Unter %3 MB</translation>
     <name>QueueController</name>
     <message>
         <source>Upload each when compressed</source>
-        <translation>Jedes nach dem Komprimieren hochladen</translation>
+        <translation>Jeweils nach dem Komprimieren hochladen</translation>
     </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
