@@ -496,7 +496,7 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>an item lacks its input or output path</source>
-        <translation>falta a um item o caminho de entrada ou de saída</translation>
+        <translation>um item não tem o caminho de entrada ou de saída</translation>
     </message>
     <message>
         <source>an item has an unknown state</source>
