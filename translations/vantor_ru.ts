@@ -313,7 +313,7 @@ Size: %2 MB → Fits under %3 MB</source>
     <name>QueueController</name>
     <message>
         <source>Upload each when compressed</source>
-        <translation>Отправлять каждое после сжатия</translation>
+        <translation>Отправлять сразу после сжатия</translation>
     </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
@@ -1392,7 +1392,7 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <name>WindowState</name>
     <message>
         <source>⚙️ Compression Level: %1 (next job)</source>
-        <translation>⚙️ Уровень сжатия: %1 (следующее задание)</translation>
+        <translation>⚙️ Уровень сжатия: %1 (для следующего задания)</translation>
     </message>
     <message>
         <source>⚙️ Compression Level: %1</source>
