@@ -313,7 +313,7 @@ Size: %2 MB → Fits under %3 MB</source>
     <name>QueueController</name>
     <message>
         <source>Upload each when compressed</source>
-        <translation>压缩完即逐个上传</translation>
+        <translation>压缩完成后逐个上传</translation>
     </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
@@ -709,7 +709,7 @@ Note: Lower quality = smaller file size</source>
     </message>
     <message>
         <source>The file is too large for a custom uploader</source>
-        <translation>该文件过大，不是自定义上传器文件</translation>
+        <translation>该文件过大，不可能是自定义上传器</translation>
     </message>
     <message>
         <source>The file is not valid JSON: %1</source>
