@@ -35,10 +35,7 @@ class TemporaryOutput
 public:
     explicit TemporaryOutput(const QString &final_path)
         : path(create_temporary_output(final_path, &error)), lock_(temporary_output_lock_path(path))
-    {
-        if (!path.isEmpty())
-            lock_.tryLock(0);
-    }
+    {}
     ~TemporaryOutput()
     {
         if (!kept_ && !path.isEmpty())
@@ -53,6 +50,15 @@ public:
         const QString failure = replace_file(path, final_path);
         kept_ = failure.isEmpty();
         return failure;
+    }
+
+    // Taken once FFmpeg runs, not before: QLockFile syncs its file to disk, which on a busy
+    // disk takes longer than the rest of an encode's start. Until then nothing removes the
+    // file, as only outputs an hour old count as left behind.
+    void hold_lock()
+    {
+        if (!path.isEmpty() && !lock_.isLocked())
+            lock_.tryLock(0);
     }
 
     QString error; // why the file could not be created; `path` is empty then
@@ -105,6 +111,10 @@ void CompressionWorker::run()
 
 double CompressionWorker::_get_video_duration()
 {
+    if (known_source && known_source->duration > 0.0) {
+        source_ = *known_source;
+        return source_.duration;
+    }
     // Size, rotation, rate and transfer come with the duration, for the price of one probe.
     source_ = probe_source(ffprobe_path_for(ffmpeg_path), input_path, probe_timeout_ms, is_cancelled);
     return source_.duration;
@@ -134,7 +144,8 @@ void CompressionWorker::_encode(double duration)
     const QStringList command =
         build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
     Q_EMIT signals.status(tr("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
-    if (!_run_ffmpeg(command, duration, {0.0, 1.0, tr("Compressing..."), false}))
+    if (!_run_ffmpeg(command, duration, {0.0, 1.0, tr("Compressing..."), false},
+                     [&temporary] { temporary.hold_lock(); }))
         return;
     const QString failure = temporary.move_to(output_path);
     if (!failure.isEmpty()) {
@@ -186,6 +197,7 @@ void CompressionWorker::_encode_fit(double duration)
     last_messages_.clear();
     reason_messages_.clear();
     const auto result_bytes = [&] { return QFileInfo(temporary.path).size(); };
+    const auto lock_output = [&temporary] { temporary.hold_lock(); };
     const auto deliver = [&] {
         const QString failure = temporary.move_to(output_path);
         if (!failure.isEmpty()) {
@@ -207,7 +219,7 @@ void CompressionWorker::_encode_fit(double duration)
             const QStringList command =
                 build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
             Q_EMIT signals.status(tr("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
-            if (!_run_ffmpeg(command, duration, {0.0, 1.0, tr("Compressing..."), false}))
+            if (!_run_ffmpeg(command, duration, {0.0, 1.0, tr("Compressing..."), false}, lock_output))
                 return;
             if (result_bytes() <= fit_plan.target_bytes) {
                 deliver();
@@ -233,11 +245,11 @@ void CompressionWorker::_encode_fit(double duration)
     constexpr double encode_weight = 1.0 - analyse_weight;
     Q_EMIT signals.status(tr("Pass 1 of 2: analysing..."));
     if (!_run_ffmpeg(command(FitPass::Analyse, fit_plan.video_bitrate), duration,
-                     {0.0, analyse_weight, tr("Pass 1 of 2: analysing..."), hold}))
+                     {0.0, analyse_weight, tr("Pass 1 of 2: analysing..."), hold}, lock_output))
         return;
     Q_EMIT signals.status(tr("Pass 2 of 2: encoding..."));
     if (!_run_ffmpeg(command(FitPass::Encode, fit_plan.video_bitrate), duration,
-                     {analyse_weight, encode_weight, tr("Pass 2 of 2: encoding..."), hold}))
+                     {analyse_weight, encode_weight, tr("Pass 2 of 2: encoding..."), hold}, lock_output))
         return;
     const qint64 first = result_bytes();
     if (first <= fit_plan.target_bytes) {
@@ -250,7 +262,7 @@ void CompressionWorker::_encode_fit(double duration)
     const int retry_rate = retry_video_bitrate(fit_plan.video_bitrate, fit_plan.target_bytes, first);
     Q_EMIT signals.status(tr("Pass 2 again, at a lower bitrate..."));
     if (!_run_ffmpeg(command(FitPass::Encode, retry_rate), duration,
-                     {1.0, encode_weight, tr("Pass 2 again, at a lower bitrate..."), true}))
+                     {1.0, encode_weight, tr("Pass 2 again, at a lower bitrate..."), true}, lock_output))
         return;
     const qint64 second = result_bytes();
     if (second <= fit_plan.target_bytes) {
@@ -261,7 +273,8 @@ void CompressionWorker::_encode_fit(double duration)
     Q_EMIT signals.error(fit_failure_text(fit_under_mb, std::min(first, second)));
 }
 
-bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration, const RunSpan &span)
+bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration, const RunSpan &span,
+                                    const std::function<void()> &started)
 {
     ChildProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
@@ -271,6 +284,7 @@ bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration,
         Q_EMIT signals.error(tr("Compression error: %1").arg(ffmpeg.errorString()));
         return false;
     }
+    started();
 
     const auto cancelled = [&] {
         if (!is_cancelled)
