@@ -220,7 +220,7 @@ Size: %2 MB → Fits under %3 MB</source>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation>圧縮後のファイルはこのサイズより小さくなります。ここでの 1 MB は 1,000,000 バイト（小さい方の解釈）なので、上限がどちらの意味でも、上限未満の結果は収まります。</translation>
+        <translation>圧縮後のファイルはこのサイズ未満になります。ここでの 1 MB は 1,000,000 バイト（小さい方の解釈）なので、上限がどちらの意味であっても、上限未満の結果は必ず収まります。</translation>
     </message>
 </context>
 <context>
@@ -313,7 +313,7 @@ Size: %2 MB → Fits under %3 MB</source>
     <name>QueueController</name>
     <message>
         <source>Upload each when compressed</source>
-        <translation>圧縮ごとにアップロード</translation>
+        <translation>圧縮後に順次アップロード</translation>
     </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
@@ -1373,7 +1373,7 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Upload each result</source>
-        <translation>結果をそれぞれアップロード</translation>
+        <translation>結果を順次アップロード</translation>
     </message>
     <message>
         <source>Queue of videos</source>
