@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +81,7 @@ void TestWindowLayout::initTestCase()
 {
     start_dir_ = QDir::currentPath();
     QApplication::setQuitOnLastWindowClosed(false);
+    Q_INIT_RESOURCE(vantor_translations);
 }
 
 void TestWindowLayout::init()
@@ -102,16 +104,29 @@ void TestWindowLayout::nothing_overlaps_data()
 {
     QTest::addColumn<QSize>("size"); // empty: as it opens
     QTest::addColumn<bool>("queue");
-    QTest::newRow("minimum 650x550") << QSize(650, 550) << false;
-    QTest::newRow("as it opens") << QSize() << false;
-    QTest::newRow("wide and short") << QSize(1200, 550) << false;
-    QTest::newRow("minimum, with a queue") << QSize(650, 550) << true;
+    QTest::addColumn<QString>("language"); // empty: the English source texts
+    QTest::newRow("minimum 650x550") << QSize(650, 550) << false << QString();
+    QTest::newRow("as it opens") << QSize() << false << QString();
+    QTest::newRow("wide and short") << QSize(1200, 550) << false << QString();
+    QTest::newRow("minimum, with a queue") << QSize(650, 550) << true << QString();
+    // Translations run longer than the English; at the minimum size they must still fit.
+    for (const char *language : {"de", "fr", "es", "pt_BR", "ru", "zh_CN", "ja"}) {
+        QTest::addRow("minimum, %s", language) << QSize(650, 550) << false << QString::fromLatin1(language);
+        QTest::addRow("minimum, with a queue, %s", language)
+            << QSize(650, 550) << true << QString::fromLatin1(language);
+    }
 }
 
 void TestWindowLayout::nothing_overlaps()
 {
     QFETCH(QSize, size);
     QFETCH(bool, queue);
+    QFETCH(QString, language);
+    QTranslator translator; // leaves the application when it goes out of scope
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(":/i18n/vantor_" + language));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
     VideoCompressorApp window;
     if (size.isValid())
         window.resize(size);
