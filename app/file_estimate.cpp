@@ -3,6 +3,7 @@
 #include "common/size_format.h"
 #include "compression/fit_report.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 int nominal_ratio(const QString &preset_key)
@@ -27,27 +28,30 @@ FileEstimate estimate_file(qint64 bytes, const QString &preset_key)
 
 QString file_label_text(const QString &name, const FileEstimate &e)
 {
-    return QStringLiteral("Selected: %1\nSize: %2 MB → Estimated: ~%3 MB (%4x compression)")
+    return QCoreApplication::translate("FileEstimate",
+                                       "Selected: %1\nSize: %2 MB → Estimated: ~%3 MB (%4x compression)")
         .arg(name, fixed(e.size_mb, 2), fixed(e.estimated_mb, 2), QString::number(e.ratio));
 }
 
 QString loaded_log_text(const QString &name, const FileEstimate &e)
 {
-    return QStringLiteral("📁 Loaded: %1 (%2 MB)").arg(name, fixed(e.size_mb, 2));
+    return QCoreApplication::translate("FileEstimate", "📁 Loaded: %1 (%2 MB)").arg(name, fixed(e.size_mb, 2));
 }
 
 QString target_log_text(const FileEstimate &e)
 {
-    return QStringLiteral("📊 Target: ~%1 MB (%2x compression)").arg(fixed(e.estimated_mb, 2), QString::number(e.ratio));
+    return QCoreApplication::translate("FileEstimate", "📊 Target: ~%1 MB (%2x compression)")
+        .arg(fixed(e.estimated_mb, 2), QString::number(e.ratio));
 }
 
 QString fit_file_label_text(const QString &name, const FileEstimate &e, double limit_mb)
 {
-    return QStringLiteral("Selected: %1\nSize: %2 MB → Fits under %3 MB")
+    return QCoreApplication::translate("FileEstimate", "Selected: %1\nSize: %2 MB → Fits under %3 MB")
         .arg(name, fixed(e.size_mb, 2), fit_limit_text(limit_mb));
 }
 
 QString fit_target_log_text(double limit_mb)
 {
-    return QStringLiteral("📊 Target: under %1 MB (1 MB = 1,000,000 bytes)").arg(fit_limit_text(limit_mb));
+    return QCoreApplication::translate("FileEstimate", "📊 Target: under %1 MB (1 MB = 1,000,000 bytes)")
+        .arg(fit_limit_text(limit_mb));
 }

@@ -1,14 +1,14 @@
 #include "app/fit_under_row.h"
 
+#include "common/atomic_file.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -26,19 +26,19 @@ FitUnderRow::FitUnderRow(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("fit_under_row"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    fit_under_check = new QCheckBox(QStringLiteral("Fit under"), this);
+    fit_under_check = new QCheckBox(tr("Fit under"), this);
     fit_under_check->setObjectName(QStringLiteral("fit_under_check"));
     layout->addWidget(fit_under_check);
     fit_under_spin = new QDoubleSpinBox(this);
     fit_under_spin->setObjectName(QStringLiteral("fit_under_spin"));
     fit_under_spin->setRange(min_limit_mb, max_limit_mb);
     fit_under_spin->setDecimals(1);
-    fit_under_spin->setSuffix(QStringLiteral(" MB"));
+    fit_under_spin->setSuffix(tr(" MB"));
     fit_under_spin->setValue(default_limit_mb);
     fit_under_spin->setEnabled(false);
-    const QString tip = QStringLiteral(
-        "The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a "
-        "result under the limit fits it however the limit is meant.");
+    const QString tip =
+        tr("The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a "
+           "result under the limit fits it however the limit is meant.");
     fit_under_spin->setToolTip(tip);
     fit_under_check->setToolTip(tip);
     layout->addWidget(fit_under_spin);
@@ -91,14 +91,10 @@ void FitUnderRow::_load()
 void FitUnderRow::_save()
 {
     const QString path = config_path();
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QJsonObject object;
     object.insert(QStringLiteral("version"), file_version);
     object.insert(QStringLiteral("enabled"), fit_under_check->isChecked());
     object.insert(QStringLiteral("limit_mb"), fit_under_spin->value());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(object).toJson());
-    file.commit(); // a failed write keeps the previous file; the choice still holds for this run
+    // A failed write keeps the previous file; the choice still holds for this run.
+    write_file_atomically(path, QJsonDocument(object).toJson(), FileAccess::Default);
 }

@@ -18,14 +18,13 @@
 HistoryDialog::HistoryDialog(const QString &path, QWidget *parent)
     : QDialog(parent), open_url([](const QUrl &url) { return QDesktopServices::openUrl(url); }), path_(path)
 {
-    setWindowTitle(QStringLiteral("Upload History"));
+    setWindowTitle(tr("Upload History"));
     resize(760, 360);
     auto *layout = new QVBoxLayout(this);
     history_view = new QTreeWidget(this);
     history_view->setObjectName(QStringLiteral("history_view"));
     history_view->setRootIsDecorated(false);
-    history_view->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("File"), QStringLiteral("Size"),
-                                   QStringLiteral("Destination"), QStringLiteral("Link")});
+    history_view->setHeaderLabels({tr("Time"), tr("File"), tr("Size"), tr("Destination"), tr("Link")});
     history_view->header()->setStretchLastSection(true);
     layout->addWidget(history_view);
 
@@ -36,11 +35,11 @@ HistoryDialog::HistoryDialog(const QString &path, QWidget *parent)
         button->setAutoDefault(false);
         actions->addWidget(button);
     };
-    add_button(copy_btn, QStringLiteral("copy_btn"), QStringLiteral("Copy Link"));
-    add_button(open_btn, QStringLiteral("open_btn"), QStringLiteral("Open in Browser"));
-    add_button(delete_btn, QStringLiteral("delete_btn"), QStringLiteral("Delete from Server…"));
+    add_button(copy_btn, QStringLiteral("copy_btn"), tr("Copy Link"));
+    add_button(open_btn, QStringLiteral("open_btn"), tr("Open in Browser"));
+    add_button(delete_btn, QStringLiteral("delete_btn"), tr("Delete from Server…"));
     actions->addStretch();
-    add_button(clear_btn, QStringLiteral("clear_btn"), QStringLiteral("Clear History"));
+    add_button(clear_btn, QStringLiteral("clear_btn"), tr("Clear History"));
     layout->addLayout(actions);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -64,9 +63,9 @@ void HistoryDialog::_fill()
         auto *item = new QTreeWidgetItem(history_view);
         item->setText(0, entry.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
         item->setText(1, entry.file_name);
-        item->setText(2, fixed(to_megabytes(entry.size), 2) + QStringLiteral(" MB"));
+        item->setText(2, tr("%1 MB").arg(fixed(to_megabytes(entry.size), 2)));
         item->setText(3, entry.destination);
-        item->setText(4, entry.link.isEmpty() ? QStringLiteral("(no link)") : entry.link);
+        item->setText(4, entry.link.isEmpty() ? tr("(no link)") : entry.link);
     }
     if (!entries_.isEmpty())
         history_view->setCurrentItem(history_view->topLevelItem(0));
@@ -105,23 +104,23 @@ void HistoryDialog::open_deletion_link()
     const HistoryEntry *entry = _selected();
     if (!entry || entry->deletion_link.isEmpty())
         return;
-    if (!ask_question(this, QStringLiteral("Delete from Server"),
-                      QStringLiteral("Open the deletion link of %1 on %2? The server may delete the file at once.")
+    if (!ask_question(this, tr("Delete from Server"),
+                      tr("Open the deletion link of %1 on %2? The server may delete the file at once.")
                           .arg(entry->file_name, entry->destination),
-                      QStringLiteral("Open Deletion Link"), QStringLiteral("Cancel")))
+                      tr("Open Deletion Link"), tr("Cancel")))
         return;
     open_url(QUrl(entry->deletion_link, QUrl::StrictMode));
 }
 
 void HistoryDialog::clear()
 {
-    if (!ask_question(this, QStringLiteral("Clear History"),
-                      QStringLiteral("Remove every upload from the history? The uploaded files stay on the servers."),
-                      QStringLiteral("Clear History"), QStringLiteral("Cancel")))
+    if (!ask_question(this, tr("Clear History"),
+                      tr("Remove every upload from the history? The uploaded files stay on the servers."),
+                      tr("Clear History"), tr("Cancel")))
         return;
     const QString failure = clear_history(path_);
     if (!failure.isEmpty())
-        show_message_box(this, QMessageBox::Warning, QStringLiteral("Clear History"),
-                         QStringLiteral("The history could not be cleared: %1").arg(failure));
+        show_message_box(this, QMessageBox::Warning, tr("Clear History"),
+                         tr("The history could not be cleared: %1").arg(failure));
     _fill();
 }

@@ -20,6 +20,7 @@
 #include "upload/upload_worker.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -29,7 +30,6 @@
 
 namespace {
 const QString percent_only = QStringLiteral("%p%");
-const QString compression_cancelled = QStringLiteral("Compression cancelled");
 // While the window's own upload runs, or the token is not known yet, the queue's next
 // upload waits; it looks again this often.
 constexpr int upload_retry_ms = 500;
@@ -45,11 +45,6 @@ void add_sample(QVector<ProgressSample> &samples, const QElapsedTimer &clock, do
         samples.remove(0, samples.size() - kept + 1);
     samples.append({static_cast<double>(clock.nsecsElapsed()) / 1e9, done, speed});
 }
-
-QString videos(int n)
-{
-    return n == 1 ? QStringLiteral("1 video") : QStringLiteral("%1 videos").arg(n);
-}
 } // namespace
 
 QueueController::QueueController(VideoCompressorApp *window)
@@ -59,7 +54,7 @@ QueueController::QueueController(VideoCompressorApp *window)
     panel_->setObjectName(QStringLiteral("queue_panel"));
     auto *layout = new QVBoxLayout(panel_);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto_upload_check = new QCheckBox(QStringLiteral("Upload each when compressed"), panel_);
+    auto_upload_check = new QCheckBox(tr("Upload each when compressed"), panel_);
     auto_upload_check->setObjectName(QStringLiteral("auto_upload_check"));
     auto_upload_check->setChecked(read_upload_each(options_path_));
     layout->addWidget(auto_upload_check);
@@ -75,7 +70,7 @@ QueueController::QueueController(VideoCompressorApp *window)
     connect(auto_upload_check, &QCheckBox::toggled, this, [this](bool on) {
         const QString error = write_upload_each(options_path_, on);
         if (!error.isEmpty())
-            window_->log(QStringLiteral("❌ Error saving the queue's options: %1").arg(error));
+            window_->log(tr("❌ Error saving the queue's options: %1").arg(error));
         // Results already waiting go up now, when the queue runs.
         _pump();
         Q_EMIT controls_changed();
@@ -138,9 +133,8 @@ void QueueController::take_in(const QStringList &paths)
         return ffprobe;
     });
     if (intake.skipped > 0)
-        window_->log(intake.skipped == 1
-                         ? QStringLiteral("⚠️ Skipped 1 file that is not a video")
-                         : QStringLiteral("⚠️ Skipped %1 files that are not videos").arg(intake.skipped));
+        window_->log(intake.skipped == 1 ? tr("⚠️ Skipped 1 file that is not a video")
+                                         : tr("⚠️ Skipped %1 files that are not videos").arg(intake.skipped));
     if (intake.videos.isEmpty())
         return;
     if (!pending && intake.videos.size() == 1) {
@@ -154,16 +148,19 @@ void QueueController::take_in(const QStringList &paths)
         model_.clear();
     const QueueModel::Added added = model_.add_videos(intake.videos);
     for (int row : added.numbered) {
-        window_->log(QStringLiteral("⚠️ %1 shares its name with another video: it is saved as %2")
+        window_->log(tr("⚠️ %1 shares its name with another video: it is saved as %2")
                          .arg(_name(row), QFileInfo(model_.item(row).output_path).fileName()));
     }
     if (added.duplicates > 0)
-        window_->log(QStringLiteral("⚠️ Skipped %1 already in the queue").arg(videos(added.duplicates)));
+        window_->log(added.duplicates == 1 ? tr("⚠️ Skipped 1 video already in the queue")
+                                           : tr("⚠️ Skipped %1 videos already in the queue").arg(added.duplicates));
     if (added.added > 0) {
         qint64 bytes = 0;
         for (int row = model_.size() - added.added; row < model_.size(); ++row)
             bytes += model_.item(row).size_bytes;
-        window_->log(QStringLiteral("📁 Queued %1 (%2 MB)").arg(videos(added.added), fixed(to_megabytes(bytes), 2)));
+        const QString megabytes = fixed(to_megabytes(bytes), 2);
+        window_->log(added.added == 1 ? tr("📁 Queued 1 video (%1 MB)").arg(megabytes)
+                                      : tr("📁 Queued %1 videos (%2 MB)").arg(QString::number(added.added), megabytes));
     }
     _update_panel();
     _update_queue_status();
@@ -176,7 +173,7 @@ void QueueController::start_up(const QStringList &paths)
 {
     QueueFileRead read = read_queue_file(queue_path_);
     if (!read.problem.isEmpty())
-        window_->log(QStringLiteral("⚠️ The saved queue could not be read (%1); it was set aside as %2.bad")
+        window_->log(tr("⚠️ The saved queue could not be read (%1); it was set aside as %2.bad")
                          .arg(read.problem, QFileInfo(queue_path_).fileName()));
     // What was running when the app ended starts again; nothing finished is redone.
     for (QueueItem &item : read.items) {
@@ -192,14 +189,14 @@ void QueueController::start_up(const QStringList &paths)
     }
     bool resume = false;
     if (n > 0) {
-        const QString text = n == 1 ? QStringLiteral("Resume the 1 video left from last time?")
-                                    : QStringLiteral("Resume the %1 videos left from last time?").arg(n);
-        resume = ask_question(window_, QStringLiteral("Resume Queue"), text, QStringLiteral("Resume"),
-                              QStringLiteral("Discard"));
+        const QString text = n == 1 ? tr("Resume the 1 video left from last time?")
+                                    : tr("Resume the %1 videos left from last time?").arg(n);
+        resume = ask_question(window_, tr("Resume Queue"), text, tr("Resume"), tr("Discard"));
     }
     if (resume) {
         model_.replace_all(read.items);
-        window_->log(QStringLiteral("📁 Resuming %1 left from last time").arg(videos(n)));
+        window_->log(n == 1 ? tr("📁 Resuming 1 video left from last time")
+                            : tr("📁 Resuming %1 videos left from last time").arg(n));
         _update_panel();
         Q_EMIT controls_changed();
     } else if (!read.items.isEmpty()) {
@@ -218,17 +215,17 @@ void QueueController::start()
     if (left() == 0)
         return;
     if (upload_each() && !window_->upload_target_set()) {
-        show_message_box(window_, QMessageBox::Warning, QStringLiteral("No Server URL"),
-                         QStringLiteral("Please configure the server URL in Settings before uploading."));
+        show_message_box(window_, QMessageBox::Warning, tr("No Server URL"),
+                         tr("Please configure the server URL in Settings before uploading."));
         window_->open_settings();
         return;
     }
     ffmpeg_ = find_ffmpeg();
     if (ffmpeg_.isEmpty()) {
-        show_message_box(window_, QMessageBox::Critical, QStringLiteral("FFmpeg Not Found"),
-                         QStringLiteral("FFmpeg binary not found. Please ensure ffmpeg is in the same directory as "
-                                        "this app or in your system PATH.\n\nDownload FFmpeg from: "
-                                        "https://ffmpeg.org/download.html"));
+        show_message_box(window_, QMessageBox::Critical, tr("FFmpeg Not Found"),
+                         tr("FFmpeg binary not found. Please ensure ffmpeg is in the same directory as "
+                            "this app or in your system PATH.\n\nDownload FFmpeg from: "
+                            "https://ffmpeg.org/download.html"));
         return;
     }
     running_ = true;
@@ -236,8 +233,8 @@ void QueueController::start()
     finished_bytes_ = 0.0;
     finished_seconds_ = 0.0;
     const QString preset = window_->settings.value(QStringLiteral("compression_preset"), QStringLiteral("fast"));
-    window_->log(QStringLiteral("🔥 Starting EXTREME compression - %1 mode...").arg(preset));
-    window_->log(QStringLiteral("⚠️ This will significantly reduce quality for maximum compression!"));
+    window_->log(tr("🔥 Starting EXTREME compression - %1 mode...").arg(preset));
+    window_->log(tr("⚠️ This will significantly reduce quality for maximum compression!"));
     Q_EMIT controls_changed();
     _pump();
 }
@@ -299,7 +296,8 @@ void QueueController::_start_compression(int row)
     window_->compress_status->setText(QString());
     compression_->start();
     Q_EMIT controls_changed();
-    window_->log(QStringLiteral("🔥 Compressing %1 (%2 of %3)").arg(_name(row)).arg(row + 1).arg(model_.size()));
+    window_->log(
+        tr("🔥 Compressing %1 (%2 of %3)").arg(_name(row), QString::number(row + 1), QString::number(model_.size())));
 }
 
 void QueueController::_compression_progress(int value)
@@ -329,7 +327,7 @@ void QueueController::_compression_finished(const QString &output_path)
     compression_job_ = JobState::Done;
     window_->compress_progress->setFormat(percent_only);
     window_->compress_status->setText(compression_status_text(summary));
-    window_->log(QStringLiteral("✅ Compression complete: %1 → %2 MB (%3x compression)")
+    window_->log(tr("✅ Compression complete: %1 → %2 MB (%3x compression)")
                      .arg(QFileInfo(output_path).fileName(), fixed(summary.compressed_mb, 2), fixed(summary.ratio, 1)));
     if (compression_ && compression_->fit_under_mb > 0.0)
         window_->log(QStringLiteral("✅ ") + fit_result_line(QFileInfo(output_path).size(), compression_->fit_under_mb));
@@ -344,19 +342,19 @@ void QueueController::_compression_error(const QString &message)
     if (row < 0)
         return;
     window_->compress_progress->setFormat(percent_only);
-    if (compression_job_ == JobState::Cancelling && message == compression_cancelled) {
+    if (compression_job_ == JobState::Cancelling && message == CompressionWorker::cancelled_text()) {
         compression_job_ = JobState::Idle;
         model_.set_state(row, QueueState::Cancelled);
-        window_->compress_status->setText(compression_cancelled);
-        window_->log(QStringLiteral("⚠️ Compression cancelled: %1").arg(_name(row)));
+        window_->compress_status->setText(tr("Compression cancelled"));
+        window_->log(tr("⚠️ Compression cancelled: %1").arg(_name(row)));
     } else {
         compression_job_ = JobState::Failed;
         model_.set_failed(row, message);
-        window_->compress_status->setText(QStringLiteral("❌ Error: %1").arg(message));
-        window_->log(QStringLiteral("❌ Compression error: %1: %2").arg(_name(row), message));
+        window_->compress_status->setText(tr("❌ Error: %1").arg(message));
+        window_->log(tr("❌ Compression error: %1: %2").arg(_name(row), message));
         if (compression_) {
             for (const QString &line : qAsConst(compression_->ffmpeg_messages))
-                window_->log(QStringLiteral("❌ FFmpeg: %1").arg(line));
+                window_->log(tr("❌ FFmpeg: %1").arg(line));
         }
     }
     _pump();
@@ -395,11 +393,10 @@ bool QueueController::_token_ready(int row)
             failure = VideoCompressorApp::token_failure_text(read_error);
         }
     } else if (token_clock_.elapsed() > token_wait_ms) {
-        failure = VideoCompressorApp::token_failure_text(
-            QStringLiteral("it did not answer within %1 s").arg(token_wait_ms / 1000));
+        failure = VideoCompressorApp::token_failure_text(tr("it did not answer within %1 s").arg(token_wait_ms / 1000));
     }
     if (failure.isEmpty()) {
-        window_->upload_status->setText(QStringLiteral("Waiting for the credential store…"));
+        window_->upload_status->setText(tr("Waiting for the credential store…"));
         _wait_and_pump();
         return false;
     }
@@ -407,8 +404,8 @@ bool QueueController::_token_ready(int row)
     token_clock_.invalidate();
     const QString name = QFileInfo(model_.item(row).output_path).fileName();
     model_.set_failed(row, failure);
-    window_->upload_status->setText(QStringLiteral("❌ Error: %1").arg(failure));
-    window_->log(QStringLiteral("❌ Upload error: %1: %2").arg(name, failure));
+    window_->upload_status->setText(tr("❌ Error: %1").arg(failure));
+    window_->log(tr("❌ Upload error: %1: %2").arg(name, failure));
     // The next result may try again; the store may answer by then.
     QTimer::singleShot(0, this, &QueueController::_pump);
     return false;
@@ -446,7 +443,7 @@ void QueueController::_upload_ready(quint64 generation, UploadWorker *worker, co
         return;
     }
     if (!worker) {
-        _upload_error(QStringLiteral("Upload error: ") + problem);
+        _upload_error(tr("Upload error: %1").arg(problem));
         return;
     }
     _launch_upload(worker, generation);
@@ -475,14 +472,14 @@ void QueueController::_launch_upload(UploadWorker *worker, quint64 generation)
     // Sent all the same: the user may trust the network in between.
     if (!clear_token_said_ && token_sent_in_clear(upload_->server_url, upload_->auth_token)) {
         clear_token_said_ = true;
-        window_->log(QStringLiteral("⚠️ The token is sent unencrypted: use an https:// address"));
+        window_->log(tr("⚠️ The token is sent unencrypted: use an https:// address"));
     }
     upload_->start();
     const QString where = upload_->destination.name.isEmpty()
                               ? mask_url_password(upload_->server_url)
                               : QStringLiteral("%1 (%2)").arg(upload_->destination.name,
                                                               mask_url_password(upload_->destination.request_url));
-    window_->log(QStringLiteral("☁️ Uploading %1 to %2...").arg(QFileInfo(upload_->file_path).fileName(), where));
+    window_->log(tr("☁️ Uploading %1 to %2...").arg(QFileInfo(upload_->file_path).fileName(), where));
 }
 
 void QueueController::_upload_progress(int value)
@@ -512,9 +509,9 @@ void QueueController::_upload_finished(const QString &message)
     upload_job_ = JobState::Done;
     window_->upload_progress->setFormat(percent_only);
     window_->upload_status->setText(QStringLiteral("✅ %1").arg(message));
-    window_->log(QStringLiteral("✅ %1: %2").arg(name, message));
+    window_->log(tr("✅ %1: %2").arg(name, message));
     if (!link.isEmpty())
-        window_->log(QStringLiteral("🔗 Link: %1").arg(link));
+        window_->log(tr("🔗 Link: %1").arg(link));
     _pump();
     Q_EMIT controls_changed();
 }
@@ -529,8 +526,8 @@ void QueueController::_upload_error(const QString &message)
     model_.set_failed(row, message);
     upload_job_ = JobState::Failed;
     window_->upload_progress->setFormat(percent_only);
-    window_->upload_status->setText(QStringLiteral("❌ Error: %1").arg(message));
-    window_->log(QStringLiteral("❌ Upload error: %1: %2").arg(name, message));
+    window_->upload_status->setText(tr("❌ Error: %1").arg(message));
+    window_->log(tr("❌ Upload error: %1: %2").arg(name, message));
     if (upload_ && sender() == &upload_->signals && !upload_->hint.isEmpty())
         window_->log(upload_->hint);
     _pump();
@@ -553,8 +550,8 @@ void QueueController::_upload_cancelled()
         return;
     model_.set_state(row, QueueState::Cancelled);
     window_->upload_progress->setFormat(percent_only);
-    window_->upload_status->setText(QStringLiteral("Upload cancelled"));
-    window_->log(QStringLiteral("⚠️ Upload cancelled: %1").arg(_name(row)));
+    window_->upload_status->setText(tr("Upload cancelled"));
+    window_->log(tr("⚠️ Upload cancelled: %1").arg(_name(row)));
     _pump();
     Q_EMIT controls_changed();
 }
@@ -563,10 +560,10 @@ void QueueController::_finish()
 {
     running_ = false;
     const QString summary = queue_summary_text(model_.counts());
-    window_->log(QStringLiteral("✅ Queue finished: %1").arg(summary));
+    window_->log(tr("✅ Queue finished: %1").arg(summary));
     if (!notifier_)
         notifier_ = new DesktopNotifier(this);
-    notifier_->notify(QStringLiteral("Queue Finished"), summary);
+    notifier_->notify(tr("Queue Finished"), summary);
     _update_queue_status();
     Q_EMIT controls_changed();
 }
@@ -664,7 +661,7 @@ void QueueController::_save()
     }
     const QString error = write_queue_file(queue_path_, model_.items());
     if (!error.isEmpty())
-        window_->log(QStringLiteral("❌ Error saving the queue: %1").arg(error));
+        window_->log(tr("❌ Error saving the queue: %1").arg(error));
 }
 
 void QueueController::_update_panel()

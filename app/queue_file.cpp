@@ -1,12 +1,13 @@
 #include "app/queue_file.h"
 
+#include "common/atomic_file.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -26,19 +27,19 @@ bool fail(QString *problem, const QString &why)
 bool read_item(const QJsonValue &value, QueueItem *item, QString *problem)
 {
     if (!value.isObject())
-        return fail(problem, QStringLiteral("an item is not an object"));
+        return fail(problem, QCoreApplication::translate("QueueFile", "an item is not an object"));
     const QJsonObject object = value.toObject();
     const QJsonValue input = object.value(QLatin1String("input"));
     const QJsonValue output = object.value(QLatin1String("output"));
     if (!input.isString() || input.toString().isEmpty() || !output.isString() || output.toString().isEmpty())
-        return fail(problem, QStringLiteral("an item lacks its input or output path"));
+        return fail(problem, QCoreApplication::translate("QueueFile", "an item lacks its input or output path"));
     if (!queue_state_from_key(object.value(QLatin1String("state")).toString(), &item->state))
-        return fail(problem, QStringLiteral("an item has an unknown state"));
+        return fail(problem, QCoreApplication::translate("QueueFile", "an item has an unknown state"));
     const double size = object.value(QLatin1String("size")).toDouble(-1.0);
     const double ratio = object.value(QLatin1String("ratio")).toDouble(0.0);
     // Checked before converting: a double outside qint64's range has no defined conversion.
     if (!std::isfinite(size) || size < 0 || size > max_size || !std::isfinite(ratio) || ratio < 0)
-        return fail(problem, QStringLiteral("an item has an invalid size or ratio"));
+        return fail(problem, QCoreApplication::translate("QueueFile", "an item has an invalid size or ratio"));
     item->input_path = input.toString();
     item->output_path = output.toString();
     item->size_bytes = static_cast<qint64>(size);
@@ -85,16 +86,16 @@ bool parse_queue(const QByteArray &content, QVector<QueueItem> *items, QString *
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)
-        return fail(problem, QStringLiteral("not JSON (%1)").arg(error.errorString()));
+        return fail(problem, QCoreApplication::translate("QueueFile", "not JSON (%1)").arg(error.errorString()));
     if (!doc.isObject())
-        return fail(problem, QStringLiteral("not a JSON object"));
+        return fail(problem, QCoreApplication::translate("QueueFile", "not a JSON object"));
     const QJsonObject root = doc.object();
     const QJsonValue version = root.value(QLatin1String("version"));
     if (!version.isDouble() || version.toDouble() != queue_file_version)
-        return fail(problem, QStringLiteral("not version %1").arg(queue_file_version));
+        return fail(problem, QCoreApplication::translate("QueueFile", "not version %1").arg(queue_file_version));
     const QJsonValue list = root.value(QLatin1String("items"));
     if (!list.isArray())
-        return fail(problem, QStringLiteral("no item list"));
+        return fail(problem, QCoreApplication::translate("QueueFile", "no item list"));
     QVector<QueueItem> read;
     const QJsonArray array = list.toArray();
     read.reserve(array.size());
@@ -110,15 +111,8 @@ bool parse_queue(const QByteArray &content, QVector<QueueItem> *items, QString *
 
 QString write_queue_file(const QString &path, const QVector<QueueItem> &items)
 {
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(serialize_queue(items));
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    // Paths and links may be private: the queue is the user's alone.
+    return write_file_atomically(path, serialize_queue(items), FileAccess::OwnerOnly);
 }
 
 QueueFileRead read_queue_file(const QString &path)
@@ -131,7 +125,8 @@ QueueFileRead read_queue_file(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         problem = file.errorString();
     } else if (file.size() > max_file_bytes) {
-        problem = QStringLiteral("larger than %1 MiB").arg(max_file_bytes / (qint64{1024} * 1024));
+        problem =
+            QCoreApplication::translate("QueueFile", "larger than %1 MiB").arg(max_file_bytes / (qint64{1024} * 1024));
     } else {
         const QByteArray content = file.read(max_file_bytes + 1);
         file.close();
@@ -143,7 +138,7 @@ QueueFileRead read_queue_file(const QString &path)
     const QString bad = path + QStringLiteral(".bad");
     QFile::remove(bad);
     if (!QFile::rename(path, bad))
-        problem += QStringLiteral("; it could not be moved to %1").arg(bad);
+        problem = QCoreApplication::translate("QueueFile", "%1; it could not be moved to %2").arg(problem, bad);
     result.problem = problem;
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "common/size_format.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -44,35 +45,37 @@ bool queue_state_final(QueueState state)
 
 QString queue_state_text(const QueueItem &item)
 {
-    const QString ratio = QStringLiteral("compressed → %1x").arg(fixed(item.ratio, 1));
+    const QString ratio = fixed(item.ratio, 1);
+    const QString percent = QString::number(item.percent);
     switch (item.state) {
     case QueueState::Waiting:
-        return QStringLiteral("waiting");
+        return QCoreApplication::translate("QueueItem", "waiting");
     case QueueState::Compressing:
-        return QStringLiteral("compressing %1 %").arg(item.percent);
+        return QCoreApplication::translate("QueueItem", "compressing %1 %").arg(percent);
     case QueueState::Compressed:
-        return ratio;
+        return QCoreApplication::translate("QueueItem", "compressed → %1x").arg(ratio);
     case QueueState::Uploading:
-        return QStringLiteral("%1 · uploading %2 %").arg(ratio).arg(item.percent);
+        return QCoreApplication::translate("QueueItem", "compressed → %1x · uploading %2 %").arg(ratio, percent);
     case QueueState::Uploaded:
         if (item.link.isEmpty())
-            return QStringLiteral("%1 · uploaded").arg(ratio);
-        return QStringLiteral("%1 · uploaded: %2").arg(ratio, item.link);
+            return QCoreApplication::translate("QueueItem", "compressed → %1x · uploaded").arg(ratio);
+        return QCoreApplication::translate("QueueItem", "compressed → %1x · uploaded: %2").arg(ratio, item.link);
     case QueueState::Failed:
         // A failed upload still left a good output: say so.
         if (item.compressed)
-            return QStringLiteral("%1 · upload failed: %2").arg(ratio, item.reason);
-        return QStringLiteral("failed: %1").arg(item.reason);
+            return QCoreApplication::translate("QueueItem", "compressed → %1x · upload failed: %2")
+                .arg(ratio, item.reason);
+        return QCoreApplication::translate("QueueItem", "failed: %1").arg(item.reason);
     case QueueState::Cancelled:
         if (item.compressed)
-            return QStringLiteral("%1 · upload cancelled").arg(ratio);
-        return QStringLiteral("cancelled");
+            return QCoreApplication::translate("QueueItem", "compressed → %1x · upload cancelled").arg(ratio);
+        return QCoreApplication::translate("QueueItem", "cancelled");
     }
     return QString();
 }
 
 QString queue_row_text(const QueueItem &item)
 {
-    return QStringLiteral("%1 · %2 MB · %3")
+    return QCoreApplication::translate("QueueItem", "%1 · %2 MB · %3")
         .arg(QFileInfo(item.input_path).fileName(), fixed(to_megabytes(item.size_bytes), 2), queue_state_text(item));
 }

@@ -1,11 +1,11 @@
 #include "app/queue_options.h"
 
+#include "common/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -38,13 +38,5 @@ QString write_upload_each(const QString &path, bool upload_each)
     QJsonObject object = read_object(path);
     object.insert(QStringLiteral("version"), 1);
     object.insert(upload_each_key, upload_each);
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return write_file_atomically(path, QJsonDocument(object).toJson(QJsonDocument::Indented), FileAccess::Default);
 }

@@ -2,26 +2,33 @@
 
 #include "common/time_left.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 QString queue_status_text(int done, int total, std::optional<double> seconds_left)
 {
-    const QString count = QStringLiteral("%1 of %2").arg(done).arg(total);
     if (!seconds_left)
-        return count;
-    return QStringLiteral("%1 · %2 left").arg(count, format_time_left(*seconds_left));
+        return QCoreApplication::translate("QueueProgress", "%1 of %2").arg(done).arg(total);
+    return QCoreApplication::translate("QueueProgress", "%1 of %2 · %3 left")
+        .arg(done)
+        .arg(total)
+        .arg(format_time_left(*seconds_left));
 }
 
 QString queue_summary_text(const QueueCounts &counts)
 {
-    QString text = QStringLiteral("%1 compressed, %2 uploaded, %3 failed")
-                       .arg(counts.compressed)
-                       .arg(counts.uploaded)
-                       .arg(counts.failed);
     if (counts.cancelled > 0)
-        text += QStringLiteral(", %1 cancelled").arg(counts.cancelled);
-    return text;
+        return QCoreApplication::translate("QueueProgress", "%1 compressed, %2 uploaded, %3 failed, %4 cancelled")
+            .arg(counts.compressed)
+            .arg(counts.uploaded)
+            .arg(counts.failed)
+            .arg(counts.cancelled);
+    return QCoreApplication::translate("QueueProgress", "%1 compressed, %2 uploaded, %3 failed")
+        .arg(counts.compressed)
+        .arg(counts.uploaded)
+        .arg(counts.failed);
 }
 
 std::optional<double> queue_seconds_left(const QueuePace &pace)

@@ -56,15 +56,15 @@ void QueueView::contextMenuEvent(QContextMenuEvent *event)
         std::any_of(rows.cbegin(), rows.cend(), [this](int r) { return model_->item(r).state == QueueState::Waiting; });
 
     QMenu menu(this);
-    QAction *remove = menu.addAction(QStringLiteral("Remove"));
+    QAction *remove = menu.addAction(tr("Remove"));
     remove->setShortcut(QKeySequence::Delete);
     remove->setEnabled(any_waiting);
-    QAction *up = menu.addAction(QStringLiteral("Move Up"));
+    QAction *up = menu.addAction(tr("Move Up"));
     up->setEnabled(state == QueueState::Waiting && row > 0);
-    QAction *down = menu.addAction(QStringLiteral("Move Down"));
+    QAction *down = menu.addAction(tr("Move Down"));
     down->setEnabled(state == QueueState::Waiting && row + 1 < model_->size());
     menu.addSeparator();
-    QAction *cancel = menu.addAction(QStringLiteral("Cancel"));
+    QAction *cancel = menu.addAction(tr("Cancel"));
     cancel->setEnabled(state == QueueState::Compressing || state == QueueState::Uploading);
 
     QAction *chosen = menu.exec(event->globalPos());

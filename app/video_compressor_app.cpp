@@ -95,9 +95,17 @@ const char *const cancel_style = "QPushButton { padding: 4px 12px; background-co
 // Style sheets replace the palette, so without this rule a disabled button looks usable.
 const char *const disabled_rule = " QPushButton:disabled { background-color: #ccc; }";
 const QString percent_only = QStringLiteral("%p%");
-const QString compression_cancelled = QStringLiteral("Compression cancelled");
-const QString show_in_folder_action = QStringLiteral("Show in Folder");
-const QString other_folder_action = QStringLiteral("Choose Another Folder…");
+
+// Looked up when shown, not at start-up: the translators are installed after static initialisation.
+QString show_in_folder_action()
+{
+    return VideoCompressorApp::tr("Show in Folder");
+}
+
+QString other_folder_action()
+{
+    return VideoCompressorApp::tr("Choose Another Folder…");
+}
 
 // FFmpeg's words for an output folder that cannot take the file.
 QString folder_failure_line(const QStringList &messages)
@@ -338,9 +346,9 @@ void VideoCompressorApp::init_ui()
 
     new WindowAccess(this);
 
-    log(QStringLiteral("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
-    log(QStringLiteral("⚙️ Current level: %1").arg(preset_display_name(_preset_key())));
-    log(QStringLiteral("⚠️ WARNING: Quality will be significantly reduced for maximum compression"));
+    log(tr("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
+    log(tr("⚙️ Current level: %1").arg(preset_display_name(_preset_key())));
+    log(tr("⚠️ WARNING: Quality will be significantly reduced for maximum compression"));
 }
 
 QSize VideoCompressorApp::preferred_size() const
@@ -408,9 +416,11 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
 void VideoCompressorApp::select_file()
 {
     // Cameras write the newer kinds in capitals, and some file dialogs match case.
-    static const QString filter =
-        QStringLiteral("Video Files (*.mp4 *.avi *.mov *.mkv *.flv *.wmv *.webm *.m4v *.mts *.m2ts *.3gp *.ts *.mpg "
-                       "*.mpeg *.mxf *.MTS *.M2TS *.3GP *.TS *.MPG *.MPEG *.MXF);;All Files (*.*)");
+    static const QString patterns =
+        QStringLiteral("*.mp4 *.avi *.mov *.mkv *.flv *.wmv *.webm *.m4v *.mts *.m2ts *.3gp *.ts *.mpg "
+                       "*.mpeg *.mxf *.MTS *.M2TS *.3GP *.TS *.MPG *.MPEG *.MXF");
+    const QString filter =
+        tr("Video Files (%1)").arg(patterns) + QStringLiteral(";;") + tr("All Files (%1)").arg(QStringLiteral("*.*"));
     const QString last_folder = input_file.isEmpty() ? QString() : QFileInfo(input_file).absolutePath();
     const QString start = !last_folder.isEmpty() && QFileInfo(last_folder).isDir() ? last_folder : QDir::homePath();
     const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select Video File"), start, filter);
@@ -429,7 +439,7 @@ void VideoCompressorApp::load_file(const QString &file_path)
 {
     const QFileInfo info(file_path);
     if (file_path.isEmpty() || !info.exists()) {
-        log(QStringLiteral("❌ Error: File does not exist"));
+        log(tr("❌ Error: File does not exist"));
         return;
     }
     // A finished or failed job's bar and line belong to its own input, not to a new one.
@@ -533,8 +543,8 @@ void VideoCompressorApp::start_compression()
     // With videos queued, Compress runs the queue, after a single job still running.
     if (queue_->has_queue()) {
         if (job_active(compression_state_) || job_active(upload_state_)) {
-            show_message_box(this, QMessageBox::Warning, QStringLiteral("Job Running"),
-                             QStringLiteral("A job is still running. Please wait until it has finished."));
+            show_message_box(this, QMessageBox::Warning, tr("Job Running"),
+                             tr("A job is still running. Please wait until it has finished."));
             return;
         }
         queue_->start();
@@ -544,15 +554,15 @@ void VideoCompressorApp::start_compression()
         return;
     // A second encode would replace the running worker and could write the same file.
     if (job_active(compression_state_)) {
-        show_message_box(this, QMessageBox::Warning, QStringLiteral("Compression Running"),
-                         QStringLiteral("A compression is already running. Please wait until it has finished."));
+        show_message_box(this, QMessageBox::Warning, tr("Compression Running"),
+                         tr("A compression is already running. Please wait until it has finished."));
         return;
     }
     const QString output = _output_path_for(input_file);
     if (job_active(upload_state_) && upload_worker && QFileInfo(upload_worker->file_path) == QFileInfo(output)) {
-        show_message_box(this, QMessageBox::Warning, QStringLiteral("Upload Running"),
-                         QStringLiteral("This video's compressed file is being uploaded. Please wait until the "
-                                        "upload has finished."));
+        show_message_box(this, QMessageBox::Warning, tr("Upload Running"),
+                         tr("This video's compressed file is being uploaded. Please wait until the "
+                            "upload has finished."));
         return;
     }
 
@@ -564,20 +574,20 @@ void VideoCompressorApp::start_compression()
         log(QStringLiteral("❌ %1").arg(folder_problem));
         BoxContent box;
         box.icon = QMessageBox::Warning;
-        box.title = QStringLiteral("Cannot Write the Output");
+        box.title = tr("Cannot Write the Output");
         box.text = folder_problem;
-        box.actions = QStringList{other_folder_action};
-        if (show_message_box(this, box) == other_folder_action && _choose_output_folder(input_file))
+        box.actions = QStringList{other_folder_action()};
+        if (show_message_box(this, box) == other_folder_action() && _choose_output_folder(input_file))
             start_compression();
         return;
     }
 
     const QString ffmpeg = _find_ffmpeg();
     if (ffmpeg.isEmpty()) {
-        show_message_box(this, QMessageBox::Critical, QStringLiteral("FFmpeg Not Found"),
-                         QStringLiteral("FFmpeg binary not found. Please ensure ffmpeg is in the same directory as "
-                                        "this app or in your system PATH.\n\nDownload FFmpeg from: "
-                                        "https://ffmpeg.org/download.html"));
+        show_message_box(this, QMessageBox::Critical, tr("FFmpeg Not Found"),
+                         tr("FFmpeg binary not found. Please ensure ffmpeg is in the same directory as "
+                            "this app or in your system PATH.\n\nDownload FFmpeg from: "
+                            "https://ffmpeg.org/download.html"));
         return;
     }
 
@@ -608,14 +618,14 @@ void VideoCompressorApp::start_compression()
     _update_controls();
     compression_worker->start();
 
-    log(QStringLiteral("🔥 Starting EXTREME compression - %1 mode...").arg(running_preset_));
-    log(QStringLiteral("⚠️ This will significantly reduce quality for maximum compression!"));
+    log(tr("🔥 Starting EXTREME compression - %1 mode...").arg(running_preset_));
+    log(tr("⚠️ This will significantly reduce quality for maximum compression!"));
     if (compression_worker->fit_under_mb > 0.0) {
         const double limit = compression_worker->fit_under_mb;
-        log(QStringLiteral("📊 Target: under %1 MB, in two passes").arg(fit_limit_text(limit)));
+        log(tr("📊 Target: under %1 MB, in two passes").arg(fit_limit_text(limit)));
         // Never larger than the source: one that fits already gets the level, if its result fits too.
         if (QFileInfo(input_file).size() <= static_cast<qint64>(std::ceil(limit * fit_bytes_per_mb)))
-            log(QStringLiteral("✅ %1 already fits under %2 MB; the %3 level's result is kept only if it fits too")
+            log(tr("✅ %1 already fits under %2 MB; the %3 level's result is kept only if it fits too")
                     .arg(QFileInfo(input_file).fileName(), fit_limit_text(limit),
                          preset_display_name(running_preset_)));
     }
@@ -644,9 +654,9 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
     log(compression_log_text(summary));
     _update_controls();
     BoxContent box;
-    box.title = QStringLiteral("Compression Complete!");
+    box.title = tr("Compression Complete!");
     box.text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
-    box.actions = QStringList{show_in_folder_action};
+    box.actions = QStringList{show_in_folder_action()};
     if (compression_worker && compression_worker->fit_under_mb > 0.0) {
         const QString fit = fit_result_line(QFileInfo(output_path).size(), compression_worker->fit_under_mb);
         box.text += QStringLiteral("\n\n") + fit;
@@ -664,27 +674,27 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
 void VideoCompressorApp::compression_error(const QString &error_msg)
 {
     // The user's own Cancel is no failure.
-    if (compression_state_ == JobState::Cancelling && error_msg == compression_cancelled) {
+    if (compression_state_ == JobState::Cancelling && error_msg == CompressionWorker::cancelled_text()) {
         _compression_cancelled();
         return;
     }
     compression_state_ = JobState::Failed;
     compressed_file_complete_ = false;
     _end_compression_display();
-    compress_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
-    log(QStringLiteral("❌ Compression error: %1").arg(error_msg));
+    compress_status->setText(tr("❌ Error: %1").arg(error_msg));
+    log(tr("❌ Compression error: %1").arg(error_msg));
     BoxContent box;
     box.icon = QMessageBox::Critical;
-    box.title = QStringLiteral("Compression Error");
+    box.title = tr("Compression Error");
     box.text = error_msg;
     // FFmpeg's own words: "FFmpeg error (code 1)" alone tells a user nothing.
     if (compression_worker) {
         for (const QString &message : qAsConst(compression_worker->ffmpeg_messages))
-            log(QStringLiteral("❌ FFmpeg: %1").arg(message));
+            log(tr("❌ FFmpeg: %1").arg(message));
         // A full disk or a folder that refuses the file: another folder is the way out.
         box.informative = folder_failure_line(compression_worker->ffmpeg_messages);
         if (!box.informative.isEmpty())
-            box.actions = QStringList{other_folder_action};
+            box.actions = QStringList{other_folder_action()};
     }
     _update_controls();
     _notify_if_inactive(box.title, error_msg);
@@ -717,8 +727,8 @@ void VideoCompressorApp::_compression_cancelled()
     compressed_file_complete_ = previous_output_.complete;
     upload_unlocked_ = previous_output_.complete;
     _end_compression_display();
-    compress_status->setText(QStringLiteral("Compression cancelled"));
-    log(QStringLiteral("⚠️ Compression cancelled"));
+    compress_status->setText(tr("Compression cancelled"));
+    log(tr("⚠️ Compression cancelled"));
     _update_controls();
 }
 
@@ -731,13 +741,12 @@ void VideoCompressorApp::start_upload()
 {
     // Never send a file that an encode is still writing or that a failed encode left behind.
     if (compressed_file.isEmpty() || !compressed_file_complete_ || !QFileInfo::exists(compressed_file)) {
-        show_message_box(this, QMessageBox::Warning, QStringLiteral("No File"),
-                         QStringLiteral("Please compress a video first."));
+        show_message_box(this, QMessageBox::Warning, tr("No File"), tr("Please compress a video first."));
         return;
     }
     if (job_active(upload_state_)) {
-        show_message_box(this, QMessageBox::Warning, QStringLiteral("Upload Running"),
-                         QStringLiteral("An upload is already running. Please wait until it has finished."));
+        show_message_box(this, QMessageBox::Warning, tr("Upload Running"),
+                         tr("An upload is already running. Please wait until it has finished."));
         return;
     }
     const QString destination_id = destinations_->current_id();
@@ -758,22 +767,22 @@ void VideoCompressorApp::start_upload()
                     return;
                 }
                 if (!destination) {
-                    upload_error(QStringLiteral("Upload error: ") + problem);
+                    upload_error(tr("Upload error: %1").arg(problem));
                     return;
                 }
                 _log_sending(file);
                 _start_upload_worker(new UploadWorker(file, *destination),
-                                     QStringLiteral("☁️ Starting upload to %1 (%2)...")
+                                     tr("☁️ Starting upload to %1 (%2)...")
                                          .arg(destination->name, mask_url_password(destination->request_url)));
             });
         if (resolving_destination_)
-            upload_status->setText(QStringLiteral("Waiting for the credential store…"));
+            upload_status->setText(tr("Waiting for the credential store…"));
         return;
     }
     const QString server_url = settings.value(url_key);
     if (server_url.isEmpty()) {
-        show_message_box(this, QMessageBox::Warning, QStringLiteral("No Server URL"),
-                         QStringLiteral("Please configure the server URL in Settings before uploading."));
+        show_message_box(this, QMessageBox::Warning, tr("No Server URL"),
+                         tr("Please configure the server URL in Settings before uploading."));
         open_settings();
         return;
     }
@@ -787,7 +796,7 @@ void VideoCompressorApp::start_upload()
     if (!token_loader_->token_known()) {
         upload_state_ = JobState::Running;
         _update_controls();
-        upload_status->setText(QStringLiteral("Waiting for the credential store…"));
+        upload_status->setText(tr("Waiting for the credential store…"));
         token_wait_->start(token_wait_ms_);
         return;
     }
@@ -801,19 +810,19 @@ void VideoCompressorApp::_launch_upload()
     _log_sending(pending_upload_file_);
     // Sent all the same: the user may trust the network in between.
     if (token_sent_in_clear(server_url, token))
-        log(QStringLiteral("⚠️ The token is sent unencrypted: use an https:// address"));
+        log(tr("⚠️ The token is sent unencrypted: use an https:// address"));
     _start_upload_worker(new UploadWorker(pending_upload_file_, server_url, token),
-                         QStringLiteral("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+                         tr("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
 }
 
 void VideoCompressorApp::_log_sending(const QString &file)
 {
     // Named before it goes: the loaded input may not be the one this file came from.
     const QFileInfo sent(file);
-    QString sending = QStringLiteral("📤 Sending: %1 (%2 MB)").arg(sent.fileName(), fixed(to_megabytes(sent.size()), 2));
-    if (const QString source = _window_state().output_source; !source.isEmpty())
-        sending += QStringLiteral(" (from %1)").arg(source);
-    log(sending);
+    const QString megabytes = fixed(to_megabytes(sent.size()), 2);
+    const QString source = _window_state().output_source;
+    log(source.isEmpty() ? tr("📤 Sending: %1 (%2 MB)").arg(sent.fileName(), megabytes)
+                         : tr("📤 Sending: %1 (%2 MB) (from %3)").arg(sent.fileName(), megabytes, source));
 }
 
 void VideoCompressorApp::_start_upload_worker(UploadWorker *worker, const QString &log_line)
@@ -841,9 +850,9 @@ void VideoCompressorApp::_start_upload_worker(UploadWorker *worker, const QStrin
 
 QString VideoCompressorApp::token_failure_text(const QString &reason)
 {
-    const QString why = reason.isEmpty() ? QStringLiteral("it failed") : reason;
-    return QStringLiteral("Nothing was sent: the token could not be read from the credential store (%1). "
-                          "Enter it again in Settings, or confirm Settings with the field empty to send none.")
+    const QString why = reason.isEmpty() ? tr("it failed") : reason;
+    return tr("Nothing was sent: the token could not be read from the credential store (%1). "
+              "Enter it again in Settings, or confirm Settings with the field empty to send none.")
         .arg(why);
 }
 
@@ -866,15 +875,15 @@ void VideoCompressorApp::upload_finished(const QString &message)
     upload_status->setText(QStringLiteral("✅ %1").arg(message));
     log(QStringLiteral("✅ %1").arg(message));
     BoxContent box;
-    box.title = QStringLiteral("Upload Complete! 🎉");
+    box.title = tr("Upload Complete! 🎉");
     box.text = message;
     // The reply's link to the file, as plain text in the log and ready to paste.
     if (upload_worker) {
         const QString &link = upload_worker->reply.link;
         if (!link.isEmpty()) {
-            log(QStringLiteral("🔗 Link: %1").arg(link));
+            log(tr("🔗 Link: %1").arg(link));
             QGuiApplication::clipboard()->setText(link);
-            box.informative = QStringLiteral("Link copied: %1").arg(link);
+            box.informative = tr("Link copied: %1").arg(link);
         }
         record_upload(*upload_worker);
     }
@@ -895,7 +904,7 @@ void VideoCompressorApp::record_upload(const UploadWorker &worker)
     entry.deletion_link = worker.reply.deletion_link;
     const QString failure = append_history(entry);
     if (!failure.isEmpty())
-        log(QStringLiteral("⚠️ The upload history could not be saved: %1").arg(failure));
+        log(tr("⚠️ The upload history could not be saved: %1").arg(failure));
 }
 
 double VideoCompressorApp::fit_under_limit_mb() const
@@ -944,14 +953,14 @@ void VideoCompressorApp::upload_error(const QString &error_msg)
 {
     upload_state_ = JobState::Failed;
     _end_upload_display();
-    upload_status->setText(QStringLiteral("❌ Error: %1").arg(error_msg));
-    log(QStringLiteral("❌ Upload error: %1").arg(error_msg));
+    upload_status->setText(tr("❌ Error: %1").arg(error_msg));
+    log(tr("❌ Upload error: %1").arg(error_msg));
     // Only the worker that reported this failure has a hint for it.
     if (upload_worker && sender() == &upload_worker->signals && !upload_worker->hint.isEmpty())
         log(upload_worker->hint);
     _update_controls();
-    _notify_if_inactive(QStringLiteral("Upload Error"), error_msg);
-    post_message_box(this, QMessageBox::Critical, QStringLiteral("Upload Error"), error_msg);
+    _notify_if_inactive(tr("Upload Error"), error_msg);
+    post_message_box(this, QMessageBox::Critical, tr("Upload Error"), error_msg);
 }
 
 void VideoCompressorApp::cancel_upload()
@@ -985,10 +994,10 @@ bool VideoCompressorApp::import_destination(const QString &path)
     QString problem;
     const std::optional<QString> id = destinations_->import_file(path, &problem);
     if (!id) {
-        log(QStringLiteral("⚠️ Destination not added (%1): %2").arg(QFileInfo(path).fileName(), problem));
+        log(tr("⚠️ Destination not added (%1): %2").arg(QFileInfo(path).fileName(), problem));
         return false;
     }
-    log(QStringLiteral("🔌 Destination added: %1").arg(destinations_->find(*id)->name));
+    log(tr("🔌 Destination added: %1").arg(destinations_->find(*id)->name));
     return true;
 }
 
@@ -1010,8 +1019,8 @@ void VideoCompressorApp::_show_upload_cancelled()
 {
     upload_state_ = JobState::Idle;
     _end_upload_display();
-    upload_status->setText(QStringLiteral("Upload cancelled"));
-    log(QStringLiteral("⚠️ Upload cancelled"));
+    upload_status->setText(tr("Upload cancelled"));
+    log(tr("⚠️ Upload cancelled"));
     _update_controls();
 }
 
@@ -1048,13 +1057,12 @@ QString VideoCompressorApp::_output_path_for(const QString &input) const
 bool VideoCompressorApp::_choose_output_folder(const QString &input)
 {
     const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Choose a Folder for the Output"), QDir::homePath());
+        QFileDialog::getExistingDirectory(this, tr("Choose a Folder for the Output"), QDir::homePath());
     if (folder.isEmpty())
         return false;
     output_folder_ = folder;
     output_folder_input_ = input;
-    log(QStringLiteral("📁 Output folder for %1: %2")
-            .arg(QFileInfo(input).fileName(), QDir::toNativeSeparators(folder)));
+    log(tr("📁 Output folder for %1: %2").arg(QFileInfo(input).fileName(), QDir::toNativeSeparators(folder)));
     return true;
 }
 
@@ -1072,7 +1080,7 @@ void VideoCompressorApp::open_settings()
     SettingsDialog dialog(this, settings.value(url_key), settings.value(token_key), _preset_key());
     auto *chooser = new DestinationChooser(destinations_, &dialog);
     connect(chooser, &DestinationChooser::imported, this,
-            [this](const QString &name) { log(QStringLiteral("🔌 Destination added: %1").arg(name)); });
+            [this](const QString &name) { log(tr("🔌 Destination added: %1").arg(name)); });
     dialog.add_destination_row(chooser);
     // The store may answer while the dialog is open: a field the user has not edited then shows its token.
     const auto show_token_state = [&] {
@@ -1099,7 +1107,7 @@ void VideoCompressorApp::open_settings()
     _save_settings(token_changed ? TokenSave::Changed : TokenSave::Unchanged);
     const QString display = preset_display_name(_preset_key());
     _update_controls();
-    log(QStringLiteral("⚙️ Settings updated - Level: %1").arg(display));
+    log(tr("⚙️ Settings updated - Level: %1").arg(display));
     if (!input_file.isEmpty())
         load_file(input_file);
 }
@@ -1115,7 +1123,7 @@ SettingsRecord VideoCompressorApp::_load_settings()
     connect(token_loader_, &TokenLoader::token_found, this,
             [this](const QString &token) { settings.insert(token_key, token); });
     connect(token_loader_, &TokenLoader::file_token_kept, this, [this](const QString &reason) {
-        log(QStringLiteral("⚠️ The token could not be moved out of the settings file: %1").arg(reason));
+        log(tr("⚠️ The token could not be moved out of the settings file: %1").arg(reason));
     });
     token_wait_ = new TokenWait(token_loader_, this);
     connect(token_wait_, &TokenWait::ready, this, &VideoCompressorApp::_launch_upload);
@@ -1137,29 +1145,29 @@ void VideoCompressorApp::_save_settings(TokenSave token)
         file_record.insert(token_key, file_token);
     const QString file_error = write_settings_file(settings_file_path(), file_record);
     if (!file_error.isEmpty())
-        log(QStringLiteral("❌ Error saving settings: %1").arg(file_error));
+        log(tr("❌ Error saving settings: %1").arg(file_error));
     if (token == TokenSave::Unchanged || !token_loader_->store_may_be_written())
         return;
     // The store may be slow to answer (a keyring waiting to be unlocked): its answer is reported when it comes.
     token_store::start_write(this, settings.value(token_key), [this](const QString &error) {
         if (!error.isEmpty())
-            log(QStringLiteral("❌ Error saving settings: %1").arg(error));
+            log(tr("❌ Error saving settings: %1").arg(error));
     });
 }
 
 void VideoCompressorApp::closeEvent(QCloseEvent *event)
 {
     if (job_running()) {
-        const QString job =
-            job_active(compression_state_) ? QStringLiteral("A compression") : QStringLiteral("An upload");
         const int left = queue_->running() ? queue_->left() : 0;
-        const QString text =
-            left == 0 ? QStringLiteral("%1 is still running. Stop it and quit?").arg(job)
-            : left == 1
-                ? QStringLiteral("The queue is still running, with 1 video left. Stop it and quit?")
-                : QStringLiteral("The queue is still running, with %1 videos left. Stop it and quit?").arg(left);
-        if (!ask_question(this, QStringLiteral("Job Running"), text, QStringLiteral("Stop and Quit"),
-                          QStringLiteral("Keep Working"))) {
+        QString text;
+        if (left == 0)
+            text = job_active(compression_state_) ? tr("A compression is still running. Stop it and quit?")
+                                                  : tr("An upload is still running. Stop it and quit?");
+        else if (left == 1)
+            text = tr("The queue is still running, with 1 video left. Stop it and quit?");
+        else
+            text = tr("The queue is still running, with %1 videos left. Stop it and quit?").arg(left);
+        if (!ask_question(this, tr("Job Running"), text, tr("Stop and Quit"), tr("Keep Working"))) {
             event->ignore();
             return;
         }

@@ -23,25 +23,33 @@ struct Naming {
 
 // The buttons' own texts carry emoji, which screen readers spell out or skip; these say the action.
 const Naming namings[] = {
-    {"drop_zone", "Drop zone for a video file", "Drop a video file here, or use Select Video File"},
-    {"select_btn", "Select Video File", "Opens a file dialog (Ctrl+O)"},
-    {"file_label", "Selected file", nullptr},
-    {"preset_label", "Compression level", nullptr},
-    {"fit_under_check", "Fit under a size", nullptr},
-    {"fit_under_spin", "Size limit in MB", nullptr},
-    {"compress_progress", "Compression progress", nullptr},
-    {"compress_cancel_btn", "Cancel compression", "Stops the running compression (Esc)"},
-    {"compress_status", "Compression status", nullptr},
-    {"upload_progress", "Upload progress", nullptr},
-    {"upload_cancel_btn", "Cancel upload", "Stops the running upload (Esc)"},
-    {"upload_status", "Upload status", nullptr},
-    {"compress_btn", "Compress", "Compresses the selected video (Ctrl+Return)"},
-    {"upload_btn", "Upload to server", "Sends the compressed video to the server set in Settings (Ctrl+U)"},
-    {"settings_btn", "Settings", "Compression level, server address and token (Ctrl+,)"},
-    {"history_btn", "Upload history", nullptr},
-    {"auto_upload_check", "Upload each result", nullptr},
-    {"queue_view", "Queue of videos", nullptr},
-    {"log_text", "Activity log", "What the compressor and the upload have done, newest line last"},
+    {"drop_zone", QT_TRANSLATE_NOOP("WindowAccess", "Drop zone for a video file"),
+     QT_TRANSLATE_NOOP("WindowAccess", "Drop a video file here, or use Select Video File")},
+    {"select_btn", QT_TRANSLATE_NOOP("WindowAccess", "Select Video File"),
+     QT_TRANSLATE_NOOP("WindowAccess", "Opens a file dialog (Ctrl+O)")},
+    {"file_label", QT_TRANSLATE_NOOP("WindowAccess", "Selected file"), nullptr},
+    {"preset_label", QT_TRANSLATE_NOOP("WindowAccess", "Compression level"), nullptr},
+    {"fit_under_check", QT_TRANSLATE_NOOP("WindowAccess", "Fit under a size"), nullptr},
+    {"fit_under_spin", QT_TRANSLATE_NOOP("WindowAccess", "Size limit in MB"), nullptr},
+    {"compress_progress", QT_TRANSLATE_NOOP("WindowAccess", "Compression progress"), nullptr},
+    {"compress_cancel_btn", QT_TRANSLATE_NOOP("WindowAccess", "Cancel compression"),
+     QT_TRANSLATE_NOOP("WindowAccess", "Stops the running compression (Esc)")},
+    {"compress_status", QT_TRANSLATE_NOOP("WindowAccess", "Compression status"), nullptr},
+    {"upload_progress", QT_TRANSLATE_NOOP("WindowAccess", "Upload progress"), nullptr},
+    {"upload_cancel_btn", QT_TRANSLATE_NOOP("WindowAccess", "Cancel upload"),
+     QT_TRANSLATE_NOOP("WindowAccess", "Stops the running upload (Esc)")},
+    {"upload_status", QT_TRANSLATE_NOOP("WindowAccess", "Upload status"), nullptr},
+    {"compress_btn", QT_TRANSLATE_NOOP("WindowAccess", "Compress"),
+     QT_TRANSLATE_NOOP("WindowAccess", "Compresses the selected video (Ctrl+Return)")},
+    {"upload_btn", QT_TRANSLATE_NOOP("WindowAccess", "Upload to server"),
+     QT_TRANSLATE_NOOP("WindowAccess", "Sends the compressed video to the server set in Settings (Ctrl+U)")},
+    {"settings_btn", QT_TRANSLATE_NOOP("WindowAccess", "Settings"),
+     QT_TRANSLATE_NOOP("WindowAccess", "Compression level, server address and token (Ctrl+,)")},
+    {"history_btn", QT_TRANSLATE_NOOP("WindowAccess", "Upload history"), nullptr},
+    {"auto_upload_check", QT_TRANSLATE_NOOP("WindowAccess", "Upload each result"), nullptr},
+    {"queue_view", QT_TRANSLATE_NOOP("WindowAccess", "Queue of videos"), nullptr},
+    {"log_text", QT_TRANSLATE_NOOP("WindowAccess", "Activity log"),
+     QT_TRANSLATE_NOOP("WindowAccess", "What the compressor and the upload have done, newest line last")},
 };
 } // namespace
 
@@ -68,9 +76,9 @@ void WindowAccess::_name_controls()
         auto *widget = window_->findChild<QWidget *>(QLatin1String(naming.object_name));
         if (!widget)
             continue;
-        widget->setAccessibleName(QString::fromUtf8(naming.name));
+        widget->setAccessibleName(tr(naming.name));
         if (naming.description)
-            widget->setAccessibleDescription(QString::fromUtf8(naming.description));
+            widget->setAccessibleDescription(tr(naming.description));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/window_state.h"
 
+#include <QCoreApplication>
+
 bool job_active(JobState state)
 {
     return state == JobState::Running || state == JobState::Cancelling;
@@ -29,14 +31,16 @@ WindowControls derive_controls(const WindowState &state)
     c.upload_cancel_visible = uploading;
     c.upload_cancel_enabled = state.upload == JobState::Running || state.queue_upload == JobState::Running;
 
-    c.preset_text = QStringLiteral("⚙️ Compression Level: %1").arg(state.chosen_level);
-    if (compressing && state.running_level != state.chosen_level)
-        c.preset_text += QStringLiteral(" (next job)");
+    c.preset_text = compressing && state.running_level != state.chosen_level
+                        ? QCoreApplication::translate("WindowState", "⚙️ Compression Level: %1 (next job)")
+                        : QCoreApplication::translate("WindowState", "⚙️ Compression Level: %1");
+    c.preset_text = c.preset_text.arg(state.chosen_level);
 
     if (!state.output_name.isEmpty()) {
-        c.upload_tooltip = QStringLiteral("Sends %1").arg(state.output_name);
-        if (!state.output_source.isEmpty())
-            c.upload_tooltip += QStringLiteral(" (from %1)").arg(state.output_source);
+        c.upload_tooltip = state.output_source.isEmpty()
+                               ? QCoreApplication::translate("WindowState", "Sends %1").arg(state.output_name)
+                               : QCoreApplication::translate("WindowState", "Sends %1 (from %2)")
+                                     .arg(state.output_name, state.output_source);
     }
     return c;
 }

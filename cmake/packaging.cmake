@@ -187,8 +187,10 @@ POST with an optional bearer token kept in the desktop's credential store.")
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, libsecret-1-0")
     # The token needs a credential store: a Secret Service, or KWallet on KDE desktops.
     # The window's texts carry emoji, which other fonts show as empty boxes.
-    # Qt's own translations name the standard buttons in the user's language.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | libkf5wallet-bin, fonts-noto-color-emoji, qt6-translations-l10n")
+    # Qt's own translations name the standard buttons in the user's language, and the
+    # Chinese and Japanese translations need a font with their characters.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+        "gnome-keyring | libkf5wallet-bin, fonts-noto-color-emoji, qt6-translations-l10n, fonts-noto-cjk")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 

@@ -2,6 +2,8 @@
 
 #include "common/size_format.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -91,7 +93,8 @@ QString compression_bar_text(int percent, const QVector<ProgressSample> &samples
     const std::optional<double> left = estimate_seconds_left(samples, total);
     if (!left)
         return QStringLiteral("%1%").arg(percent);
-    return QStringLiteral("%1% · %2 left").arg(percent).arg(format_time_left(*left));
+    return QCoreApplication::translate("TimeLeft", "%1% · %2 left")
+        .arg(QString::number(percent), format_time_left(*left));
 }
 
 QString upload_bar_text(int percent, const QVector<ProgressSample> &samples, double total)
@@ -100,7 +103,6 @@ QString upload_bar_text(int percent, const QVector<ProgressSample> &samples, dou
     const std::optional<double> left = estimate_seconds_left(samples, total);
     if (!rate || !left)
         return QStringLiteral("%1%").arg(percent);
-    return QStringLiteral("%1% · %2 MB/s · %3 left")
-        .arg(percent)
-        .arg(fixed(*rate / 1048576.0, 1), format_time_left(*left));
+    return QCoreApplication::translate("TimeLeft", "%1% · %2 MB/s · %3 left")
+        .arg(QString::number(percent), fixed(*rate / 1048576.0, 1), format_time_left(*left));
 }

@@ -2,6 +2,7 @@
 
 #include "common/size_format.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString compressed_output_path(const QString &input_path)
@@ -36,35 +37,39 @@ QString compression_result_line(double ratio)
 {
     const QString shown = fixed(ratio, 1);
     if (ratio >= 10)
-        return QStringLiteral("🎉 EXCELLENT! Achieved %1x compression!").arg(shown);
+        return QCoreApplication::translate("CompressionReport", "🎉 EXCELLENT! Achieved %1x compression!").arg(shown);
     if (ratio >= 8)
-        return QStringLiteral("👍 GOOD! Achieved %1x compression!").arg(shown);
-    return QStringLiteral("⚠️ Only %1x compression. Try 'Extreme' mode for more!").arg(shown);
+        return QCoreApplication::translate("CompressionReport", "👍 GOOD! Achieved %1x compression!").arg(shown);
+    return QCoreApplication::translate("CompressionReport", "⚠️ Only %1x compression. Try 'Extreme' mode for more!")
+        .arg(shown);
 }
 
 QString compression_status_text(const CompressionSummary &s)
 {
-    return QStringLiteral("✅ Complete! %1 MB → %2 MB (%3x smaller, %4% reduction)")
+    return QCoreApplication::translate("CompressionReport", "✅ Complete! %1 MB → %2 MB (%3x smaller, %4% reduction)")
         .arg(fixed(s.original_mb, 2), fixed(s.compressed_mb, 2), fixed(s.ratio, 1), fixed(s.reduction, 1));
 }
 
 QString compression_log_text(const CompressionSummary &s)
 {
-    return QStringLiteral("✅ Compression complete: %1 MB (%2x compression)")
+    return QCoreApplication::translate("CompressionReport", "✅ Compression complete: %1 MB (%2x compression)")
         .arg(fixed(s.compressed_mb, 2), fixed(s.ratio, 1));
 }
 
 QString compression_dialog_text(const CompressionSummary &s, const QString &output_name)
 {
-    return QStringLiteral("%1\n\nOriginal: %2 MB\nCompressed: %3 MB\nCompression: %4x smaller (%5% reduction)\n\n"
-                          "Saved to: %6\n\nNote: Quality has been reduced for maximum compression.")
+    return QCoreApplication::translate(
+               "CompressionReport",
+               "%1\n\nOriginal: %2 MB\nCompressed: %3 MB\nCompression: %4x smaller (%5% reduction)\n\n"
+               "Saved to: %6\n\nNote: Quality has been reduced for maximum compression.")
         .arg(compression_result_line(s.ratio), fixed(s.original_mb, 2), fixed(s.compressed_mb, 2), fixed(s.ratio, 1),
              fixed(s.reduction, 1), output_name);
 }
 
 QString larger_result_text(const CompressionSummary &s)
 {
-    return QStringLiteral("⚠️ The result is larger than the original (%1 MB → %2 MB); the original is the better "
-                          "file to share")
+    return QCoreApplication::translate(
+               "CompressionReport", "⚠️ The result is larger than the original (%1 MB → %2 MB); the original is "
+                                    "the better file to share")
         .arg(fixed(s.original_mb, 2), fixed(s.compressed_mb, 2));
 }

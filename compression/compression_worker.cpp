@@ -77,23 +77,28 @@ void CompressionWorker::cancel()
     is_cancelled = true;
 }
 
+QString CompressionWorker::cancelled_text()
+{
+    return tr("Compression cancelled");
+}
+
 void CompressionWorker::run()
 {
     try {
         const double duration = _get_video_duration();
         if (is_cancelled) {
-            Q_EMIT signals.error(QStringLiteral("Compression cancelled"));
+            Q_EMIT signals.error(cancelled_text());
             return;
         }
         if (duration == 0.0) {
-            Q_EMIT signals.error(QStringLiteral("Could not determine video duration"));
+            Q_EMIT signals.error(tr("Could not determine video duration"));
             return;
         }
         _encode_any(duration);
     } catch (const std::exception &e) {
-        Q_EMIT signals.error(QStringLiteral("Compression error: ") + QString::fromStdString(e.what()));
+        Q_EMIT signals.error(tr("Compression error: %1").arg(QString::fromStdString(e.what())));
     } catch (...) {
-        Q_EMIT signals.error(QStringLiteral("Compression error: unknown failure"));
+        Q_EMIT signals.error(tr("Compression error: unknown failure"));
     }
 }
 
@@ -128,7 +133,7 @@ void CompressionWorker::_encode_any(double duration)
     remove_stale_temporary_outputs(output_path);
     TemporaryOutput temporary(output_path);
     if (temporary.path.isEmpty()) {
-        Q_EMIT signals.error(QStringLiteral("Compression error: ") + temporary.error);
+        Q_EMIT signals.error(tr("Compression error: %1").arg(temporary.error));
         return;
     }
     temporary_path_ = temporary.path;
@@ -140,7 +145,7 @@ void CompressionWorker::_encode_any(double duration)
     if (fit || range == DynamicRange::Hdr) {
         work_dir.emplace(QDir(QDir::tempPath()).filePath(QStringLiteral("vantor-work-XXXXXX")));
         if (fit && !work_dir->isValid()) {
-            Q_EMIT signals.error(QStringLiteral("Compression error: ") + work_dir->errorString());
+            Q_EMIT signals.error(tr("Compression error: %1").arg(work_dir->errorString()));
             return;
         }
     }
@@ -154,7 +159,7 @@ void CompressionWorker::_encode_any(double duration)
         return;
     const QString failure = temporary.move_to(output_path);
     if (!failure.isEmpty()) {
-        Q_EMIT signals.error(QStringLiteral("Compression error: ") + failure);
+        Q_EMIT signals.error(tr("Compression error: %1").arg(failure));
         return;
     }
     Q_EMIT signals.progress(100);
@@ -177,8 +182,8 @@ bool CompressionWorker::_encode(double duration, const Encode &encode)
 {
     const QStringList command = build_compression_command(ffmpeg_path, input_path, encode.output, compression_preset,
                                                           encode.range, source_, encode.tone_map_lut);
-    Q_EMIT signals.status(QStringLiteral("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
-    return _run_ffmpeg(command, duration, {0.0, 1.0, QStringLiteral("Compressing..."), false});
+    Q_EMIT signals.status(tr("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
+    return _run_ffmpeg(command, duration, {0.0, 1.0, tr("Compressing..."), false});
 }
 
 DynamicRange CompressionWorker::_dynamic_range() const
@@ -231,13 +236,13 @@ bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
     // Decoding and scaling the source dominate both passes; the first pass's encoding is the lighter.
     constexpr double analyse_weight = 0.4;
     constexpr double encode_weight = 1.0 - analyse_weight;
-    Q_EMIT signals.status(QStringLiteral("Pass 1 of 2: analysing..."));
+    Q_EMIT signals.status(tr("Pass 1 of 2: analysing..."));
     if (!_run_ffmpeg(command(FitPass::Analyse, fit_plan.video_bitrate), duration,
-                     {0.0, analyse_weight, QStringLiteral("Pass 1 of 2: analysing..."), hold}))
+                     {0.0, analyse_weight, tr("Pass 1 of 2: analysing..."), hold}))
         return false;
-    Q_EMIT signals.status(QStringLiteral("Pass 2 of 2: encoding..."));
+    Q_EMIT signals.status(tr("Pass 2 of 2: encoding..."));
     if (!_run_ffmpeg(command(FitPass::Encode, fit_plan.video_bitrate), duration,
-                     {analyse_weight, encode_weight, QStringLiteral("Pass 2 of 2: encoding..."), hold}))
+                     {analyse_weight, encode_weight, tr("Pass 2 of 2: encoding..."), hold}))
         return false;
     const qint64 first = result_bytes();
     if (first <= fit_plan.target_bytes)
@@ -246,9 +251,9 @@ bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
     // Over: once more, at the rate scaled down by the overshoot and the margin.
     fit_retried = true;
     const int retry_rate = retry_video_bitrate(fit_plan.video_bitrate, fit_plan.target_bytes, first);
-    Q_EMIT signals.status(QStringLiteral("Pass 2 again, at a lower bitrate..."));
+    Q_EMIT signals.status(tr("Pass 2 again, at a lower bitrate..."));
     if (!_run_ffmpeg(command(FitPass::Encode, retry_rate), duration,
-                     {1.0, encode_weight, QStringLiteral("Pass 2 again, at a lower bitrate..."), true}))
+                     {1.0, encode_weight, tr("Pass 2 again, at a lower bitrate..."), true}))
         return false;
     const qint64 second = result_bytes();
     if (second <= fit_plan.target_bytes)
@@ -265,7 +270,7 @@ bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration,
     ffmpeg.setStandardInputFile(QProcess::nullDevice()); // FFmpeg reads key commands from stdin
     ffmpeg.start_child(command.first(), command.mid(1));
     if (!ffmpeg.waitForStarted(-1)) {
-        Q_EMIT signals.error(QStringLiteral("Compression error: ") + ffmpeg.errorString());
+        Q_EMIT signals.error(tr("Compression error: %1").arg(ffmpeg.errorString()));
         return false;
     }
 
@@ -273,7 +278,7 @@ bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration,
         if (!is_cancelled)
             return false;
         ffmpeg.kill_and_reap();
-        Q_EMIT signals.error(QStringLiteral("Compression cancelled"));
+        Q_EMIT signals.error(cancelled_text());
         return true;
     };
 
@@ -301,12 +306,12 @@ bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration,
     ffmpeg.waitForFinished(-1);
 
     if (ffmpeg.exitStatus() == QProcess::CrashExit) {
-        Q_EMIT signals.error(QStringLiteral("Compression error: FFmpeg crashed (%1)").arg(ffmpeg.errorString()));
+        Q_EMIT signals.error(tr("Compression error: FFmpeg crashed (%1)").arg(ffmpeg.errorString()));
         return false;
     }
     if (ffmpeg.exitCode() != 0) {
         ffmpeg_messages = pick_reason_lines(reason_messages_, last_messages_, kept_messages);
-        Q_EMIT signals.error(QStringLiteral("FFmpeg error (code %1)").arg(ffmpeg.exitCode()));
+        Q_EMIT signals.error(tr("FFmpeg error (code %1)").arg(ffmpeg.exitCode()));
         return false;
     }
     return true;
@@ -328,7 +333,7 @@ void CompressionWorker::_handle_line(const QString &line, double duration, const
     Q_EMIT signals.sample(done, total, speed > 0 ? speed * span.weight : speed);
     Q_EMIT signals.progress(span.hold ? 99 : std::min(truncated_percent(done, duration), 99));
     // Capped as the bar is: 100 means done, and FFmpeg may report a time past the probed duration.
-    Q_EMIT signals.status(QStringLiteral("%1 %2%").arg(span.status).arg(std::min(percent, 99)));
+    Q_EMIT signals.status(QStringLiteral("%1 %2%").arg(span.status, QString::number(std::min(percent, 99))));
 }
 
 void CompressionWorker::_keep_message(const QString &line)

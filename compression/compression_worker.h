@@ -24,6 +24,9 @@ public:
 
     // Safe from any thread; FFmpeg is killed within a poll interval.
     void cancel();
+    // The error a cancelled run ends with, in the language in use: what the window
+    // compares an error with to tell a cancel from a failure.
+    static QString cancelled_text();
 
     const QString input_path;
     const QString output_path;

@@ -2,6 +2,8 @@
 
 #include "compression/fit_planner.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -23,9 +25,11 @@ QString duration_words(double seconds)
     if (!std::isfinite(seconds) || seconds < 0)
         seconds = 0;
     seconds = std::min(seconds, 1e9);
+    //: The video's length, shown in "A %1 video cannot fit under …".
     if (seconds < 90)
-        return QStringLiteral("%1-second").arg(static_cast<qint64>(std::llround(seconds)));
-    return QStringLiteral("%1-minute").arg(static_cast<qint64>(std::llround(seconds / 60.0)));
+        return QCoreApplication::translate("FitReport", "%1-second").arg(static_cast<qint64>(std::llround(seconds)));
+    //: The video's length, shown in "A %1 video cannot fit under …".
+    return QCoreApplication::translate("FitReport", "%1-minute").arg(static_cast<qint64>(std::llround(seconds / 60.0)));
 }
 } // namespace
 
@@ -50,17 +54,18 @@ QString fit_refusal_text(double duration_s, double limit_mb, qint64 minimum_byte
     qint64 tenths = tenths_up(minimum_bytes);
     if (tenths >= 100)
         tenths = (tenths + 9) / 10 * 10;
-    return QStringLiteral("A %1 video cannot fit under %2 MB; it needs at least %3 MB")
+    return QCoreApplication::translate("FitReport", "A %1 video cannot fit under %2 MB; it needs at least %3 MB")
         .arg(duration_words(duration_s), fit_limit_text(limit_mb), tenths_text(tenths));
 }
 
 QString fit_failure_text(double limit_mb, qint64 closest_bytes)
 {
-    return QStringLiteral("Could not fit under %1 MB: the closest result was %2 MB")
+    return QCoreApplication::translate("FitReport", "Could not fit under %1 MB: the closest result was %2 MB")
         .arg(fit_limit_text(limit_mb), fit_size_text(closest_bytes, true));
 }
 
 QString fit_result_line(qint64 bytes, double limit_mb)
 {
-    return QStringLiteral("%1 MB, under the %2 MB limit").arg(fit_size_text(bytes, false), fit_limit_text(limit_mb));
+    return QCoreApplication::translate("FitReport", "%1 MB, under the %2 MB limit")
+        .arg(fit_size_text(bytes, false), fit_limit_text(limit_mb));
 }

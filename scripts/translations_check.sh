@@ -10,8 +10,10 @@ lupdate=$(command -v /usr/lib/qt6/bin/lupdate || command -v lupdate) ||
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp translations/*.ts "$scratch/"
+# -I .: the sources include headers by their path from the top of the tree; without it lupdate
+# misses the class declarations ("Qualifying with unknown namespace/class").
 for ts in "$scratch"/*.ts; do
-    "$lupdate" -silent -locations none app settings common compression upload -ts "$ts" >/dev/null 2>>"$scratch/lupdate.log" ||
+    "$lupdate" -silent -I . -locations none app settings common compression upload -ts "$ts" >/dev/null 2>>"$scratch/lupdate.log" ||
         { cat "$scratch/lupdate.log" >&2; exit 1; }
 done
 python3 - "$scratch"/*.ts <<'PY'

@@ -1,5 +1,7 @@
 #include "settings/destination_catalog.h"
 
+#include "common/atomic_file.h"
+
 #include "settings/destination_file.h"
 #include "settings/secret_store.h"
 #include "upload/sxcu_reader.h"
@@ -92,7 +94,7 @@ void DestinationCatalog::set_current(const QString &id)
 void DestinationCatalog::_save_choice()
 {
     const QJsonObject object{{QStringLiteral("version"), choice_version}, {QStringLiteral("current"), current_id_}};
-    write_private_file(_choice_path(), QJsonDocument(object).toJson(QJsonDocument::Compact));
+    write_file_atomically(_choice_path(), QJsonDocument(object).toJson(QJsonDocument::Compact), FileAccess::OwnerOnly);
 }
 
 std::optional<QString> DestinationCatalog::import_file(const QString &path, QString *problem)
@@ -111,7 +113,7 @@ std::optional<QString> DestinationCatalog::import_file(const QString &path, QStr
     destination.id = new_destination_id(destination.name);
     QVector<DestinationSecret> secrets;
     const QByteArray content = destination_to_json(&destination, &secrets);
-    const QString failure = write_private_file(destination_path(destination.id), content);
+    const QString failure = write_file_atomically(destination_path(destination.id), content, FileAccess::OwnerOnly);
     if (!failure.isEmpty()) {
         *problem = failure;
         return std::nullopt;
@@ -120,8 +122,7 @@ std::optional<QString> DestinationCatalog::import_file(const QString &path, QStr
     for (const DestinationSecret &secret : qAsConst(secrets)) {
         secret_store::start_write(this, secret.key, secret.value, [this, name](const QString &error) {
             if (!error.isEmpty())
-                Q_EMIT store_failed(
-                    QStringLiteral("A credential of %1 is kept for this session only: %2").arg(name, error));
+                Q_EMIT store_failed(tr("A credential of %1 is kept for this session only: %2").arg(name, error));
         });
     }
     // Kept with its values for this run; a later run reads them from the store.
@@ -142,7 +143,7 @@ void DestinationCatalog::remove(const QString &id)
         for (DestinationField *field : fields) {
             secret_store::start_write(this, field->secret_key, QString(), [this](const QString &error) {
                 if (!error.isEmpty())
-                    Q_EMIT store_failed(QStringLiteral("A credential could not be removed: %1").arg(error));
+                    Q_EMIT store_failed(tr("A credential could not be removed: %1").arg(error));
             });
         }
         QFile::remove(destination_path(id));
@@ -159,7 +160,7 @@ void DestinationCatalog::resolve(const QString &id, Resolved done)
 {
     const UploadDestination *found = find(id);
     if (!found) {
-        done(std::nullopt, QStringLiteral("The destination is no longer there"));
+        done(std::nullopt, tr("The destination is no longer there"));
         return;
     }
     struct Pending {
@@ -189,10 +190,9 @@ void DestinationCatalog::resolve(const QString &id, Resolved done)
                 if (r.found) {
                     field->value = r.value;
                 } else if (pending->problem.isEmpty()) {
-                    pending->problem =
-                        r.error.isEmpty()
-                            ? QStringLiteral("The credential store holds no value for %1").arg(field->name)
-                            : QStringLiteral("The credential store did not give %1: %2").arg(field->name, r.error);
+                    pending->problem = r.error.isEmpty()
+                                           ? tr("The credential store holds no value for %1").arg(field->name)
+                                           : tr("The credential store did not give %1: %2").arg(field->name, r.error);
                 }
                 if (--pending->left > 0)
                     return;

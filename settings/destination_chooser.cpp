@@ -18,10 +18,10 @@ DestinationChooser::DestinationChooser(DestinationCatalog *catalog, QWidget *par
     destination_combo->setObjectName(QStringLiteral("destination_combo"));
     destination_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     layout->addWidget(destination_combo, 1);
-    import_btn = new QPushButton(QStringLiteral("Import…"), this);
+    import_btn = new QPushButton(tr("Import…"), this);
     import_btn->setObjectName(QStringLiteral("import_btn"));
     layout->addWidget(import_btn);
-    remove_btn = new QPushButton(QStringLiteral("Remove"), this);
+    remove_btn = new QPushButton(tr("Remove"), this);
     remove_btn->setObjectName(QStringLiteral("remove_btn"));
     layout->addWidget(remove_btn);
     connect(import_btn, &QPushButton::clicked, this, &DestinationChooser::_choose_file);
@@ -39,7 +39,7 @@ QString DestinationChooser::current_id() const
 void DestinationChooser::_fill(const QString &selected_id)
 {
     destination_combo->clear();
-    destination_combo->addItem(QStringLiteral("Your server (address and token below)"), QString());
+    destination_combo->addItem(tr("Your server (address and token below)"), QString());
     for (const UploadDestination &destination : catalog_->destinations())
         destination_combo->addItem(destination.name, destination.id);
     const int index = destination_combo->findData(selected_id);
@@ -49,8 +49,8 @@ void DestinationChooser::_fill(const QString &selected_id)
 
 void DestinationChooser::_choose_file()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import Custom Uploader"), QString(),
-                                                      QStringLiteral("Custom uploader (*.sxcu);;All Files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import Custom Uploader"), QString(),
+                                                      tr("Custom uploader (*.sxcu);;All Files (*)"));
     if (!path.isEmpty())
         import_path(path);
 }
@@ -60,8 +60,8 @@ bool DestinationChooser::import_path(const QString &path)
     QString problem;
     const std::optional<QString> id = catalog_->import_file(path, &problem);
     if (!id) {
-        show_message_box(this, QMessageBox::Warning, QStringLiteral("Destination Not Added"),
-                         QStringLiteral("%1 was not added: %2").arg(QFileInfo(path).fileName(), problem));
+        show_message_box(this, QMessageBox::Warning, tr("Destination Not Added"),
+                         tr("%1 was not added: %2").arg(QFileInfo(path).fileName(), problem));
         return false;
     }
     _fill(*id);

@@ -1,12 +1,9 @@
 #include "settings/destination_file.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -148,18 +145,4 @@ QString new_destination_id(const QString &name)
     for (int n = 2; QFile::exists(destination_path(id)); ++n)
         id = QStringLiteral("%1-%2").arg(stem).arg(n);
     return id;
-}
-
-QString write_private_file(const QString &path, const QByteArray &content)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("Cannot create the folder %1").arg(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // Restricted before the first byte lands, so the content is never readable by others.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(content) != content.size() || !file.commit())
-        return file.errorString();
-    return QString();
 }

@@ -26,5 +26,3 @@ QString destinations_dir();
 QString destination_path(const QString &id);
 // An id for `name` that no saved file uses yet: lower-case letters, digits and '-'.
 QString new_destination_id(const QString &name);
-// Writes the file atomically with mode 0600; empty on success, else why not.
-QString write_private_file(const QString &path, const QByteArray &content);

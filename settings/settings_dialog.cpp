@@ -26,12 +26,12 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QString &current_url, cons
     preset_combo->setCurrentText(current_preset);
     layout->addRow(tr("Compression Level:"), preset_combo);
 
-    auto *info_label = new QLabel(QStringLiteral("🔥 EXTREME: 240p, 15fps, mono audio - Maximum compression (15-20x)\n"
-                                                 "⚡ Ultra Fast: 270p, 20fps - Very high compression (10-15x)\n"
-                                                 "🚀 Fast: 360p, 24fps - High compression (8-12x)\n"
-                                                 "⚖️ Balanced: 480p, 25fps - Good compression (6-10x)\n"
-                                                 "\n"
-                                                 "Note: Lower quality = smaller file size"),
+    auto *info_label = new QLabel(tr("🔥 EXTREME: 240p, 15fps, mono audio - Maximum compression (15-20x)\n"
+                                     "⚡ Ultra Fast: 270p, 20fps - Very high compression (10-15x)\n"
+                                     "🚀 Fast: 360p, 24fps - High compression (8-12x)\n"
+                                     "⚖️ Balanced: 480p, 25fps - Good compression (6-10x)\n"
+                                     "\n"
+                                     "Note: Lower quality = smaller file size"),
                                   this);
     info_label->setObjectName(QStringLiteral("info_label"));
     info_label->setTextFormat(Qt::PlainText);
@@ -89,9 +89,8 @@ void SettingsDialog::_mark_address()
 
 void SettingsDialog::show_token_not_loaded(bool store_failed)
 {
-    token_input->setPlaceholderText(store_failed
-                                        ? QStringLiteral("Token not loaded: the credential store could not be read")
-                                        : QStringLiteral("Token not loaded yet: waiting for the credential store…"));
+    token_input->setPlaceholderText(store_failed ? tr("Token not loaded: the credential store could not be read")
+                                                 : tr("Token not loaded yet: waiting for the credential store…"));
 }
 
 void SettingsDialog::show_token_loaded(const QString &token)

@@ -1,12 +1,15 @@
 #include "settings/settings_json.h"
 
+#include "common/atomic_file.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 QString settings_file_path()
 {
@@ -152,30 +155,10 @@ SettingsRecord read_settings_file(const QString &path)
 
 QString write_settings_file(const QString &path, const SettingsRecord &record)
 {
-    // The address may carry a password: only the owner may read the file. QSaveFile
-    // gives its temporary file the old file's mode, so an existing file is tightened
-    // first, and the temporary file before any content reaches it. (On Windows the
-    // profile's own access rules keep the file private; Qt only maps write access there.)
-    const QFileDevice::Permissions owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (QFile::exists(path))
-        QFile::setPermissions(path, owner_only);
-    QSaveFile file(path);
-    // Unbuffered: a buffered QFileDevice drops the rest of a short write (a full disk)
-    // without an error, and commit() would then put a truncated file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (!file.setPermissions(owner_only)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    const QByteArray content = serialize_settings(record, native_newline());
-    if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    // The file belongs in an existing home folder; a missing one is reported, never made.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return QCoreApplication::translate("SettingsJson", "The folder %1 does not exist").arg(folder);
+    // The address may carry a password: only the owner may read the file.
+    return write_file_atomically(path, serialize_settings(record, native_newline()), FileAccess::OwnerOnly);
 }

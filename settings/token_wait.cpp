@@ -50,5 +50,6 @@ void TokenWait::_timed_out()
     if (!waiting_)
         return;
     waiting_ = false;
-    Q_EMIT failed(QStringLiteral("it did not answer within %1 s").arg(timeout_ms_ / 1000));
+    //: Why the credential store gave no token; shown in brackets after "could not be read from the credential store".
+    Q_EMIT failed(tr("it did not answer within %1 s").arg(timeout_ms_ / 1000));
 }

@@ -2,6 +2,7 @@
 
 #include "upload/uploader_template.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,7 +20,7 @@ QString text_of(const QJsonObject &object, const QString &key)
     if (value.isUndefined())
         return QString();
     if (!value.isString())
-        throw Refusal{QStringLiteral("The value of %1 is not a text").arg(key)};
+        throw Refusal{QCoreApplication::translate("SxcuReader", "The value of %1 is not a text").arg(key)};
     return value.toString();
 }
 
@@ -32,7 +33,8 @@ void refuse_dynamic_values(const QString &where, const ParsedTemplate &parsed)
             continue;
         const QRegularExpressionMatch match = dynamic.match(part.text);
         if (match.hasMatch())
-            throw Refusal{QStringLiteral("The dynamic value %1 in %2 is not supported").arg(match.captured(0), where)};
+            throw Refusal{QCoreApplication::translate("SxcuReader", "The dynamic value %1 in %2 is not supported")
+                              .arg(match.captured(0), where)};
     }
 }
 
@@ -42,14 +44,18 @@ void check_request_text(const QString &where, const QString &text)
 {
     const ParsedTemplate parsed = parse_template(text);
     if (!parsed.problem.isEmpty())
-        throw Refusal{QStringLiteral("%1 (in %2)").arg(parsed.problem, where)};
+        //: A problem with an expression, then the key or field that holds it.
+        throw Refusal{QCoreApplication::translate("SxcuReader", "%1 (in %2)").arg(parsed.problem, where)};
     if (parsed.uses_response())
-        throw Refusal{
-            QStringLiteral("%1 reads the response, which does not exist yet when the request is sent").arg(where)};
+        throw Refusal{QCoreApplication::translate(
+                          "SxcuReader", "%1 reads the response, which does not exist yet when the request is sent")
+                          .arg(where)};
     refuse_dynamic_values(where, parsed);
     for (const QChar c : text) {
         if (c.category() == QChar::Other_Control)
-            throw Refusal{QStringLiteral("%1 holds a line break or another control character").arg(where)};
+            throw Refusal{
+                QCoreApplication::translate("SxcuReader", "%1 holds a line break or another control character")
+                    .arg(where)};
     }
 }
 
@@ -60,7 +66,8 @@ DestinationFields fields_of(const QJsonObject &object, const QString &key, bool 
     if (value.isUndefined() || value.isNull())
         return fields;
     if (!value.isObject())
-        throw Refusal{QStringLiteral("The value of %1 is not an object of names and values").arg(key)};
+        throw Refusal{
+            QCoreApplication::translate("SxcuReader", "The value of %1 is not an object of names and values").arg(key)};
     static const QRegularExpression header_name(QStringLiteral("^[!#$%&'*+.^_`|~0-9A-Za-z-]+$"));
     const QJsonObject entries = value.toObject();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
@@ -71,11 +78,11 @@ DestinationFields fields_of(const QJsonObject &object, const QString &key, bool 
         else if (it.value().isDouble() || it.value().isBool())
             text = it.value().toVariant().toString();
         else
-            throw Refusal{QStringLiteral("The value of %1 is not a text").arg(where)};
+            throw Refusal{QCoreApplication::translate("SxcuReader", "The value of %1 is not a text").arg(where)};
         if (header_names && !header_name.match(it.key()).hasMatch())
-            throw Refusal{QStringLiteral("%1 is not a valid header name").arg(where)};
+            throw Refusal{QCoreApplication::translate("SxcuReader", "%1 is not a valid header name").arg(where)};
         if (it.key().isEmpty())
-            throw Refusal{QStringLiteral("%1 has an empty name").arg(key)};
+            throw Refusal{QCoreApplication::translate("SxcuReader", "%1 has an empty name").arg(key)};
         check_request_text(where, text);
         fields.append({it.key(), text, QString()});
     }
@@ -87,20 +94,22 @@ QString response_text(const QJsonObject &object, const QString &key)
     const QString text = text_of(object, key);
     const ParsedTemplate parsed = parse_template(text);
     if (!parsed.problem.isEmpty())
-        throw Refusal{QStringLiteral("%1 (in %2)").arg(parsed.problem, key)};
+        //: A problem with an expression, then the key or field that holds it.
+        throw Refusal{QCoreApplication::translate("SxcuReader", "%1 (in %2)").arg(parsed.problem, key)};
     return text;
 }
 
 UploadDestination read(const QByteArray &content)
 {
     if (content.size() > sxcu_size_limit)
-        throw Refusal{QStringLiteral("The file is too large for a custom uploader")};
+        throw Refusal{QCoreApplication::translate("SxcuReader", "The file is too large for a custom uploader")};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)
-        throw Refusal{QStringLiteral("The file is not valid JSON: %1").arg(error.errorString())};
+        throw Refusal{
+            QCoreApplication::translate("SxcuReader", "The file is not valid JSON: %1").arg(error.errorString())};
     if (!document.isObject())
-        throw Refusal{QStringLiteral("The file does not hold a JSON object")};
+        throw Refusal{QCoreApplication::translate("SxcuReader", "The file does not hold a JSON object")};
     const QJsonObject object = document.object();
 
     static const QStringList known{
@@ -113,7 +122,7 @@ UploadDestination read(const QByteArray &content)
     };
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
-            throw Refusal{QStringLiteral("The key %1 is not supported").arg(it.key())};
+            throw Refusal{QCoreApplication::translate("SxcuReader", "The key %1 is not supported").arg(it.key())};
     }
     // Informational only; any text will do.
     text_of(object, QStringLiteral("Version"));
@@ -128,19 +137,21 @@ UploadDestination read(const QByteArray &content)
         method = text_of(object, QStringLiteral("RequestType"));
     method = method.isEmpty() ? QStringLiteral("POST") : method.toUpper();
     if (method != QLatin1String("POST") && method != QLatin1String("PUT") && method != QLatin1String("PATCH"))
-        throw Refusal{QStringLiteral("The request method %1 cannot carry a file").arg(method)};
+        throw Refusal{
+            QCoreApplication::translate("SxcuReader", "The request method %1 cannot carry a file").arg(method)};
     destination.method = method.toLatin1();
 
     destination.request_url = text_of(object, QStringLiteral("RequestURL"));
     if (destination.request_url.isEmpty())
-        throw Refusal{QStringLiteral("The file names no RequestURL")};
+        throw Refusal{QCoreApplication::translate("SxcuReader", "The file names no RequestURL")};
     check_request_text(QStringLiteral("RequestURL"), destination.request_url);
     const ParsedTemplate url_template = parse_template(destination.request_url);
     const QString url_start = url_template.parts.isEmpty() ? QString() : url_template.parts[0].text;
     if (url_template.parts.isEmpty() || url_template.parts[0].kind != TemplatePart::Kind::Text ||
         !(url_start.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
           url_start.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)))
-        throw Refusal{QStringLiteral("The RequestURL is not an http:// or https:// address")};
+        throw Refusal{
+            QCoreApplication::translate("SxcuReader", "The RequestURL is not an http:// or https:// address")};
 
     destination.parameters = fields_of(object, QStringLiteral("Parameters"), false);
     destination.headers = fields_of(object, QStringLiteral("Headers"), true);
@@ -154,40 +165,44 @@ UploadDestination read(const QByteArray &content)
     if (body == QLatin1String("MultipartFormData")) {
         destination.body = UploadDestination::Body::MultipartFormData;
         if (file_form_name.isEmpty())
-            throw Refusal{QStringLiteral("A MultipartFormData body needs a FileFormName")};
+            throw Refusal{QCoreApplication::translate("SxcuReader", "A MultipartFormData body needs a FileFormName")};
         check_request_text(QStringLiteral("FileFormName"), file_form_name);
         destination.file_form_name = file_form_name;
     } else if (body == QLatin1String("Binary")) {
         destination.body = UploadDestination::Body::Binary;
         if (!destination.arguments.isEmpty())
-            throw Refusal{QStringLiteral("A Binary body cannot carry Arguments")};
+            throw Refusal{QCoreApplication::translate("SxcuReader", "A Binary body cannot carry Arguments")};
         destination.file_form_name.clear();
     } else if (body == QLatin1String("FormURLEncoded") || body == QLatin1String("JSON") ||
                body == QLatin1String("XML")) {
-        throw Refusal{QStringLiteral("A %1 body cannot carry a file").arg(body)};
+        throw Refusal{QCoreApplication::translate("SxcuReader", "A %1 body cannot carry a file").arg(body)};
     } else if (body.isEmpty() || body == QLatin1String("None")) {
-        throw Refusal{QStringLiteral("The file sends no body, so it cannot carry a file")};
+        throw Refusal{QCoreApplication::translate("SxcuReader", "The file sends no body, so it cannot carry a file")};
     } else {
-        throw Refusal{QStringLiteral("The Body %1 is not supported").arg(body)};
+        throw Refusal{QCoreApplication::translate("SxcuReader", "The Body %1 is not supported").arg(body)};
     }
     if (!text_of(object, QStringLiteral("Data")).isEmpty())
-        throw Refusal{QStringLiteral("The key Data is not supported with a %1 body").arg(body)};
+        throw Refusal{
+            QCoreApplication::translate("SxcuReader", "The key Data is not supported with a %1 body").arg(body)};
 
     const QString response_type = text_of(object, QStringLiteral("ResponseType"));
     if (!response_type.isEmpty() && response_type != QLatin1String("Text"))
-        throw Refusal{QStringLiteral("The ResponseType %1 is not supported").arg(response_type)};
+        throw Refusal{
+            QCoreApplication::translate("SxcuReader", "The ResponseType %1 is not supported").arg(response_type)};
 
     const QJsonValue regex_list = object.value(QStringLiteral("RegexList"));
     if (!regex_list.isUndefined() && !regex_list.isNull()) {
         if (!regex_list.isArray())
-            throw Refusal{QStringLiteral("The value of RegexList is not a list of texts")};
+            throw Refusal{QCoreApplication::translate("SxcuReader", "The value of RegexList is not a list of texts")};
         const QJsonArray entries = regex_list.toArray();
         for (const QJsonValue &entry : entries) {
             if (!entry.isString())
-                throw Refusal{QStringLiteral("The value of RegexList is not a list of texts")};
+                throw Refusal{
+                    QCoreApplication::translate("SxcuReader", "The value of RegexList is not a list of texts")};
             const QRegularExpression regex(entry.toString());
             if (!regex.isValid() || entry.toString().startsWith(QLatin1String("(*")))
-                throw Refusal{QStringLiteral("The RegexList entry %1 is not a usable regex").arg(entry.toString())};
+                throw Refusal{QCoreApplication::translate("SxcuReader", "The RegexList entry %1 is not a usable regex")
+                                  .arg(entry.toString())};
             destination.regex_list.append(entry.toString());
         }
     }
@@ -201,7 +216,8 @@ UploadDestination read(const QByteArray &content)
         const ParsedTemplate parsed = parse_template(text_of(object, key));
         for (const TemplatePart &part : parsed.parts) {
             if (part.kind == TemplatePart::Kind::Regex && part.regex_index >= destination.regex_list.size())
-                throw Refusal{QStringLiteral("%1 uses RegexList entry %2, which the file does not have")
+                throw Refusal{QCoreApplication::translate("SxcuReader",
+                                                          "%1 uses RegexList entry %2, which the file does not have")
                                   .arg(key)
                                   .arg(part.regex_index + 1)};
         }
@@ -211,7 +227,7 @@ UploadDestination read(const QByteArray &content)
     if (destination.name.isEmpty())
         destination.name = QUrl(url_start).host();
     if (destination.name.isEmpty())
-        destination.name = QStringLiteral("Custom uploader");
+        destination.name = QCoreApplication::translate("SxcuReader", "Custom uploader");
     return destination;
 }
 } // namespace

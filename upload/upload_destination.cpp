@@ -1,5 +1,7 @@
 #include "upload/upload_destination.h"
 
+#include <QCoreApplication>
+
 bool UploadDestination::is_success(long status_code) const
 {
     if (custom)
@@ -10,7 +12,7 @@ bool UploadDestination::is_success(long status_code) const
 UploadDestination default_destination(const QString &server_url, const QString &auth_token)
 {
     UploadDestination destination;
-    destination.name = QStringLiteral("Your server");
+    destination.name = QCoreApplication::translate("UploadDestination", "Your server");
     destination.request_url = server_url;
     destination.file_type = "video/mp4";
     if (!auth_token.isEmpty())

@@ -1,12 +1,11 @@
 #include "upload/upload_history.h"
 
-#include <QDir>
+#include "common/atomic_file.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -14,19 +13,6 @@ constexpr int history_version = 1;
 // A history that grows without end would slow every upload's append; the oldest go.
 constexpr int history_limit = 5000;
 
-QString write_file(const QString &path, const QByteArray &content)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("Cannot create the folder %1").arg(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // Links may lead to private files: the history is the user's alone.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(content) != content.size() || !file.commit())
-        return file.errorString();
-    return QString();
-}
 } // namespace
 
 QString history_path()
@@ -89,10 +75,11 @@ QString append_history(const HistoryEntry &entry, const QString &path)
     entries.append(entry);
     if (entries.size() > history_limit)
         entries.remove(0, entries.size() - history_limit);
-    return write_file(path, history_to_json(entries));
+    // Links may lead to private files: the history is the user's alone.
+    return write_file_atomically(path, history_to_json(entries), FileAccess::OwnerOnly);
 }
 
 QString clear_history(const QString &path)
 {
-    return write_file(path, history_to_json({}));
+    return write_file_atomically(path, history_to_json({}), FileAccess::OwnerOnly);
 }

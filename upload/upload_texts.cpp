@@ -1,5 +1,6 @@
 #include "upload/upload_texts.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTextCodec>
@@ -216,11 +217,11 @@ QString reply_error_text(const QByteArray &body, const QByteArray &content_type,
 QString upload_hint(int status_code, bool could_not_connect)
 {
     if (status_code == 401 || status_code == 403)
-        return QStringLiteral("🔑 Check the token in Settings");
+        return QCoreApplication::translate("UploadTexts", "🔑 Check the token in Settings");
     if (status_code == 413)
-        return QStringLiteral("📦 The server refuses files this large");
+        return QCoreApplication::translate("UploadTexts", "📦 The server refuses files this large");
     if (status_code == 0 && could_not_connect)
-        return QStringLiteral("🌐 Check the server address and that the server is running");
+        return QCoreApplication::translate("UploadTexts", "🌐 Check the server address and that the server is running");
     return QString();
 }
 
@@ -230,8 +231,9 @@ QString upload_address_problem(const QString &server_url)
     if (address.isEmpty() || address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
         address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         return QString();
-    return QStringLiteral("⚠️ The address must start with https:// or http://: the upload is sent over HTTP, "
-                          "and an address without one is refused");
+    return QCoreApplication::translate(
+        "UploadTexts", "⚠️ The address must start with https:// or http://: the upload is sent over "
+                       "HTTP, and an address without one is refused");
 }
 
 QByteArray charset_of(const QByteArray &content_type)

@@ -5,6 +5,7 @@
 #include "upload/upload_proxy.h"
 #include "upload/upload_texts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -81,7 +82,8 @@ size_t read_file(char *buffer, size_t size, size_t count, void *arg)
     const qint64 got = context->file->read(buffer, wanted);
     if (got <= 0) {
         context->read_failure =
-            got < 0 ? context->file->errorString() : QStringLiteral("The file became shorter while it was being sent");
+            got < 0 ? context->file->errorString()
+                    : QCoreApplication::translate("UploadWorker", "The file became shorter while it was being sent");
         return CURL_READFUNC_ABORT;
     }
     context->delivered += got;
@@ -122,12 +124,13 @@ int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t upload_total, 
         context->reported_percent = percent;
         Q_EMIT context->signals->sample(static_cast<double>(body_sent), total, -1.0);
         Q_EMIT context->signals->progress(percent);
-        Q_EMIT context->signals->status(QStringLiteral("Uploading... %1%").arg(percent));
+        Q_EMIT context->signals->status(QCoreApplication::translate("UploadWorker", "Uploading... %1%").arg(percent));
     }
     // The server may take long to store the file; the bar at its end should not look stuck.
     if (upload_total > 0 && body_sent >= upload_total && !context->said_waiting) {
         context->said_waiting = true;
-        Q_EMIT context->signals->status(QStringLiteral("Waiting for the server's answer…"));
+        Q_EMIT context->signals->status(
+            QCoreApplication::translate("UploadWorker", "Waiting for the server's answer…"));
     }
     return 0;
 }
@@ -275,21 +278,22 @@ void UploadWorker::run()
     } catch (const std::exception &e) {
         _fail(QString::fromStdString(e.what()));
     } catch (...) {
-        _fail(QStringLiteral("unknown failure"));
+        //: Follows "Upload error: ".
+        _fail(tr("unknown failure"));
     }
 }
 
 void UploadWorker::_fail(const QString &description)
 {
     if (!is_cancelled)
-        Q_EMIT signals.error(QStringLiteral("Upload error: ") + mask_password_in(description, server_url));
+        Q_EMIT signals.error(tr("Upload error: %1").arg(mask_password_in(description, server_url)));
 }
 
 void UploadWorker::_upload()
 {
     const QFileInfo info(file_path);
     if (!info.exists() || info.isDir()) {
-        _fail(QStringLiteral("No such file: %1").arg(info.fileName()));
+        _fail(tr("No such file: %1").arg(info.fileName()));
         return;
     }
     const QString file_name = info.fileName();
@@ -301,15 +305,14 @@ void UploadWorker::_upload()
     for (const DestinationField &parameter : destination.parameters)
         request.query.append((parameter.name + QLatin1Char('=') + fill(parameter.value, file_name)).toUtf8());
     if (!destination.custom && !is_valid_token(auth_token)) {
-        _fail(QStringLiteral("The auth token contains a line break or another control character"));
+        _fail(tr("The auth token contains a line break or another control character"));
         return;
     }
     bool typed = false;
     for (const DestinationField &header : destination.headers) {
         const QString value = fill(header.value, file_name);
         if (has_control_character(value) || has_control_character(header.name)) {
-            _fail(
-                QStringLiteral("The header %1 would hold a line break or another control character").arg(header.name));
+            _fail(tr("The header %1 would hold a line break or another control character").arg(header.name));
             return;
         }
         const bool content_type = header.name.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0;
@@ -330,7 +333,7 @@ void UploadWorker::_upload()
     if (destination.body == UploadDestination::Body::Binary && !typed)
         request.header_lines.append("Content-Type: " + request.content_type);
 
-    Q_EMIT signals.status(QStringLiteral("Uploading to server..."));
+    Q_EMIT signals.status(tr("Uploading to server..."));
     for (int attempt = 1;; ++attempt) {
         const Attempt outcome = _attempt(request);
         if (is_cancelled)
@@ -350,14 +353,12 @@ void UploadWorker::_upload()
         if (outcome.retry_after_s >= 0)
             wait_ms = std::max(wait_ms, outcome.retry_after_s * unit);
         const qint64 shown_s = shown_seconds(wait_ms, unit);
-        Q_EMIT signals.notice(QStringLiteral("🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s")
-                                  .arg(attempt)
-                                  .arg(max_attempts)
-                                  .arg(outcome.message)
-                                  .arg(shown_s));
+        Q_EMIT signals.notice(tr("🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s")
+                                  .arg(QString::number(attempt), QString::number(max_attempts), outcome.message,
+                                       QString::number(shown_s)));
         if (!_wait_before(attempt + 1, static_cast<int>(std::min<qint64>(wait_ms, INT_MAX))))
             return;
-        Q_EMIT signals.status(QStringLiteral("Uploading to server..."));
+        Q_EMIT signals.status(tr("Uploading to server..."));
     }
 }
 
@@ -376,7 +377,7 @@ bool UploadWorker::_wait_before(int attempt, int wait_ms)
         if (seconds != shown) {
             shown = seconds;
             Q_EMIT signals.status(
-                QStringLiteral("Retrying in %1 s (attempt %2 of %3)…").arg(seconds).arg(attempt).arg(max_attempts));
+                tr("Retrying in %1 s (attempt %2 of %3)…").arg(seconds).arg(attempt).arg(max_attempts));
         }
         // Wakes when the shown count goes down, or at once on cancel().
         const qint64 step_ms =
@@ -389,9 +390,8 @@ bool UploadWorker::_wait_before(int attempt, int wait_ms)
 UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
 {
     Attempt outcome;
-    const QString prefix = QStringLiteral("Upload error: ");
     auto failure = [&](const QString &description) {
-        outcome.message = prefix + mask_password_in(description, server_url);
+        outcome.message = tr("Upload error: %1").arg(mask_password_in(description, server_url));
         return outcome;
     };
     reply = UploadReply();
@@ -401,22 +401,21 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     // Spaces and non-ASCII characters are percent-encoded, as a browser sends them.
     const UrlHandle url(curl_url());
     if (!url)
-        return failure(QStringLiteral("Out of memory"));
+        return failure(tr("Out of memory"));
     const CURLUcode url_code =
         curl_url_set(url.get(), CURLUPART_URL, request.url.constData(), CURLU_URLENCODE | CURLU_ALLOW_SPACE);
     if (url_code != CURLUE_OK)
-        return failure(QStringLiteral("Invalid server URL: %1").arg(QString::fromUtf8(curl_url_strerror(url_code))));
+        return failure(tr("Invalid server URL: %1").arg(QString::fromUtf8(curl_url_strerror(url_code))));
     char *scheme_text = nullptr;
     curl_url_get(url.get(), CURLUPART_SCHEME, &scheme_text, 0);
     const QString scheme = QString::fromUtf8(scheme_text);
     curl_free(scheme_text);
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return failure(
-            QStringLiteral("Protocol \"%1\" is unknown; the address must start with http:// or https://").arg(scheme));
+        return failure(tr("Protocol \"%1\" is unknown; the address must start with http:// or https://").arg(scheme));
     for (const QByteArray &pair : request.query) {
         if (curl_url_set(url.get(), CURLUPART_QUERY, pair.constData(), CURLU_APPENDQUERY | CURLU_URLENCODE) !=
             CURLUE_OK)
-            return failure(QStringLiteral("The query parameter %1 cannot be sent").arg(QString::fromUtf8(pair)));
+            return failure(tr("The query parameter %1 cannot be sent").arg(QString::fromUtf8(pair)));
     }
 
     QFile file(file_path);
@@ -424,7 +423,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         return failure(file.errorString());
     const qint64 file_size = request.file_size;
     if (file_size == 0)
-        return failure(QStringLiteral("The file is empty; there is nothing to upload"));
+        return failure(tr("The file is empty; there is nothing to upload"));
 
     TransferContext context;
     context.file = &file;
@@ -451,14 +450,14 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         part = curl_mime_addpart(mime.get());
     }
     if (!easy || !multi || (!binary && !part))
-        return failure(QStringLiteral("libcurl could not set up the transfer"));
+        return failure(tr("libcurl could not set up the transfer"));
     curl_slist *header_list = nullptr;
     for (const QByteArray &line : request.header_lines) {
         // Present, an Authorization header also keeps libcurl from sending credentials found in the address.
         curl_slist *appended = curl_slist_append(header_list, line.constData());
         if (!appended) {
             curl_slist_free_all(header_list);
-            return failure(QStringLiteral("Out of memory"));
+            return failure(tr("Out of memory"));
         }
         header_list = appended;
     }
@@ -583,7 +582,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     if (destination.is_success(status_code)) {
         // A server may answer before it has read the body; that is no delivery.
         if (!whole_body_sent)
-            return failure(QStringLiteral("The server answered %1 before the whole file was sent (%2 of %3 bytes)")
+            return failure(tr("The server answered %1 before the whole file was sent (%2 of %3 bytes)")
                                .arg(status_code)
                                .arg(body_sent)
                                .arg(body_size));
@@ -603,7 +602,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
                 reply.link = *link;
         }
         outcome.success = true;
-        Q_EMIT signals.finished(QStringLiteral("Upload completed successfully!"));
+        Q_EMIT signals.finished(tr("Upload completed successfully!"));
         return outcome;
     }
     if (status_code >= 200) {
@@ -613,7 +612,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
             text = first_code_points(evaluate_template(destination.error_message_expression, answer).trimmed(), 200);
         if (text.isEmpty())
             text = reply_error_text(reply.body, reply.content_type);
-        outcome.message = QStringLiteral("Upload failed: %1 - %2").arg(QString::number(status_code), text);
+        outcome.message = tr("Upload failed: %1 - %2").arg(QString::number(status_code), text);
         outcome.retry = is_busy_answer(status_code);
         for (const auto &header_pair : qAsConst(reply.headers)) {
             if (header_pair.first.compare("Retry-After", Qt::CaseInsensitive) == 0)
@@ -633,6 +632,6 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     hint = upload_hint(0, unreachable);
     const QString detail = QString::fromUtf8(error_text[0] != '\0' ? error_text : curl_easy_strerror(result)).trimmed();
     if (result == CURLE_OPERATION_TIMEDOUT)
-        return failure(QStringLiteral("Timed out: %1").arg(detail));
-    return failure(result == CURLE_OK ? QStringLiteral("The server sent no final answer") : detail);
+        return failure(tr("Timed out: %1").arg(detail));
+    return failure(result == CURLE_OK ? tr("The server sent no final answer") : detail);
 }

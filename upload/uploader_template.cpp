@@ -1,5 +1,6 @@
 #include "upload/uploader_template.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -92,7 +93,9 @@ QString make_part(const QString &name, const Argument &argument, bool braces, Te
     const QString shown = spelled(name, argument, braces);
     auto without_argument = [&](Kind kind) {
         part->kind = kind;
-        return argument.present ? QStringLiteral("The expression %1 takes no argument").arg(shown) : QString();
+        return argument.present
+                   ? QCoreApplication::translate("UploaderTemplate", "The expression %1 takes no argument").arg(shown)
+                   : QString();
     };
     if (lower == QLatin1String("response"))
         return without_argument(Kind::Response);
@@ -103,23 +106,29 @@ QString make_part(const QString &name, const Argument &argument, bool braces, Te
     if (lower == QLatin1String("header")) {
         part->kind = Kind::Header;
         part->text = argument.text.trimmed();
-        return part->text.isEmpty() ? QStringLiteral("The expression %1 names no header").arg(shown) : QString();
+        return part->text.isEmpty()
+                   ? QCoreApplication::translate("UploaderTemplate", "The expression %1 names no header").arg(shown)
+                   : QString();
     }
     if (lower == QLatin1String("random")) {
         part->kind = Kind::Random;
         part->choices = split_at(argument, argument.separators.size() + 1);
-        return argument.present ? QString() : QStringLiteral("The expression %1 lists no choices").arg(shown);
+        return argument.present
+                   ? QString()
+                   : QCoreApplication::translate("UploaderTemplate", "The expression %1 lists no choices").arg(shown);
     }
     if (lower == QLatin1String("json")) {
         part->kind = Kind::Json;
         part->text = argument.text;
         QVector<JsonPathStep> steps;
         if (!argument.separators.isEmpty())
-            return QStringLiteral("The expression %1 reads JSON from another source, which is not supported")
+            return QCoreApplication::translate(
+                       "UploaderTemplate", "The expression %1 reads JSON from another source, which is not supported")
                 .arg(shown);
         return parse_json_path(argument.text, &steps)
                    ? QString()
-                   : QStringLiteral("The JSON path of %1 is not understood").arg(shown);
+                   : QCoreApplication::translate("UploaderTemplate", "The JSON path of %1 is not understood")
+                         .arg(shown);
     }
     if (lower == QLatin1String("regex")) {
         part->kind = Kind::Regex;
@@ -129,7 +138,8 @@ QString make_part(const QString &name, const Argument &argument, bool braces, Te
             bool ok = false;
             const int index = pieces[0].trimmed().toInt(&ok);
             if (!ok || index < 1)
-                return QStringLiteral("The expression %1 names no RegexList entry").arg(shown);
+                return QCoreApplication::translate("UploaderTemplate", "The expression %1 names no RegexList entry")
+                    .arg(shown);
             part->regex_index = index - 1;
             part->group = pieces.size() > 1 ? pieces[1].trimmed() : QString();
             return QString();
@@ -149,12 +159,15 @@ QString make_part(const QString &name, const Argument &argument, bool braces, Te
             }
         }
         if (part->text.startsWith(QLatin1String("(*")))
-            return QStringLiteral("The expression %1 sets regex engine options, which is not supported").arg(shown);
+            return QCoreApplication::translate("UploaderTemplate",
+                                               "The expression %1 sets regex engine options, which is not supported")
+                .arg(shown);
         const QRegularExpression regex(part->text);
         return regex.isValid() ? QString()
-                               : QStringLiteral("The regex of %1 is not valid: %2").arg(shown, regex.errorString());
+                               : QCoreApplication::translate("UploaderTemplate", "The regex of %1 is not valid: %2")
+                                     .arg(shown, regex.errorString());
     }
-    return QStringLiteral("The expression %1 is not supported").arg(shown);
+    return QCoreApplication::translate("UploaderTemplate", "The expression %1 is not supported").arg(shown);
 }
 
 QByteArray header_value(const ResponseHeaders &headers, const QString &name)
@@ -285,7 +298,9 @@ ParsedTemplate parse_template(const QString &text)
                 argument.present = true;
                 next = read_argument(text, end + 1, braces, &argument);
                 if (next < 0 && braces) {
-                    parsed.problem = QStringLiteral("The expression {%1: is never closed").arg(name);
+                    parsed.problem =
+                        QCoreApplication::translate("UploaderTemplate", "The expression {%1: is never closed")
+                            .arg(name);
                     return parsed;
                 }
             }
