@@ -15,7 +15,8 @@ double luma_psnr(const QString &a, const QString &b)
     if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
         return 0.0;
     const QString log = QString::fromUtf8(ffmpeg.readAll());
-    const QRegularExpressionMatch m = QRegularExpression(" PSNR y:([0-9.]+|inf)").match(log);
+    static const QRegularExpression psnr_line(" PSNR y:([0-9.]+|inf)");
+    const QRegularExpressionMatch m = psnr_line.match(log);
     return m.hasMatch() ? (m.captured(1) == "inf" ? 99.0 : m.captured(1).toDouble()) : 0.0;
 }
 
