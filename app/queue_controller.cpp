@@ -116,10 +116,7 @@ void QueueController::take_in(const QStringList &paths)
     const bool pending = running_ || left() > 0;
     // One file and no queue to join: exactly the single-file flow.
     if (!pending && paths.size() == 1 && !QFileInfo(paths.first()).isDir()) {
-        if (has_queue())
-            model_.clear();
-        _update_panel();
-        window_->load_file(paths.first());
+        _load_single(paths.first());
         return;
     }
     QString ffprobe;
@@ -138,10 +135,7 @@ void QueueController::take_in(const QStringList &paths)
     if (intake.videos.isEmpty())
         return;
     if (!pending && intake.videos.size() == 1) {
-        if (has_queue())
-            model_.clear();
-        _update_panel();
-        window_->load_file(intake.videos.first());
+        _load_single(intake.videos.first());
         return;
     }
     if (!pending)
@@ -167,6 +161,14 @@ void QueueController::take_in(const QStringList &paths)
     // A running queue takes the newcomers in turn.
     _pump();
     Q_EMIT controls_changed();
+}
+
+void QueueController::_load_single(const QString &path)
+{
+    if (has_queue())
+        model_.clear();
+    _update_panel();
+    window_->load_file(path);
 }
 
 void QueueController::start_up(const QStringList &paths)
@@ -259,10 +261,23 @@ void QueueController::_pump()
                 _request_upload(row);
         }
     }
+    _probe_ahead();
     _update_queue_status();
     const bool uploads_left = upload_each() && model_.first_in(QueueState::Compressed) >= 0;
     if (compressing_id_ == 0 && uploading_id_ == 0 && model_.first_in(QueueState::Waiting) < 0 && !uploads_left)
         _finish();
+}
+
+void QueueController::_probe_ahead()
+{
+    // Only beside a running encode: the next one starts from the probe or, without it, probes itself.
+    const int row = compressing_id_ == 0 ? -1 : model_.first_in(QueueState::Waiting);
+    if (!running_ || row < 0) {
+        look_ahead_.reset();
+        return;
+    }
+    const QueueItem &item = model_.item(row);
+    look_ahead_.probe(item.id, item.input_path, ffprobe_path_for(ffmpeg_));
 }
 
 void QueueController::_start_compression(int row)
@@ -276,6 +291,7 @@ void QueueController::_start_compression(int row)
     compression_ = new CompressionWorker(item.input_path, item.output_path, running_preset_, ffmpeg_);
     // Fit under applies to every video of the queue, as chosen when each one starts.
     compression_->fit_under_mb = window_->fit_under_limit_mb();
+    compression_->known_source = look_ahead_.take(item.id, item.input_path);
     connect(&compression_->signals, &WorkerSignals::progress, this, &QueueController::_compression_progress);
     connect(&compression_->signals, &WorkerSignals::status, window_->compress_status, &QLabel::setText);
     connect(&compression_->signals, &WorkerSignals::finished, this, &QueueController::_compression_finished);
@@ -318,6 +334,7 @@ void QueueController::_compression_finished(const QString &output_path)
     compressing_id_ = 0;
     if (row < 0)
         return;
+    _hold_saves();
     const QueueItem &item = model_.item(row);
     const CompressionSummary summary =
         summarize_compression(QFileInfo(item.input_path).size(), QFileInfo(output_path).size());
@@ -332,6 +349,7 @@ void QueueController::_compression_finished(const QString &output_path)
     if (compression_ && compression_->fit_under_mb > 0.0)
         window_->log(QStringLiteral("✅ ") + fit_result_line(QFileInfo(output_path).size(), compression_->fit_under_mb));
     _pump();
+    _release_saves();
     Q_EMIT controls_changed();
 }
 
@@ -341,6 +359,7 @@ void QueueController::_compression_error(const QString &message)
     compressing_id_ = 0;
     if (row < 0)
         return;
+    _hold_saves();
     window_->compress_progress->setFormat(percent_only);
     if (compression_job_ == JobState::Cancelling && message == CompressionWorker::cancelled_text()) {
         compression_job_ = JobState::Idle;
@@ -358,6 +377,7 @@ void QueueController::_compression_error(const QString &message)
         }
     }
     _pump();
+    _release_saves();
     Q_EMIT controls_changed();
 }
 
@@ -559,6 +579,7 @@ void QueueController::_upload_cancelled()
 void QueueController::_finish()
 {
     running_ = false;
+    look_ahead_.reset();
     const QString summary = queue_summary_text(model_.counts());
     window_->log(tr("✅ Queue finished: %1").arg(summary));
     if (!notifier_)
@@ -626,6 +647,7 @@ void QueueController::stop()
             worker = nullptr;
         }
     };
+    look_ahead_.reset();
     wait_or_let_go(compression_);
     wait_or_let_go(upload_);
     running_ = false;
@@ -649,11 +671,29 @@ void QueueController::_remove_rows(const QVector<int> &rows)
 
 void QueueController::_move_row(int row, int delta)
 {
-    model_.move_waiting(row, delta);
+    if (model_.move_waiting(row, delta))
+        _probe_ahead();
+}
+
+void QueueController::_hold_saves()
+{
+    ++save_holds_;
+}
+
+void QueueController::_release_saves()
+{
+    if (--save_holds_ > 0 || !save_due_)
+        return;
+    save_due_ = false;
+    _save();
 }
 
 void QueueController::_save()
 {
+    if (save_holds_ > 0) {
+        save_due_ = true;
+        return;
+    }
     // An empty queue leaves no file: nothing to offer at the next start.
     if (model_.size() == 0) {
         QFile::remove(queue_path_);

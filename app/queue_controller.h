@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/look_ahead_probe.h"
 #include "app/queue_model.h"
 #include "app/window_state.h"
 #include "common/time_left.h"
@@ -77,6 +78,8 @@ Q_SIGNALS:
     void controls_changed();
 
 private:
+    // Hands one video to the window's single-file flow, leaving a finished queue behind.
+    void _load_single(const QString &path);
     void _pump();
     void _start_compression(int row);
     void _request_upload(int row);
@@ -94,7 +97,13 @@ private:
     void _upload_error(const QString &message);
     void _upload_thread_finished(quint64 generation);
     void _finish();
+    // Starts the probe of the video after the one compressing, while it compresses.
+    void _probe_ahead();
     void _save();
+    // Between these, changes are saved once, at the release: an encode's end saves after
+    // the next encode has started.
+    void _hold_saves();
+    void _release_saves();
     void _update_panel();
     void _update_queue_status();
     void _remove_rows(const QVector<int> &rows);
@@ -116,6 +125,9 @@ private:
     QElapsedTimer token_clock_;
     bool token_asked_again_ = false;
     QString ffmpeg_; // found once per run: the lookup costs a process start per video
+    LookAheadProbe look_ahead_;
+    int save_holds_ = 0;
+    bool save_due_ = false;
     CompressionWorker *compression_ = nullptr;
     UploadWorker *upload_ = nullptr;
     quint64 compressing_id_ = 0; // 0: none

@@ -155,32 +155,24 @@ void QueueModel::set_percent(int row, int percent)
     _row_changed(row, false);
 }
 
+// Each outcome's value goes in before set_state reports the row, so a view never shows the state without it.
 void QueueModel::set_compressed(int row, double ratio)
 {
-    QueueItem &item = items_[row];
-    item.state = QueueState::Compressed;
-    item.compressed = true;
-    item.ratio = ratio;
-    item.percent = 0;
-    _row_changed(row, true);
+    items_[row].compressed = true;
+    items_[row].ratio = ratio;
+    set_state(row, QueueState::Compressed);
 }
 
 void QueueModel::set_uploaded(int row, const QString &link)
 {
-    QueueItem &item = items_[row];
-    item.state = QueueState::Uploaded;
-    item.link = link;
-    item.percent = 0;
-    _row_changed(row, true);
+    items_[row].link = link;
+    set_state(row, QueueState::Uploaded);
 }
 
 void QueueModel::set_failed(int row, const QString &reason)
 {
-    QueueItem &item = items_[row];
-    item.state = QueueState::Failed;
-    item.reason = reason;
-    item.percent = 0;
-    _row_changed(row, true);
+    items_[row].reason = reason;
+    set_state(row, QueueState::Failed);
 }
 
 int QueueModel::row_of(quint64 id) const

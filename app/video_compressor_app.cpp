@@ -382,7 +382,13 @@ void VideoCompressorApp::_fit_minimum()
 {
     // The specified minimum is a floor: with the queue shown the content needs more,
     // and a window smaller than its content draws rows over each other.
-    setMinimumSize(QSize(650, 550).expandedTo(centralWidget()->layout()->minimumSize()));
+    const QLayout *content = centralWidget()->layout();
+    QSize least = content->minimumSize();
+    // A label that wraps (a long translation) needs more lines than its one-line minimum;
+    // measured at the narrowest the window gets, where it wraps the most.
+    if (content->hasHeightForWidth())
+        least.setHeight(qMax(least.height(), content->minimumHeightForWidth(qMax(650, least.width()))));
+    setMinimumSize(QSize(650, 550).expandedTo(least));
 }
 
 void VideoCompressorApp::drag_enter_event(QDragEnterEvent *event)

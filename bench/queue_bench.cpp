@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -74,11 +75,13 @@ int run_queue(const QString &url, const QStringList &videos)
             QCoreApplication::quit();
     });
     poll.start(100);
+    // On the wall clock too, to place the queue's start among the tools' logged calls.
+    const qint64 start_us = QDateTime::currentMSecsSinceEpoch() * 1000;
     clock.start();
     window.compress_btn->click();
     QCoreApplication::exec();
-    std::printf("wall_s=%.3f summary=%s\n", static_cast<double>(clock.nsecsElapsed()) / 1e9,
-                qPrintable(summary_of(window)));
+    std::printf("wall_s=%.3f start_s=%.3f summary=%s\n", static_cast<double>(clock.nsecsElapsed()) / 1e9,
+                static_cast<double>(start_us) / 1e6, qPrintable(summary_of(window)));
     return 0;
 }
 

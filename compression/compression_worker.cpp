@@ -37,10 +37,7 @@ class TemporaryOutput
 public:
     explicit TemporaryOutput(const QString &final_path)
         : path(create_temporary_output(final_path, &error)), lock_(temporary_output_lock_path(path))
-    {
-        if (!path.isEmpty())
-            lock_.tryLock(0);
-    }
+    {}
     ~TemporaryOutput()
     {
         if (!kept_ && !path.isEmpty())
@@ -55,6 +52,15 @@ public:
         const QString failure = replace_file(path, final_path);
         kept_ = failure.isEmpty();
         return failure;
+    }
+
+    // Taken once FFmpeg runs, not before: QLockFile syncs its file to disk, which on a busy
+    // disk takes longer than the rest of an encode's start. Until then nothing removes the
+    // file, as only outputs an hour old count as left behind.
+    void hold_lock()
+    {
+        if (!path.isEmpty() && !lock_.isLocked())
+            lock_.tryLock(0);
     }
 
     QString error; // why the file could not be created; `path` is empty then
@@ -104,6 +110,10 @@ void CompressionWorker::run()
 
 double CompressionWorker::_get_video_duration()
 {
+    if (known_source && known_source->duration > 0.0) {
+        source_ = *known_source;
+        return source_.duration;
+    }
     // Size, rotation, rate and transfer come with the duration, for the price of one probe.
     source_ = probe_source(ffprobe_path_for(ffmpeg_path), input_path, probe_timeout_ms, is_cancelled);
     return source_.duration;
@@ -149,7 +159,8 @@ void CompressionWorker::_encode_any(double duration)
             return;
         }
     }
-    Encode encode{temporary.path, work_dir ? work_dir->path() : QString(), range, QString(), QString()};
+    Encode encode{temporary.path, work_dir ? work_dir->path() : QString(), range, QString(),
+                  QString(),      [&temporary] { temporary.hold_lock(); }};
     if (range == DynamicRange::Hdr) {
         if (work_dir->isValid())
             encode.tone_map_lut = _write_tone_map_lut(work_dir->path());
@@ -183,7 +194,7 @@ bool CompressionWorker::_encode(double duration, const Encode &encode)
     const QStringList command = build_compression_command(ffmpeg_path, input_path, encode.output, compression_preset,
                                                           encode.range, source_, encode.tone_map_lut);
     Q_EMIT signals.status(tr("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
-    return _run_ffmpeg(command, duration, {0.0, 1.0, tr("Compressing..."), false});
+    return _run_ffmpeg(command, duration, {0.0, 1.0, tr("Compressing..."), false}, encode.started);
 }
 
 DynamicRange CompressionWorker::_dynamic_range() const
@@ -238,11 +249,11 @@ bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
     constexpr double encode_weight = 1.0 - analyse_weight;
     Q_EMIT signals.status(tr("Pass 1 of 2: analysing..."));
     if (!_run_ffmpeg(command(FitPass::Analyse, fit_plan.video_bitrate), duration,
-                     {0.0, analyse_weight, tr("Pass 1 of 2: analysing..."), hold}))
+                     {0.0, analyse_weight, tr("Pass 1 of 2: analysing..."), hold}, encode.started))
         return false;
     Q_EMIT signals.status(tr("Pass 2 of 2: encoding..."));
     if (!_run_ffmpeg(command(FitPass::Encode, fit_plan.video_bitrate), duration,
-                     {analyse_weight, encode_weight, tr("Pass 2 of 2: encoding..."), hold}))
+                     {analyse_weight, encode_weight, tr("Pass 2 of 2: encoding..."), hold}, encode.started))
         return false;
     const qint64 first = result_bytes();
     if (first <= fit_plan.target_bytes)
@@ -253,7 +264,7 @@ bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
     const int retry_rate = retry_video_bitrate(fit_plan.video_bitrate, fit_plan.target_bytes, first);
     Q_EMIT signals.status(tr("Pass 2 again, at a lower bitrate..."));
     if (!_run_ffmpeg(command(FitPass::Encode, retry_rate), duration,
-                     {1.0, encode_weight, tr("Pass 2 again, at a lower bitrate..."), true}))
+                     {1.0, encode_weight, tr("Pass 2 again, at a lower bitrate..."), true}, encode.started))
         return false;
     const qint64 second = result_bytes();
     if (second <= fit_plan.target_bytes)
@@ -263,7 +274,8 @@ bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
     return false;
 }
 
-bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration, const RunSpan &span)
+bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration, const RunSpan &span,
+                                    const std::function<void()> &started)
 {
     ChildProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
@@ -273,6 +285,7 @@ bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration,
         Q_EMIT signals.error(tr("Compression error: %1").arg(ffmpeg.errorString()));
         return false;
     }
+    started();
 
     const auto cancelled = [&] {
         if (!is_cancelled)

@@ -9,6 +9,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
+#include <optional>
 
 // One encode on a thread of its own: probes the source with ffprobe, runs FFmpeg
 // with the preset's command line and turns its output into progress. Every run
@@ -36,6 +38,9 @@ public:
     std::atomic<bool> is_cancelled{false};
     // Time limit of the ffprobe calls; after it the duration counts as not determined.
     int probe_timeout_ms = 30 * 1000;
+    // When set before start: what a probe of input_path just found (with a duration), so
+    // the run starts FFmpeg without probing again.
+    std::optional<SourceInfo> known_source;
     // When FFmpeg failed: up to five of its messages (no progress lines), each cut at 300
     // characters, those that say why first, then the last ones. Written before the error
     // signal; read it after that arrived.
@@ -66,11 +71,12 @@ private:
     };
     // Where one encode writes and how it reads the source, set up once for either kind.
     struct Encode {
-        QString output;              // the hidden temporary output
-        QString work_dir;            // a private folder that goes with the run: pass log, tone-mapping table
-        DynamicRange range;          // how the source's picture is read
-        QString tone_map_lut;        // the table for an HDR source; empty for SDR, or to tone-map in float
-        QString analysis_luma_curve; // an HDR source's tone curve for a first pass
+        QString output;                // the hidden temporary output
+        QString work_dir;              // a private folder that goes with the run: pass log, tone-mapping table
+        DynamicRange range;            // how the source's picture is read
+        QString tone_map_lut;          // the table for an HDR source; empty for SDR, or to tone-map in float
+        QString analysis_luma_curve;   // an HDR source's tone curve for a first pass
+        std::function<void()> started; // for _run_ffmpeg(): takes the output's lock
     };
     DynamicRange _dynamic_range() const;
     // Plans (and refuses) a fit, sets up the temporary output and its folder, runs the encode
@@ -81,8 +87,10 @@ private:
     bool _encode(double duration, const Encode &encode);
     bool _encode_fit(double duration, const Encode &encode);
     FitSource _fit_source(double duration) const;
-    // Runs one FFmpeg command to its end. False when it failed or was cancelled: the error is out then.
-    bool _run_ffmpeg(const QStringList &command, double duration, const RunSpan &span);
+    // Runs one FFmpeg command to its end, calling `started` once it runs. False when it failed
+    // or was cancelled: the error is out then.
+    bool _run_ffmpeg(const QStringList &command, double duration, const RunSpan &span,
+                     const std::function<void()> &started);
     void _handle_line(const QString &line, double duration, const RunSpan &span);
     void _keep_message(const QString &line);
 

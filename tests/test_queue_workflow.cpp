@@ -19,10 +19,12 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -80,6 +82,47 @@ QStringList saved_states()
     return states;
 }
 
+// Puts ffmpeg and ffprobe in the working directory, where the window looks first: the real
+// tools behind scripts that write each probe and encode to calls.log, and that hold the
+// encode of `held_input` until the file `gate` exists.
+bool write_logging_tools(const QString &dir, const QString &held_input, const QString &gate)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
+    if (ffmpeg.isEmpty() || ffprobe.isEmpty())
+        return false;
+    const QString log = QDir(dir).filePath("calls.log");
+    const QString encode = QStringLiteral(R"(#!/bin/sh
+input=
+previous=
+for arg in "$@"; do
+    [ "$previous" = -i ] && input=$arg
+    previous=$arg
+done
+[ -n "$input" ] && echo "encode $input" >>'%1'
+if [ "$input" = '%2' ]; then
+    while [ ! -e '%3' ]; do sleep 0.05; done
+fi
+exec '%4' "$@"
+)")
+                               .arg(log, held_input, gate, ffmpeg);
+    // The path is the last argument.
+    const QString probe = QStringLiteral(R"(#!/bin/sh
+for arg in "$@"; do input=$arg; done
+'%2' "$@"
+status=$?
+echo "probed $input" >>'%1'
+exit $status
+)")
+                              .arg(log, ffprobe);
+    const auto write_tool = [&](const QString &name, const QString &text) {
+        const QString path = QDir(dir).filePath(name);
+        return write_file(path, text.toUtf8()) &&
+               QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    return write_tool("ffmpeg", encode) && write_tool("ffprobe", probe);
+}
+
 QStringList uploaded_names(const HttpReceiver &receiver)
 {
     QStringList names;
@@ -104,6 +147,8 @@ private Q_SLOTS:
     void failure_in_the_middle_and_same_stems();
     void keyboard_removes_and_cancels();
     void resumes_after_kill();
+    void changed_file_is_probed_again_data();
+    void changed_file_is_probed_again();
     void command_line_queues_both();
 
 private:
@@ -343,6 +388,61 @@ void TestQueueWorkflow::resumes_after_kill()
     QVERIFY(!messages.filter("Compressing one.mp4").size());
     QCOMPARE(messages.filter("Compressing two.mp4").size(), 1);
     QVERIFY(qAbs(duration_of(compressed_output_path(clips[1])) - 40.0) < 1.0);
+}
+
+void TestQueueWorkflow::changed_file_is_probed_again_data()
+{
+    QTest::addColumn<bool>("replaced"); // else removed
+    QTest::newRow("replaced by an upright video") << true;
+    QTest::newRow("removed") << false;
+}
+
+// The next video is probed while one encodes; when its file changes before its turn, what
+// that probe found is never used.
+void TestQueueWorkflow::changed_file_is_probed_again()
+{
+    QFETCH(bool, replaced);
+    const QString first = clip("first.mp4", 1);
+    const QString next = clip("next.mp4", 2, "1280x720");
+    QVERIFY(!first.isEmpty() && !next.isEmpty());
+    const QString gate = QDir(work_->path()).filePath("gate");
+    QVERIFY(write_logging_tools(work_->path(), first, gate));
+    const QString log = QDir(work_->path()).filePath("calls.log");
+    const auto calls = [&] { return QString::fromUtf8(read_file(log)).split('\n', Qt::SkipEmptyParts); };
+
+    VideoCompressorApp window;
+    drop_files(window, {first, next});
+    window.compress_btn->click();
+    // The first encode is held while the next video's probe runs to its end.
+    QTRY_VERIFY_WITH_TIMEOUT(calls().contains("probed " + next) && calls().contains("encode " + first), queue_limit_ms);
+    if (replaced) {
+        // Put in its place as a download or a copy finishes: a new file under the old name.
+        const QString upright = clip("upright.mp4", 3, "720x1280");
+        QVERIFY(!upright.isEmpty());
+        QVERIFY(std::rename(QFile::encodeName(upright).constData(), QFile::encodeName(next).constData()) == 0);
+    } else {
+        QVERIFY(QFile::remove(next));
+    }
+    QVERIFY(write_file(gate, ""));
+    QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
+
+    // Probed again at its turn (a missing file's probe reads for the last packets as well).
+    QVERIFY(calls().count("probed " + next) >= 2);
+    if (replaced) {
+        QCOMPARE(summary_line(window), QString("✅ Queue finished: 2 compressed, 0 uploaded, 0 failed"));
+        // Framed for what the file is now: upright.
+        const QString output = compressed_output_path(next);
+        QCOMPARE(run_ffprobe({"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=width,height", "-of",
+                              "csv=p=0", output})
+                     .trimmed(),
+                 QString("360,640"));
+        QVERIFY(qAbs(duration_of(output) - 3.0) < 0.3);
+    } else {
+        QCOMPARE(summary_line(window), QString("✅ Queue finished: 1 compressed, 0 uploaded, 1 failed"));
+        QVERIFY(!calls().contains("encode " + next));
+        QVERIFY2(rows(window).at(1).endsWith("failed: Could not determine video duration"),
+                 qPrintable(rows(window).at(1)));
+    }
 }
 
 void TestQueueWorkflow::command_line_queues_both()

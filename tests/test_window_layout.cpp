@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +81,7 @@ void TestWindowLayout::initTestCase()
 {
     start_dir_ = QDir::currentPath();
     QApplication::setQuitOnLastWindowClosed(false);
+    Q_INIT_RESOURCE(vantor_translations);
 }
 
 void TestWindowLayout::init()
@@ -102,16 +104,43 @@ void TestWindowLayout::nothing_overlaps_data()
 {
     QTest::addColumn<QSize>("size"); // empty: as it opens
     QTest::addColumn<bool>("queue");
-    QTest::newRow("minimum 650x550") << QSize(650, 550) << false;
-    QTest::newRow("as it opens") << QSize() << false;
-    QTest::newRow("wide and short") << QSize(1200, 550) << false;
-    QTest::newRow("minimum, with a queue") << QSize(650, 550) << true;
+    QTest::addColumn<QString>("language"); // empty: the English source texts
+    QTest::addColumn<int>("font_points");  // 0: the platform's own font
+    QTest::newRow("minimum 650x550") << QSize(650, 550) << false << QString() << 0;
+    QTest::newRow("as it opens") << QSize() << false << QString() << 0;
+    QTest::newRow("wide and short") << QSize(1200, 550) << false << QString() << 0;
+    QTest::newRow("minimum, with a queue") << QSize(650, 550) << true << QString() << 0;
+    // Translations run longer than the English; at the minimum size they must still fit.
+    for (const char *language : {"de", "fr", "es", "pt_BR", "ru", "zh_CN", "ja"}) {
+        QTest::addRow("minimum, %s", language) << QSize(650, 550) << false << QString::fromLatin1(language) << 0;
+        QTest::addRow("minimum, with a queue, %s", language)
+            << QSize(650, 550) << true << QString::fromLatin1(language) << 0;
+    }
+    // A large system font: the window grows past its minimum rather than squeezing rows.
+    QTest::newRow("large font") << QSize(650, 550) << false << QString() << 16;
+    QTest::newRow("large font, with a queue, de") << QSize(650, 550) << true << QString("de") << 16;
 }
 
 void TestWindowLayout::nothing_overlaps()
 {
     QFETCH(QSize, size);
     QFETCH(bool, queue);
+    QFETCH(QString, language);
+    QFETCH(int, font_points);
+    struct FontGuard {
+        QFont saved = QApplication::font();
+        ~FontGuard() { QApplication::setFont(saved); }
+    } font_guard;
+    if (font_points > 0) {
+        QFont large = QApplication::font();
+        large.setPointSize(font_points);
+        QApplication::setFont(large);
+    }
+    QTranslator translator; // leaves the application when it goes out of scope
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(":/i18n/vantor_" + language));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
     VideoCompressorApp window;
     if (size.isValid())
         window.resize(size);
@@ -127,7 +156,10 @@ void TestWindowLayout::nothing_overlaps()
         QVERIFY(window.findChild<QWidget *>("queue_panel")->isVisible());
     }
     show_everything(window);
-    if (queue) {
+    if (font_points > 0) {
+        QVERIFY2(window.width() >= size.width() && window.height() > size.height(),
+                 qPrintable(QString("%1x%2").arg(window.width()).arg(window.height())));
+    } else if (queue) {
         // The queue needs more room than the minimum: the window grows, still within a 1366x768 screen.
         QVERIFY(window.height() > size.height());
         QVERIFY2(window.height() + 30 <= 728, qPrintable(QString::number(window.height())));

@@ -5,30 +5,30 @@
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>
     <name>CompressionReport</name>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>🎉 EXCELLENT&#xa0;! Compression %1x atteinte&#xa0;!</translation>
     </message>
     <message>
         <source>👍 GOOD! Achieved %1x compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>👍 BIEN&#xa0;! Compression %1x atteinte&#xa0;!</translation>
     </message>
     <message>
         <source>⚠️ Only %1x compression. Try &apos;Extreme&apos; mode for more!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Compression de seulement %1x. Essayez le mode «&#xa0;Extreme&#xa0;» pour aller plus loin&#xa0;!</translation>
     </message>
     <message>
         <source>✅ Complete! %1 MB → %2 MB (%3x smaller, %4% reduction)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Terminé&#xa0;! %1 MB → %2 MB (%3x plus petit, réduction de %4%)</translation>
     </message>
     <message>
         <source>✅ Compression complete: %1 MB (%2x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Compression terminée&#xa0;: %1 MB (compression %2x)</translation>
     </message>
     <message>
         <source>%1
@@ -40,112 +40,120 @@ Compression: %4x smaller (%5% reduction)
 Saved to: %6
 
 Note: Quality has been reduced for maximum compression.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Original&#xa0;: %2 MB
+Compressé&#xa0;: %3 MB
+Compression&#xa0;: %4x plus petit (réduction de %5%)
+
+Enregistré dans&#xa0;: %6
+
+Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</translation>
     </message>
     <message>
         <source>⚠️ The result is larger than the original (%1 MB → %2 MB); the original is the better file to share</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Le résultat est plus gros que l’original (%1 MB → %2 MB)&#xa0;; mieux vaut partager l’original</translation>
     </message>
 </context>
 <context>
     <name>CompressionWorker</name>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression annulée</translation>
     </message>
     <message>
         <source>Could not determine video duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déterminer la durée de la vidéo</translation>
     </message>
     <message>
         <source>Compression error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de compression&#xa0;: %1</translation>
     </message>
     <message>
         <source>Compression error: unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de compression&#xa0;: échec inconnu</translation>
     </message>
     <message>
         <source>Starting EXTREME compression (%1 mode)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de la compression EXTRÊME (mode %1)...</translation>
     </message>
     <message>
         <source>Compressing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression en cours...</translation>
     </message>
     <message>
         <source>Pass 1 of 2: analysing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe 1 sur 2&#xa0;: analyse...</translation>
     </message>
     <message>
         <source>Pass 2 of 2: encoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe 2 sur 2&#xa0;: encodage...</translation>
     </message>
     <message>
         <source>Pass 2 again, at a lower bitrate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle passe 2, à un débit plus bas...</translation>
     </message>
     <message>
         <source>Compression error: FFmpeg crashed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de compression&#xa0;: FFmpeg s’est arrêté brutalement (%1)</translation>
     </message>
     <message>
         <source>FFmpeg error (code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur FFmpeg (code %1)</translation>
     </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
     <message>
         <source>A credential of %1 is kept for this session only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un identifiant de %1 n’est conservé que pour cette session&#xa0;: %2</translation>
     </message>
     <message>
         <source>A credential could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer un identifiant&#xa0;: %1</translation>
     </message>
     <message>
         <source>The destination is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>La destination n’existe plus</translation>
     </message>
     <message>
         <source>The credential store holds no value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gestionnaire d’identifiants ne contient aucune valeur pour %1</translation>
     </message>
     <message>
         <source>The credential store did not give %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gestionnaire d’identifiants n’a pas fourni %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>DestinationChooser</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Your server (address and token below)</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre serveur (adresse et jeton ci-dessous)</translation>
     </message>
     <message>
         <source>Import Custom Uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un service d’envoi personnalisé</translation>
     </message>
     <message>
         <source>Custom uploader (*.sxcu);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service d’envoi personnalisé (*.sxcu);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Destination Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination non ajoutée</translation>
     </message>
     <message>
         <source>%1 was not added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -153,24 +161,26 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>Selected: %1
 Size: %2 MB → Estimated: ~%3 MB (%4x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection&#xa0;: %1
+Taille&#xa0;: %2 MB → Estimation&#xa0;: ~%3 MB (compression %4x)</translation>
     </message>
     <message>
         <source>📁 Loaded: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Chargé&#xa0;: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>📊 Target: ~%1 MB (%2x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Objectif&#xa0;: ~%1 MB (compression %2x)</translation>
     </message>
     <message>
         <source>Selected: %1
 Size: %2 MB → Fits under %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection&#xa0;: %1
+Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Objectif&#xa0;: moins de %1 MB (1 MB = un million d’octets)</translation>
     </message>
 </context>
 <context>
@@ -178,430 +188,432 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>%1-second</source>
         <extracomment>The video&apos;s length, shown in &quot;A %1 video cannot fit under …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1-minute</source>
         <extracomment>The video&apos;s length, shown in &quot;A %1 video cannot fit under …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>A %1 video cannot fit under %2 MB; it needs at least %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Une vidéo de %1 ne peut pas rester sous %2 MB&#xa0;; il lui faut au moins %3 MB</translation>
     </message>
     <message>
         <source>Could not fit under %1 MB: the closest result was %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rester sous %1 MB&#xa0;: le résultat le plus proche faisait %2 MB</translation>
     </message>
     <message>
         <source>%1 MB, under the %2 MB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB, sous la limite de %2 MB</translation>
     </message>
 </context>
 <context>
     <name>FitUnderRow</name>
     <message>
         <source>Fit under</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester sous</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier compressé sera plus petit que cette taille. Ici, 1 MB vaut un million d’octets, la lecture la plus petite&#xa0;: un résultat sous la limite la respecte, quel que soit le sens donné à la limite.</translation>
     </message>
 </context>
 <context>
     <name>HistoryDialog</name>
     <message>
         <source>Upload History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des envois</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans le navigateur</translation>
     </message>
     <message>
         <source>Delete from Server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer du serveur…</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l’historique</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>(no link)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun lien)</translation>
     </message>
     <message>
         <source>Delete from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer du serveur</translation>
     </message>
     <message>
         <source>Open the deletion link of %1 on %2? The server may delete the file at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le lien de suppression de %1 sur %2&#xa0;? Le serveur risque de supprimer le fichier immédiatement.</translation>
     </message>
     <message>
         <source>Open Deletion Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le lien de suppression</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Remove every upload from the history? The uploaded files stay on the servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer tous les envois de l’historique&#xa0;? Les fichiers envoyés restent sur les serveurs.</translation>
     </message>
     <message>
         <source>The history could not be cleared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’effacer l’historique&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
     <message>
         <source>The folder %1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 est en lecture seule</translation>
     </message>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace insuffisant dans %1&#xa0;: %2 MB libres, environ %3 MB nécessaires</translation>
     </message>
 </context>
 <context>
     <name>QueueController</name>
     <message>
         <source>Upload each when compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer chaque vidéo compressée</translation>
     </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erreur lors de l’enregistrement des options de la file d’attente&#xa0;: %1</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 file that is not a video</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 1 fichier ignoré&#xa0;: ce n’est pas une vidéo</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 files that are not videos</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 fichiers ignorés&#xa0;: ce ne sont pas des vidéos</translation>
     </message>
     <message>
         <source>⚠️ %1 shares its name with another video: it is saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 porte le même nom qu’une autre vidéo&#xa0;: enregistrement sous %2</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 video already in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 1 vidéo ignorée&#xa0;: déjà dans la file d’attente</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 videos already in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 vidéos ignorées&#xa0;: déjà dans la file d’attente</translation>
     </message>
     <message>
         <source>📁 Queued 1 video (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 1 vidéo ajoutée à la file d’attente (%1 MB)</translation>
     </message>
     <message>
         <source>📁 Queued %1 videos (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 %1 vidéos ajoutées à la file d’attente (%2 MB)</translation>
     </message>
     <message>
         <source>⚠️ The saved queue could not be read (%1); it was set aside as %2.bad</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Impossible de lire la file d’attente enregistrée (%1)&#xa0;; elle a été mise de côté sous %2.bad</translation>
     </message>
     <message>
         <source>Resume the 1 video left from last time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la vidéo laissée en attente la dernière fois&#xa0;?</translation>
     </message>
     <message>
         <source>Resume the %1 videos left from last time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre les %1 vidéos laissées en attente la dernière fois&#xa0;?</translation>
     </message>
     <message>
         <source>Resume Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la file d’attente</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>📁 Resuming 1 video left from last time</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Reprise de la vidéo laissée en attente la dernière fois</translation>
     </message>
     <message>
         <source>📁 Resuming %1 videos left from last time</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Reprise des %1 vidéos laissées en attente la dernière fois</translation>
     </message>
     <message>
         <source>No Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune URL de serveur</translation>
     </message>
     <message>
         <source>Please configure the server URL in Settings before uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg introuvable</translation>
     </message>
     <message>
         <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
 
 Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécutable FFmpeg introuvable. Vérifiez que ffmpeg se trouve dans le même dossier que cette application ou dans le PATH du système.
+
+Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 Démarrage de la compression EXTRÊME - mode %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ La qualité sera fortement réduite pour une compression maximale&#xa0;!</translation>
     </message>
     <message>
         <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 Compression de %1 (%2 sur %3)</translation>
     </message>
     <message>
         <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Compression terminée&#xa0;: %1 → %2 MB (compression %3x)</translation>
     </message>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression annulée</translation>
     </message>
     <message>
         <source>⚠️ Compression cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Compression annulée&#xa0;: %1</translation>
     </message>
     <message>
         <source>❌ Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>❌ Compression error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erreur de compression&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>❌ FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ FFmpeg&#xa0;: %1</translation>
     </message>
     <message>
         <source>it did not answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas répondu dans les %1 s</translation>
     </message>
     <message>
         <source>Waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du gestionnaire d’identifiants…</translation>
     </message>
     <message>
         <source>❌ Upload error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erreur d’envoi&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’envoi&#xa0;: %1</translation>
     </message>
     <message>
         <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Le jeton est envoyé sans chiffrement&#xa0;: utilisez une adresse https://</translation>
     </message>
     <message>
         <source>☁️ Uploading %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ Envoi de %1 vers %2...</translation>
     </message>
     <message>
         <source>✅ %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>🔗 Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔗 Lien&#xa0;: %1</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi annulé</translation>
     </message>
     <message>
         <source>⚠️ Upload cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Envoi annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ File d’attente terminée (%1)</translation>
     </message>
     <message>
         <source>Queue Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>File d’attente terminée</translation>
     </message>
     <message>
         <source>❌ Error saving the queue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erreur lors de l’enregistrement de la file d’attente&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>QueueFile</name>
     <message>
         <source>an item is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément n’est pas un objet</translation>
     </message>
     <message>
         <source>an item lacks its input or output path</source>
-        <translation type="unfinished"></translation>
+        <translation>il manque à un élément son chemin d’entrée ou de sortie</translation>
     </message>
     <message>
         <source>an item has an unknown state</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément a un état inconnu</translation>
     </message>
     <message>
         <source>an item has an invalid size or ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément a une taille ou un taux non valide</translation>
     </message>
     <message>
         <source>not JSON (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas du JSON (%1)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un objet JSON</translation>
     </message>
     <message>
         <source>not version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas la version %1</translation>
     </message>
     <message>
         <source>no item list</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune liste d’éléments</translation>
     </message>
     <message>
         <source>larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 MiB</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; impossible de déplacer le fichier vers %2</translation>
     </message>
 </context>
 <context>
     <name>QueueItem</name>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>en attente</translation>
     </message>
     <message>
         <source>compressing %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>compression %1 %</translation>
     </message>
     <message>
         <source>compressed → %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>compressée → %1x</translation>
     </message>
     <message>
         <source>compressed → %1x · uploading %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>compressée → %1x · envoi %2 %</translation>
     </message>
     <message>
         <source>compressed → %1x · uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>compressée → %1x · envoyée</translation>
     </message>
     <message>
         <source>compressed → %1x · uploaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>compressée → %1x · envoyée&#xa0;: %2</translation>
     </message>
     <message>
         <source>compressed → %1x · upload failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>compressée → %1x · échec de l’envoi&#xa0;: %2</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>compressed → %1x · upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>compressée → %1x · envoi annulé</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulée</translation>
     </message>
     <message>
         <source>%1 · %2 MB · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 MB · %3</translation>
     </message>
 </context>
 <context>
     <name>QueueProgress</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>%1 of %2 · %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 · reste %3</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed, %4 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>compressées&#xa0;: %1, envoyées&#xa0;: %2, en échec&#xa0;: %3, annulées&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>compressées&#xa0;: %1, envoyées&#xa0;: %2, en échec&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>QueueView</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -612,11 +624,11 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>Compression Level:</source>
-        <translation>Niveau de compression :</translation>
+        <translation>Niveau de compression&#xa0;:</translation>
     </message>
     <message>
         <source>Server URL:</source>
-        <translation>URL du serveur :</translation>
+        <translation>URL du serveur&#xa0;:</translation>
     </message>
     <message>
         <source>Optional bearer token</source>
@@ -624,11 +636,11 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>Auth Token:</source>
-        <translation>Jeton d’authentification :</translation>
+        <translation>Jeton d’authentification&#xa0;:</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation>Destination :</translation>
+        <translation>Destination&#xa0;:</translation>
     </message>
     <message>
         <source>🔥 EXTREME: 240p, 15fps, mono audio - Maximum compression (15-20x)
@@ -637,141 +649,146 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
 ⚖️ Balanced: 480p, 25fps - Good compression (6-10x)
 
 Note: Lower quality = smaller file size</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 EXTREME&#xa0;: 240p, 15 ips, audio mono - Compression maximale (15-20x)
+⚡ Ultra Fast&#xa0;: 270p, 20 ips - Compression très élevée (10-15x)
+🚀 Fast&#xa0;: 360p, 24 ips - Compression élevée (8-12x)
+⚖️ Balanced&#xa0;: 480p, 25 ips - Bonne compression (6-10x)
+
+Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>Token not loaded: the credential store could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton non chargé&#xa0;: impossible de lire le gestionnaire d’identifiants</translation>
     </message>
     <message>
         <source>Token not loaded yet: waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton pas encore chargé&#xa0;: en attente du gestionnaire d’identifiants…</translation>
     </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n’existe pas</translation>
     </message>
 </context>
 <context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de %1 n’est pas un texte</translation>
     </message>
     <message>
         <source>The dynamic value %1 in %2 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur dynamique %1 dans %2 n’est pas prise en charge</translation>
     </message>
     <message>
         <source>%1 (in %2)</source>
         <extracomment>A problem with an expression, then the key or field that holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (dans %2)</translation>
     </message>
     <message>
         <source>%1 reads the response, which does not exist yet when the request is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lit la réponse, qui n’existe pas encore quand la requête est envoyée</translation>
     </message>
     <message>
         <source>%1 holds a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un saut de ligne ou un autre caractère de contrôle</translation>
     </message>
     <message>
         <source>The value of %1 is not an object of names and values</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de %1 n’est pas un objet de noms et de valeurs</translation>
     </message>
     <message>
         <source>%1 is not a valid header name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un nom d’en-tête valide</translation>
     </message>
     <message>
         <source>%1 has an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a un nom vide</translation>
     </message>
     <message>
         <source>The file is too large for a custom uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour un service d’envoi personnalisé</translation>
     </message>
     <message>
         <source>The file is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est pas du JSON valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient pas d’objet JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé %1 n’est pas prise en charge</translation>
     </message>
     <message>
         <source>The request method %1 cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>La méthode de requête %1 ne peut pas transporter de fichier</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’indique aucune RequestURL</translation>
     </message>
     <message>
         <source>The RequestURL is not an http:// or https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>La RequestURL n’est pas une adresse http:// ou https://</translation>
     </message>
     <message>
         <source>A MultipartFormData body needs a FileFormName</source>
-        <translation type="unfinished"></translation>
+        <translation>Un corps MultipartFormData nécessite un FileFormName</translation>
     </message>
     <message>
         <source>A Binary body cannot carry Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Un corps Binary n’accepte pas de clé Arguments</translation>
     </message>
     <message>
         <source>A %1 body cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Un corps %1 ne peut pas transporter de fichier</translation>
     </message>
     <message>
         <source>The file sends no body, so it cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne définit aucun corps de requête&#xa0;: il ne peut donc pas transporter de fichier</translation>
     </message>
     <message>
         <source>The Body %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Body %1 n’est pas pris en charge</translation>
     </message>
     <message>
         <source>The key Data is not supported with a %1 body</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé Data n’est pas prise en charge avec un corps %1</translation>
     </message>
     <message>
         <source>The ResponseType %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ResponseType %1 n’est pas pris en charge</translation>
     </message>
     <message>
         <source>The value of RegexList is not a list of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de RegexList n’est pas une liste de textes</translation>
     </message>
     <message>
         <source>The RegexList entry %1 is not a usable regex</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entrée %1 de RegexList n’est pas une regex utilisable</translation>
     </message>
     <message>
         <source>%1 uses RegexList entry %2, which the file does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilise l’entrée %2 de RegexList, absente du fichier</translation>
     </message>
     <message>
         <source>Custom uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Service d’envoi personnalisé</translation>
     </message>
 </context>
 <context>
     <name>TimeLeft</name>
     <message>
         <source>%1% · %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · reste %2</translation>
     </message>
     <message>
         <source>%1% · %2 MB/s · %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · %2 MB/s · reste %3</translation>
     </message>
 </context>
 <context>
@@ -779,168 +796,168 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>it did not answer within %1 s</source>
         <extracomment>Why the credential store gave no token; shown in brackets after &quot;could not be read from the credential store&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas répondu dans les %1 s</translation>
     </message>
 </context>
 <context>
     <name>UploadDestination</name>
     <message>
         <source>Your server</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre serveur</translation>
     </message>
 </context>
 <context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>🔑 Vérifiez le jeton dans les Paramètres</translation>
     </message>
     <message>
         <source>📦 The server refuses files this large</source>
-        <translation type="unfinished"></translation>
+        <translation>📦 Le serveur refuse les fichiers aussi volumineux</translation>
     </message>
     <message>
         <source>🌐 Check the server address and that the server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>🌐 Vérifiez l’adresse du serveur et que celui-ci est en marche</translation>
     </message>
     <message>
         <source>⚠️ The address must start with https:// or http://: the upload is sent over HTTP, and an address without one is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ L’adresse doit commencer par https:// ou http://&#xa0;: l’envoi passe par HTTP, et une adresse sans l’un des deux est refusée</translation>
     </message>
 </context>
 <context>
     <name>UploadWorker</name>
     <message>
         <source>The file became shorter while it was being sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a raccourci pendant son envoi</translation>
     </message>
     <message>
         <source>Uploading... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi en cours... %1%</translation>
     </message>
     <message>
         <source>Waiting for the server&apos;s answer…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la réponse du serveur…</translation>
     </message>
     <message>
         <source>unknown failure</source>
         <extracomment>Follows &quot;Upload error: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>échec inconnu</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’envoi&#xa0;: %1</translation>
     </message>
     <message>
         <source>No such file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>The auth token contains a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeton d’authentification contient un saut de ligne ou un autre caractère de contrôle</translation>
     </message>
     <message>
         <source>The header %1 would hold a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>L’en-tête %1 contiendrait un saut de ligne ou un autre caractère de contrôle</translation>
     </message>
     <message>
         <source>Uploading to server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi vers le serveur...</translation>
     </message>
     <message>
         <source>🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>🔁 Échec de la tentative d’envoi %1 sur %2 (%3)&#xa0;; nouvel essai dans %4 s</translation>
     </message>
     <message>
         <source>Retrying in %1 s (attempt %2 of %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel essai dans %1 s (tentative %2 sur %3)…</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>Invalid server URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du serveur non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Protocol &quot;%1&quot; is unknown; the address must start with http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>Le protocole «&#xa0;%1&#xa0;» est inconnu&#xa0;; l’adresse doit commencer par http:// ou https://</translation>
     </message>
     <message>
         <source>The query parameter %1 cannot be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paramètre de requête %1 ne peut pas être envoyé</translation>
     </message>
     <message>
         <source>The file is empty; there is nothing to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide&#xa0;; il n’y a rien à envoyer</translation>
     </message>
     <message>
         <source>libcurl could not set up the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>libcurl n’a pas pu préparer le transfert</translation>
     </message>
     <message>
         <source>The server answered %1 before the whole file was sent (%2 of %3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu %1 avant l’envoi complet du fichier (%2 octets sur %3)</translation>
     </message>
     <message>
         <source>Upload completed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi terminé avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Upload failed: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’envoi&#xa0;: %1 - %2</translation>
     </message>
     <message>
         <source>Timed out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The server sent no final answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a envoyé aucune réponse finale</translation>
     </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
     <message>
         <source>The expression %1 takes no argument</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expression %1 n’accepte pas d’argument</translation>
     </message>
     <message>
         <source>The expression %1 names no header</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expression %1 ne nomme aucun en-tête</translation>
     </message>
     <message>
         <source>The expression %1 lists no choices</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expression %1 ne propose aucun choix</translation>
     </message>
     <message>
         <source>The expression %1 reads JSON from another source, which is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expression %1 lit du JSON depuis une autre source, ce qui n’est pas pris en charge</translation>
     </message>
     <message>
         <source>The JSON path of %1 is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin JSON de %1 n’est pas compris</translation>
     </message>
     <message>
         <source>The expression %1 names no RegexList entry</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expression %1 ne désigne aucune entrée de RegexList</translation>
     </message>
     <message>
         <source>The expression %1 sets regex engine options, which is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expression %1 définit des options du moteur de regex, ce qui n’est pas pris en charge</translation>
     </message>
     <message>
         <source>The regex of %1 is not valid: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La regex de %1 n’est pas valide&#xa0;: %2</translation>
     </message>
     <message>
         <source>The expression %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expression %1 n’est pas prise en charge</translation>
     </message>
     <message>
         <source>The expression {%1: is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>L’expression {%1: n’est jamais fermée</translation>
     </message>
 </context>
 <context>
@@ -955,7 +972,7 @@ Note: Lower quality = smaller file size</source>
     </message>
     <message>
         <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
-        <translation>Compression extrême : fichiers 10 à 20 fois plus petits (la qualité sera réduite)</translation>
+        <translation>Compression extrême&#xa0;: fichiers 10 à 20 fois plus petits (la qualité sera réduite)</translation>
     </message>
     <message>
         <source>📹 Drag &amp; Drop Video Here
@@ -985,11 +1002,11 @@ ou</translation>
     </message>
     <message>
         <source>Compression Progress:</source>
-        <translation>Progression de la compression :</translation>
+        <translation>Progression de la compression&#xa0;:</translation>
     </message>
     <message>
         <source>Upload Progress:</source>
-        <translation>Progression de l’envoi :</translation>
+        <translation>Progression de l’envoi&#xa0;:</translation>
     </message>
     <message>
         <source>🔥 COMPRESS (10x+)</source>
@@ -1001,391 +1018,393 @@ ou</translation>
     </message>
     <message>
         <source>Activity Log:</source>
-        <translation>Journal d’activité :</translation>
+        <translation>Journal d’activité&#xa0;:</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre dossier…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Compresseur VANTOR démarré - VRAI mode de compression 10x+&#xa0;!</translation>
     </message>
     <message>
         <source>⚙️ Current level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Niveau actuel&#xa0;: %1</translation>
     </message>
     <message>
         <source>⚠️ WARNING: Quality will be significantly reduced for maximum compression</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ ATTENTION&#xa0;: la qualité sera fortement réduite pour une compression maximale</translation>
     </message>
     <message>
         <source>Video Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers vidéo (%1)</translation>
     </message>
     <message>
         <source>All Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (%1)</translation>
     </message>
     <message>
         <source>❌ Error: File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erreur&#xa0;: le fichier n’existe pas</translation>
     </message>
     <message>
         <source>Job Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche en cours</translation>
     </message>
     <message>
         <source>A job is still running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tâche est encore en cours. Veuillez attendre qu’elle soit terminée.</translation>
     </message>
     <message>
         <source>Compression Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression en cours</translation>
     </message>
     <message>
         <source>A compression is already running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une compression est déjà en cours. Veuillez attendre qu’elle soit terminée.</translation>
     </message>
     <message>
         <source>Upload Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi en cours</translation>
     </message>
     <message>
         <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier compressé de cette vidéo est en cours d’envoi. Veuillez attendre la fin de l’envoi.</translation>
     </message>
     <message>
         <source>Cannot Write the Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier de sortie</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg introuvable</translation>
     </message>
     <message>
         <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
 
 Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécutable FFmpeg introuvable. Vérifiez que ffmpeg se trouve dans le même dossier que cette application ou dans le PATH du système.
+
+Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 Démarrage de la compression EXTRÊME - mode %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ La qualité sera fortement réduite pour une compression maximale&#xa0;!</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB, in two passes</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Objectif&#xa0;: moins de %1 MB, en deux passes</translation>
     </message>
     <message>
         <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 fait déjà moins de %2 MB&#xa0;; le résultat du niveau %3 n’est conservé que s’il passe lui aussi sous la limite</translation>
     </message>
     <message>
         <source>Compression Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression terminée&#xa0;!</translation>
     </message>
     <message>
         <source>❌ Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>❌ Compression error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erreur de compression&#xa0;: %1</translation>
     </message>
     <message>
         <source>Compression Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de compression</translation>
     </message>
     <message>
         <source>❌ FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ FFmpeg&#xa0;: %1</translation>
     </message>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression annulée</translation>
     </message>
     <message>
         <source>⚠️ Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Compression annulée</translation>
     </message>
     <message>
         <source>No File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier</translation>
     </message>
     <message>
         <source>Please compress a video first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d’abord compresser une vidéo.</translation>
     </message>
     <message>
         <source>An upload is already running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un envoi est déjà en cours. Veuillez attendre qu’il soit terminé.</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’envoi&#xa0;: %1</translation>
     </message>
     <message>
         <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ Démarrage de l’envoi vers %1 (%2)...</translation>
     </message>
     <message>
         <source>Waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du gestionnaire d’identifiants…</translation>
     </message>
     <message>
         <source>No Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune URL de serveur</translation>
     </message>
     <message>
         <source>Please configure the server URL in Settings before uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
     </message>
     <message>
         <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Le jeton est envoyé sans chiffrement&#xa0;: utilisez une adresse https://</translation>
     </message>
     <message>
         <source>☁️ Starting upload to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ Démarrage de l’envoi vers %1...</translation>
     </message>
     <message>
         <source>📤 Sending: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 Envoi&#xa0;: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 Envoi&#xa0;: %1 (%2 MB) (issu de %3)</translation>
     </message>
     <message>
         <source>it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>il a échoué</translation>
     </message>
     <message>
         <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a été envoyé&#xa0;: le jeton n’a pas pu être lu dans le gestionnaire d’identifiants (%1). Saisissez-le de nouveau dans les Paramètres, ou validez les Paramètres avec le champ vide pour n’en envoyer aucun.</translation>
     </message>
     <message>
         <source>Upload Complete! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi terminé&#xa0;! 🎉</translation>
     </message>
     <message>
         <source>🔗 Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔗 Lien&#xa0;: %1</translation>
     </message>
     <message>
         <source>Link copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien copié&#xa0;: %1</translation>
     </message>
     <message>
         <source>⚠️ The upload history could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Impossible d’enregistrer l’historique des envois&#xa0;: %1</translation>
     </message>
     <message>
         <source>❌ Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erreur d’envoi&#xa0;: %1</translation>
     </message>
     <message>
         <source>Upload Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’envoi</translation>
     </message>
     <message>
         <source>⚠️ Destination not added (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Destination non ajoutée (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔌 Destination ajoutée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi annulé</translation>
     </message>
     <message>
         <source>⚠️ Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Envoi annulé</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier de sortie</translation>
     </message>
     <message>
         <source>📁 Output folder for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Dossier de sortie pour %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Paramètres mis à jour - Niveau&#xa0;: %1</translation>
     </message>
     <message>
         <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Impossible de retirer le jeton du fichier de paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>❌ Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erreur lors de l’enregistrement des paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une compression est encore en cours. L’arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
         <source>An upload is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un envoi est encore en cours. L’arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
         <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>La file d’attente est encore en cours, il reste 1 vidéo. L’arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
         <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>La file d’attente est encore en cours, il reste %1 vidéos. L’arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter et quitter</translation>
     </message>
     <message>
         <source>Keep Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>WindowAccess</name>
     <message>
         <source>Drop zone for a video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de dépôt pour un fichier vidéo</translation>
     </message>
     <message>
         <source>Drop a video file here, or use Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez un fichier vidéo ici, ou utilisez «&#xa0;Choisir un fichier vidéo&#xa0;»</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished">Choisir un fichier vidéo</translation>
+        <translation>Choisir un fichier vidéo</translation>
     </message>
     <message>
         <source>Opens a file dialog (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre une boîte de dialogue de sélection de fichier (Ctrl+O)</translation>
     </message>
     <message>
         <source>Selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier sélectionné</translation>
     </message>
     <message>
         <source>Compression level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de compression</translation>
     </message>
     <message>
         <source>Fit under a size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester sous une taille</translation>
     </message>
     <message>
         <source>Size limit in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille limite en MB</translation>
     </message>
     <message>
         <source>Compression progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la compression</translation>
     </message>
     <message>
         <source>Cancel compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la compression</translation>
     </message>
     <message>
         <source>Stops the running compression (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête la compression en cours (Esc)</translation>
     </message>
     <message>
         <source>Compression status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la compression</translation>
     </message>
     <message>
         <source>Upload progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l’envoi</translation>
     </message>
     <message>
         <source>Cancel upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l’envoi</translation>
     </message>
     <message>
         <source>Stops the running upload (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête l’envoi en cours (Esc)</translation>
     </message>
     <message>
         <source>Upload status</source>
-        <translation type="unfinished"></translation>
+        <translation>État de l’envoi</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser</translation>
     </message>
     <message>
         <source>Compresses the selected video (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresse la vidéo sélectionnée (Ctrl+Return)</translation>
     </message>
     <message>
         <source>Upload to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer au serveur</translation>
     </message>
     <message>
         <source>Sends the compressed video to the server set in Settings (Ctrl+U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie la vidéo compressée au serveur défini dans les Paramètres (Ctrl+U)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Paramètres</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Compression level, server address and token (Ctrl+,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de compression, adresse du serveur et jeton (Ctrl+,)</translation>
     </message>
     <message>
         <source>Upload history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des envois</translation>
     </message>
     <message>
         <source>Upload each result</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer chaque résultat</translation>
     </message>
     <message>
         <source>Queue of videos</source>
-        <translation type="unfinished"></translation>
+        <translation>File d’attente des vidéos</translation>
     </message>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’activité</translation>
     </message>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’ont fait la compression et l’envoi, la ligne la plus récente en dernier</translation>
     </message>
 </context>
 <context>
     <name>WindowState</name>
     <message>
         <source>⚙️ Compression Level: %1 (next job)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Niveau de compression&#xa0;: %1 (prochaine tâche)</translation>
     </message>
     <message>
         <source>⚙️ Compression Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Niveau de compression&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sends %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie %1</translation>
     </message>
     <message>
         <source>Sends %1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie %1 (issu de %2)</translation>
     </message>
 </context>
 </TS>

@@ -5,30 +5,30 @@
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません</translation>
     </message>
 </context>
 <context>
     <name>CompressionReport</name>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>🎉 素晴らしい！%1x の圧縮を達成しました！</translation>
     </message>
     <message>
         <source>👍 GOOD! Achieved %1x compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>👍 良好！%1x の圧縮を達成しました！</translation>
     </message>
     <message>
         <source>⚠️ Only %1x compression. Try &apos;Extreme&apos; mode for more!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 圧縮は %1x のみでした。さらに縮めるには「Extreme」モードをお試しください！</translation>
     </message>
     <message>
         <source>✅ Complete! %1 MB → %2 MB (%3x smaller, %4% reduction)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 完了！%1 MB → %2 MB (%3x 縮小、%4% 削減)</translation>
     </message>
     <message>
         <source>✅ Compression complete: %1 MB (%2x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 圧縮完了: %1 MB (%2x 圧縮)</translation>
     </message>
     <message>
         <source>%1
@@ -40,112 +40,120 @@ Compression: %4x smaller (%5% reduction)
 Saved to: %6
 
 Note: Quality has been reduced for maximum compression.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+元のサイズ: %2 MB
+圧縮後: %3 MB
+圧縮率: %4x 縮小 (%5% 削減)
+
+保存先: %6
+
+注意: 最大限に圧縮するため、画質は下がっています。</translation>
     </message>
     <message>
         <source>⚠️ The result is larger than the original (%1 MB → %2 MB); the original is the better file to share</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 結果が元のファイルより大きくなりました (%1 MB → %2 MB)。共有には元のファイルの方が適しています</translation>
     </message>
 </context>
 <context>
     <name>CompressionWorker</name>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮をキャンセルしました</translation>
     </message>
     <message>
         <source>Could not determine video duration</source>
-        <translation type="unfinished"></translation>
+        <translation>動画の長さを取得できませんでした</translation>
     </message>
     <message>
         <source>Compression error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮エラー: %1</translation>
     </message>
     <message>
         <source>Compression error: unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮エラー: 不明なエラー</translation>
     </message>
     <message>
         <source>Starting EXTREME compression (%1 mode)...</source>
-        <translation type="unfinished"></translation>
+        <translation>極限圧縮を開始しています (%1 モード)...</translation>
     </message>
     <message>
         <source>Compressing...</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮しています...</translation>
     </message>
     <message>
         <source>Pass 1 of 2: analysing...</source>
-        <translation type="unfinished"></translation>
+        <translation>パス 1/2: 解析しています...</translation>
     </message>
     <message>
         <source>Pass 2 of 2: encoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>パス 2/2: エンコードしています...</translation>
     </message>
     <message>
         <source>Pass 2 again, at a lower bitrate...</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレートを下げてパス 2 をやり直しています...</translation>
     </message>
     <message>
         <source>Compression error: FFmpeg crashed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮エラー: FFmpeg がクラッシュしました (%1)</translation>
     </message>
     <message>
         <source>FFmpeg error (code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg エラー (コード %1)</translation>
     </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
     <message>
         <source>A credential of %1 is kept for this session only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の資格情報はこのセッションの間だけ保持されます: %2</translation>
     </message>
     <message>
         <source>A credential could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>資格情報を削除できませんでした: %1</translation>
     </message>
     <message>
         <source>The destination is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>この送信先はもう存在しません</translation>
     </message>
     <message>
         <source>The credential store holds no value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>資格情報ストアに %1 の値がありません</translation>
     </message>
     <message>
         <source>The credential store did not give %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>資格情報ストアから %1 を取得できませんでした: %2</translation>
     </message>
 </context>
 <context>
     <name>DestinationChooser</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Your server (address and token below)</source>
-        <translation type="unfinished"></translation>
+        <translation>自分のサーバー（アドレスとトークンは下で指定）</translation>
     </message>
     <message>
         <source>Import Custom Uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムアップローダーのインポート</translation>
     </message>
     <message>
         <source>Custom uploader (*.sxcu);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムアップローダー (*.sxcu);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Destination Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>送信先を追加できませんでした</translation>
     </message>
     <message>
         <source>%1 was not added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は追加されませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -153,24 +161,26 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>Selected: %1
 Size: %2 MB → Estimated: ~%3 MB (%4x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択: %1
+サイズ: %2 MB → 推定: 約 %3 MB (%4x 圧縮)</translation>
     </message>
     <message>
         <source>📁 Loaded: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 読み込み: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>📊 Target: ~%1 MB (%2x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 目標: 約 %1 MB (%2x 圧縮)</translation>
     </message>
     <message>
         <source>Selected: %1
 Size: %2 MB → Fits under %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>選択: %1
+サイズ: %2 MB → %3 MB 以下に収めます</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 目標: %1 MB 未満 (1 MB = 1,000,000 バイト)</translation>
     </message>
 </context>
 <context>
@@ -178,430 +188,432 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>%1-second</source>
         <extracomment>The video&apos;s length, shown in &quot;A %1 video cannot fit under …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>%1-minute</source>
         <extracomment>The video&apos;s length, shown in &quot;A %1 video cannot fit under …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 分</translation>
     </message>
     <message>
         <source>A %1 video cannot fit under %2 MB; it needs at least %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の動画は %2 MB 以下に収まりません。少なくとも %3 MB が必要です</translation>
     </message>
     <message>
         <source>Could not fit under %1 MB: the closest result was %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB 以下に収められませんでした。最も近い結果は %2 MB でした</translation>
     </message>
     <message>
         <source>%1 MB, under the %2 MB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB、上限 %2 MB 以下</translation>
     </message>
 </context>
 <context>
     <name>FitUnderRow</name>
     <message>
         <source>Fit under</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ上限</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後のファイルはこのサイズ未満になります。ここでの 1 MB は 1,000,000 バイト（小さい方の解釈）なので、上限がどちらの意味であっても、上限未満の結果は必ず収まります。</translation>
     </message>
 </context>
 <context>
     <name>HistoryDialog</name>
     <message>
         <source>Upload History</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード履歴</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>送信先</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンク</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをコピー</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザーで開く</translation>
     </message>
     <message>
         <source>Delete from Server…</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから削除…</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>(no link)</source>
-        <translation type="unfinished"></translation>
+        <translation>(リンクなし)</translation>
     </message>
     <message>
         <source>Delete from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから削除</translation>
     </message>
     <message>
         <source>Open the deletion link of %1 on %2? The server may delete the file at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 にある %1 の削除リンクを開きますか？サーバーがすぐにファイルを削除する場合があります。</translation>
     </message>
     <message>
         <source>Open Deletion Link</source>
-        <translation type="unfinished"></translation>
+        <translation>削除リンクを開く</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Remove every upload from the history? The uploaded files stay on the servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのアップロードを履歴から削除しますか？アップロード済みのファイルはサーバーに残ります。</translation>
     </message>
     <message>
         <source>The history could not be cleared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を消去できませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
     <message>
         <source>The folder %1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 は読み取り専用です</translation>
     </message>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の空き容量が足りません: 空き %2 MB、必要な容量 約 %3 MB</translation>
     </message>
 </context>
 <context>
     <name>QueueController</name>
     <message>
         <source>Upload each when compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後に順次アップロード</translation>
     </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ キューのオプションの保存中にエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 file that is not a video</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 動画ではないファイル 1 個をスキップしました</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 files that are not videos</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 動画ではないファイル %1 個をスキップしました</translation>
     </message>
     <message>
         <source>⚠️ %1 shares its name with another video: it is saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 は別の動画と同じ名前のため、%2 として保存されます</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 video already in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ すでにキューにある動画 1 本をスキップしました</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 videos already in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ すでにキューにある動画 %1 本をスキップしました</translation>
     </message>
     <message>
         <source>📁 Queued 1 video (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 動画 1 本をキューに追加しました (%1 MB)</translation>
     </message>
     <message>
         <source>📁 Queued %1 videos (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 動画 %1 本をキューに追加しました (%2 MB)</translation>
     </message>
     <message>
         <source>⚠️ The saved queue could not be read (%1); it was set aside as %2.bad</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 保存されたキューを読み込めませんでした (%1)。%2.bad として退避しました</translation>
     </message>
     <message>
         <source>Resume the 1 video left from last time?</source>
-        <translation type="unfinished"></translation>
+        <translation>前回残った動画 1 本の処理を再開しますか？</translation>
     </message>
     <message>
         <source>Resume the %1 videos left from last time?</source>
-        <translation type="unfinished"></translation>
+        <translation>前回残った動画 %1 本の処理を再開しますか？</translation>
     </message>
     <message>
         <source>Resume Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>キューの再開</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>破棄</translation>
     </message>
     <message>
         <source>📁 Resuming 1 video left from last time</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 前回残った動画 1 本の処理を再開しています</translation>
     </message>
     <message>
         <source>📁 Resuming %1 videos left from last time</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 前回残った動画 %1 本の処理を再開しています</translation>
     </message>
     <message>
         <source>No Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーURLがありません</translation>
     </message>
     <message>
         <source>Please configure the server URL in Settings before uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg が見つかりません</translation>
     </message>
     <message>
         <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
 
 Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg の実行ファイルが見つかりません。ffmpeg がこのアプリと同じフォルダーか、システムの PATH にあることを確認してください。
+
+FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 極限圧縮を開始しています - %1 モード...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 最大限に圧縮するため、画質が大きく下がります！</translation>
     </message>
     <message>
         <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 %1 を圧縮しています (%2/%3)</translation>
     </message>
     <message>
         <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 圧縮完了: %1 → %2 MB (%3x 圧縮)</translation>
     </message>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮をキャンセルしました</translation>
     </message>
     <message>
         <source>⚠️ Compression cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 圧縮をキャンセルしました: %1</translation>
     </message>
     <message>
         <source>❌ Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ エラー: %1</translation>
     </message>
     <message>
         <source>❌ Compression error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 圧縮エラー: %1: %2</translation>
     </message>
     <message>
         <source>❌ FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ FFmpeg: %1</translation>
     </message>
     <message>
         <source>it did not answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒以内に応答がありませんでした</translation>
     </message>
     <message>
         <source>Waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>資格情報ストアを待っています…</translation>
     </message>
     <message>
         <source>❌ Upload error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ アップロードエラー: %1: %2</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードエラー: %1</translation>
     </message>
     <message>
         <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ トークンが暗号化されずに送信されます。https:// のアドレスを使用してください</translation>
     </message>
     <message>
         <source>☁️ Uploading %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ %1 を %2 にアップロードしています...</translation>
     </message>
     <message>
         <source>✅ %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1: %2</translation>
     </message>
     <message>
         <source>🔗 Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔗 リンク: %1</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードをキャンセルしました</translation>
     </message>
     <message>
         <source>⚠️ Upload cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ アップロードをキャンセルしました: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ キューが完了しました: %1</translation>
     </message>
     <message>
         <source>Queue Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー完了</translation>
     </message>
     <message>
         <source>❌ Error saving the queue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ キューの保存中にエラーが発生しました: %1</translation>
     </message>
 </context>
 <context>
     <name>QueueFile</name>
     <message>
         <source>an item is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>項目がオブジェクトではありません</translation>
     </message>
     <message>
         <source>an item lacks its input or output path</source>
-        <translation type="unfinished"></translation>
+        <translation>項目に入力または出力のパスがありません</translation>
     </message>
     <message>
         <source>an item has an unknown state</source>
-        <translation type="unfinished"></translation>
+        <translation>項目の状態が不明です</translation>
     </message>
     <message>
         <source>an item has an invalid size or ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>項目のサイズまたは圧縮率が無効です</translation>
     </message>
     <message>
         <source>not JSON (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ではありません (%1)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON オブジェクトではありません</translation>
     </message>
     <message>
         <source>not version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1 ではありません</translation>
     </message>
     <message>
         <source>no item list</source>
-        <translation type="unfinished"></translation>
+        <translation>項目のリストがありません</translation>
     </message>
     <message>
         <source>larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB を超えています</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。%2 に移動できませんでした</translation>
     </message>
 </context>
 <context>
     <name>QueueItem</name>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>compressing %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮中 %1 %</translation>
     </message>
     <message>
         <source>compressed → %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮済み → %1x</translation>
     </message>
     <message>
         <source>compressed → %1x · uploading %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮済み → %1x · アップロード中 %2 %</translation>
     </message>
     <message>
         <source>compressed → %1x · uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮済み → %1x · アップロード済み</translation>
     </message>
     <message>
         <source>compressed → %1x · uploaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮済み → %1x · アップロード済み: %2</translation>
     </message>
     <message>
         <source>compressed → %1x · upload failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮済み → %1x · アップロード失敗: %2</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗: %1</translation>
     </message>
     <message>
         <source>compressed → %1x · upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮済み → %1x · アップロードをキャンセル</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済み</translation>
     </message>
     <message>
         <source>%1 · %2 MB · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 MB · %3</translation>
     </message>
 </context>
 <context>
     <name>QueueProgress</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>%1 of %2 · %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 · 残り %3</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed, %4 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮 %1 件、アップロード %2 件、失敗 %3 件、キャンセル %4 件</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮 %1 件、アップロード %2 件、失敗 %3 件</translation>
     </message>
 </context>
 <context>
     <name>QueueView</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -637,141 +649,146 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
 ⚖️ Balanced: 480p, 25fps - Good compression (6-10x)
 
 Note: Lower quality = smaller file size</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 EXTREME: 240p、15fps、モノラル音声 - 最大圧縮 (15-20x)
+⚡ Ultra Fast: 270p、20fps - 非常に高い圧縮 (10-15x)
+🚀 Fast: 360p、24fps - 高い圧縮 (8-12x)
+⚖️ Balanced: 480p、25fps - 十分な圧縮 (6-10x)
+
+注意: 画質が低いほどファイルは小さくなります</translation>
     </message>
     <message>
         <source>Token not loaded: the credential store could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンを読み込めませんでした: 資格情報ストアを読み取れません</translation>
     </message>
     <message>
         <source>Token not loaded yet: waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンはまだ読み込まれていません: 資格情報ストアを待っています…</translation>
     </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 は存在しません</translation>
     </message>
 </context>
 <context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の値がテキストではありません</translation>
     </message>
     <message>
         <source>The dynamic value %1 in %2 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の動的な値 %1 には対応していません</translation>
     </message>
     <message>
         <source>%1 (in %2)</source>
         <extracomment>A problem with an expression, then the key or field that holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 内)</translation>
     </message>
     <message>
         <source>%1 reads the response, which does not exist yet when the request is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はレスポンスを読み取りますが、リクエストの送信時にはまだ存在しません</translation>
     </message>
     <message>
         <source>%1 holds a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に改行またはその他の制御文字が含まれています</translation>
     </message>
     <message>
         <source>The value of %1 is not an object of names and values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の値が名前と値のオブジェクトではありません</translation>
     </message>
     <message>
         <source>%1 is not a valid header name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は有効なヘッダー名ではありません</translation>
     </message>
     <message>
         <source>%1 has an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の名前が空です</translation>
     </message>
     <message>
         <source>The file is too large for a custom uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルがカスタムアップローダーとしては大きすぎます</translation>
     </message>
     <message>
         <source>The file is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが有効な JSON ではありません: %1</translation>
     </message>
     <message>
         <source>The file does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに JSON オブジェクトが含まれていません</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>キー %1 には対応していません</translation>
     </message>
     <message>
         <source>The request method %1 cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストメソッド %1 ではファイルを送信できません</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに RequestURL が指定されていません</translation>
     </message>
     <message>
         <source>The RequestURL is not an http:// or https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestURL が http:// または https:// のアドレスではありません</translation>
     </message>
     <message>
         <source>A MultipartFormData body needs a FileFormName</source>
-        <translation type="unfinished"></translation>
+        <translation>MultipartFormData の本文には FileFormName が必要です</translation>
     </message>
     <message>
         <source>A Binary body cannot carry Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Binary の本文には Arguments を含められません</translation>
     </message>
     <message>
         <source>A %1 body cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の本文ではファイルを送信できません</translation>
     </message>
     <message>
         <source>The file sends no body, so it cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが本文を送信しないため、ファイルを送信できません</translation>
     </message>
     <message>
         <source>The Body %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Body %1 には対応していません</translation>
     </message>
     <message>
         <source>The key Data is not supported with a %1 body</source>
-        <translation type="unfinished"></translation>
+        <translation>キー Data は %1 の本文では使用できません</translation>
     </message>
     <message>
         <source>The ResponseType %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ResponseType %1 には対応していません</translation>
     </message>
     <message>
         <source>The value of RegexList is not a list of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>RegexList の値がテキストのリストではありません</translation>
     </message>
     <message>
         <source>The RegexList entry %1 is not a usable regex</source>
-        <translation type="unfinished"></translation>
+        <translation>RegexList の項目 %1 は使用できる正規表現ではありません</translation>
     </message>
     <message>
         <source>%1 uses RegexList entry %2, which the file does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が RegexList の項目 %2 を使用していますが、ファイルにその項目がありません</translation>
     </message>
     <message>
         <source>Custom uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムアップローダー</translation>
     </message>
 </context>
 <context>
     <name>TimeLeft</name>
     <message>
         <source>%1% · %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · 残り %2</translation>
     </message>
     <message>
         <source>%1% · %2 MB/s · %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · %2 MB/s · 残り %3</translation>
     </message>
 </context>
 <context>
@@ -779,168 +796,168 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>it did not answer within %1 s</source>
         <extracomment>Why the credential store gave no token; shown in brackets after &quot;could not be read from the credential store&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒以内に応答がありませんでした</translation>
     </message>
 </context>
 <context>
     <name>UploadDestination</name>
     <message>
         <source>Your server</source>
-        <translation type="unfinished"></translation>
+        <translation>自分のサーバー</translation>
     </message>
 </context>
 <context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>🔑 設定でトークンを確認してください</translation>
     </message>
     <message>
         <source>📦 The server refuses files this large</source>
-        <translation type="unfinished"></translation>
+        <translation>📦 サーバーはこのサイズのファイルを受け付けません</translation>
     </message>
     <message>
         <source>🌐 Check the server address and that the server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>🌐 サーバーのアドレスと、サーバーが動作していることを確認してください</translation>
     </message>
     <message>
         <source>⚠️ The address must start with https:// or http://: the upload is sent over HTTP, and an address without one is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ アドレスは https:// または http:// で始まる必要があります。アップロードは HTTP で送信されるため、これがないアドレスは拒否されます</translation>
     </message>
 </context>
 <context>
     <name>UploadWorker</name>
     <message>
         <source>The file became shorter while it was being sent</source>
-        <translation type="unfinished"></translation>
+        <translation>送信中にファイルが短くなりました</translation>
     </message>
     <message>
         <source>Uploading... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードしています... %1%</translation>
     </message>
     <message>
         <source>Waiting for the server&apos;s answer…</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答を待っています…</translation>
     </message>
     <message>
         <source>unknown failure</source>
         <extracomment>Follows &quot;Upload error: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードエラー: %1</translation>
     </message>
     <message>
         <source>No such file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルがありません: %1</translation>
     </message>
     <message>
         <source>The auth token contains a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>認証トークンに改行またはその他の制御文字が含まれています</translation>
     </message>
     <message>
         <source>The header %1 would hold a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー %1 に改行またはその他の制御文字が含まれてしまいます</translation>
     </message>
     <message>
         <source>Uploading to server...</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーにアップロードしています...</translation>
     </message>
     <message>
         <source>🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>🔁 アップロードの試行 %1/%2 に失敗しました (%3)。%4 秒後に再試行します</translation>
     </message>
     <message>
         <source>Retrying in %1 s (attempt %2 of %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒後に再試行します (試行 %2/%3)…</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しています</translation>
     </message>
     <message>
         <source>Invalid server URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なサーバーURL: %1</translation>
     </message>
     <message>
         <source>Protocol &quot;%1&quot; is unknown; the address must start with http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>プロトコル「%1」は不明です。アドレスは http:// または https:// で始まる必要があります</translation>
     </message>
     <message>
         <source>The query parameter %1 cannot be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>クエリパラメーター %1 を送信できません</translation>
     </message>
     <message>
         <source>The file is empty; there is nothing to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが空です。アップロードするものがありません</translation>
     </message>
     <message>
         <source>libcurl could not set up the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>libcurl が転送を準備できませんでした</translation>
     </message>
     <message>
         <source>The server answered %1 before the whole file was sent (%2 of %3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル全体を送信する前にサーバーが %1 を返しました (%3 バイト中 %2 バイト)</translation>
     </message>
     <message>
         <source>Upload completed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードが正常に完了しました！</translation>
     </message>
     <message>
         <source>Upload failed: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードに失敗しました: %1 - %2</translation>
     </message>
     <message>
         <source>Timed out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウトしました: %1</translation>
     </message>
     <message>
         <source>The server sent no final answer</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから最終的な応答がありませんでした</translation>
     </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
     <message>
         <source>The expression %1 takes no argument</source>
-        <translation type="unfinished"></translation>
+        <translation>式 %1 は引数を取りません</translation>
     </message>
     <message>
         <source>The expression %1 names no header</source>
-        <translation type="unfinished"></translation>
+        <translation>式 %1 にヘッダー名が指定されていません</translation>
     </message>
     <message>
         <source>The expression %1 lists no choices</source>
-        <translation type="unfinished"></translation>
+        <translation>式 %1 に選択肢が指定されていません</translation>
     </message>
     <message>
         <source>The expression %1 reads JSON from another source, which is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>式 %1 は別のソースから JSON を読み取ります。これには対応していません</translation>
     </message>
     <message>
         <source>The JSON path of %1 is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の JSON パスを解釈できません</translation>
     </message>
     <message>
         <source>The expression %1 names no RegexList entry</source>
-        <translation type="unfinished"></translation>
+        <translation>式 %1 に RegexList の項目が指定されていません</translation>
     </message>
     <message>
         <source>The expression %1 sets regex engine options, which is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>式 %1 は正規表現エンジンのオプションを設定します。これには対応していません</translation>
     </message>
     <message>
         <source>The regex of %1 is not valid: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の正規表現が無効です: %2</translation>
     </message>
     <message>
         <source>The expression %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>式 %1 には対応していません</translation>
     </message>
     <message>
         <source>The expression {%1: is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>式 {%1: が閉じられていません</translation>
     </message>
 </context>
 <context>
@@ -1005,387 +1022,389 @@ or</source>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーに表示</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>別のフォルダーを選択…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ VANTOR Compressor を起動しました - 真の 10x+ 圧縮モード！</translation>
     </message>
     <message>
         <source>⚙️ Current level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ 現在のレベル: %1</translation>
     </message>
     <message>
         <source>⚠️ WARNING: Quality will be significantly reduced for maximum compression</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 警告: 最大限に圧縮するため、画質が大きく下がります</translation>
     </message>
     <message>
         <source>Video Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ファイル (%1)</translation>
     </message>
     <message>
         <source>All Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (%1)</translation>
     </message>
     <message>
         <source>❌ Error: File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ エラー: ファイルが存在しません</translation>
     </message>
     <message>
         <source>Job Running</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブを実行中</translation>
     </message>
     <message>
         <source>A job is still running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブがまだ実行中です。終了するまでお待ちください。</translation>
     </message>
     <message>
         <source>Compression Running</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮を実行中</translation>
     </message>
     <message>
         <source>A compression is already running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮がすでに実行中です。終了するまでお待ちください。</translation>
     </message>
     <message>
         <source>Upload Running</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードを実行中</translation>
     </message>
     <message>
         <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>この動画の圧縮ファイルをアップロード中です。アップロードが終了するまでお待ちください。</translation>
     </message>
     <message>
         <source>Cannot Write the Output</source>
-        <translation type="unfinished"></translation>
+        <translation>出力を書き込めません</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg が見つかりません</translation>
     </message>
     <message>
         <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
 
 Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg の実行ファイルが見つかりません。ffmpeg がこのアプリと同じフォルダーか、システムの PATH にあることを確認してください。
+
+FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 極限圧縮を開始しています - %1 モード...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 最大限に圧縮するため、画質が大きく下がります！</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB, in two passes</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 目標: %1 MB 未満、2 パスで圧縮</translation>
     </message>
     <message>
         <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 はすでに %2 MB 以下です。%3 レベルの結果は、それも収まる場合にのみ保持されます</translation>
     </message>
     <message>
         <source>Compression Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮完了！</translation>
     </message>
     <message>
         <source>❌ Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ エラー: %1</translation>
     </message>
     <message>
         <source>❌ Compression error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 圧縮エラー: %1</translation>
     </message>
     <message>
         <source>Compression Error</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮エラー</translation>
     </message>
     <message>
         <source>❌ FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ FFmpeg: %1</translation>
     </message>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮をキャンセルしました</translation>
     </message>
     <message>
         <source>⚠️ Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 圧縮をキャンセルしました</translation>
     </message>
     <message>
         <source>No File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルがありません</translation>
     </message>
     <message>
         <source>Please compress a video first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に動画を圧縮してください。</translation>
     </message>
     <message>
         <source>An upload is already running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードがすでに実行中です。終了するまでお待ちください。</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードエラー: %1</translation>
     </message>
     <message>
         <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ %1 (%2) へのアップロードを開始しています...</translation>
     </message>
     <message>
         <source>Waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>資格情報ストアを待っています…</translation>
     </message>
     <message>
         <source>No Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーURLがありません</translation>
     </message>
     <message>
         <source>Please configure the server URL in Settings before uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
     </message>
     <message>
         <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ トークンが暗号化されずに送信されます。https:// のアドレスを使用してください</translation>
     </message>
     <message>
         <source>☁️ Starting upload to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ %1 へのアップロードを開始しています...</translation>
     </message>
     <message>
         <source>📤 Sending: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 送信: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 送信: %1 (%2 MB) (元: %3)</translation>
     </message>
     <message>
         <source>it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗しました</translation>
     </message>
     <message>
         <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も送信されませんでした: 資格情報ストアからトークンを読み取れませんでした (%1)。設定でもう一度入力するか、トークンを送信しない場合は欄を空にしたまま設定を確定してください。</translation>
     </message>
     <message>
         <source>Upload Complete! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード完了！🎉</translation>
     </message>
     <message>
         <source>🔗 Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔗 リンク: %1</translation>
     </message>
     <message>
         <source>Link copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクをコピーしました: %1</translation>
     </message>
     <message>
         <source>⚠️ The upload history could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ アップロード履歴を保存できませんでした: %1</translation>
     </message>
     <message>
         <source>❌ Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ アップロードエラー: %1</translation>
     </message>
     <message>
         <source>Upload Error</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードエラー</translation>
     </message>
     <message>
         <source>⚠️ Destination not added (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 送信先は追加されませんでした (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔌 送信先を追加しました: %1</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードをキャンセルしました</translation>
     </message>
     <message>
         <source>⚠️ Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ アップロードをキャンセルしました</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
-        <translation type="unfinished"></translation>
+        <translation>出力先フォルダーの選択</translation>
     </message>
     <message>
         <source>📁 Output folder for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 %1 の出力先フォルダー: %2</translation>
     </message>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ 設定を更新しました - レベル: %1</translation>
     </message>
     <message>
         <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ トークンを設定ファイルから移動できませんでした: %1</translation>
     </message>
     <message>
         <source>❌ Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 設定の保存中にエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮がまだ実行中です。停止して終了しますか？</translation>
     </message>
     <message>
         <source>An upload is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードがまだ実行中です。停止して終了しますか？</translation>
     </message>
     <message>
         <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>キューがまだ実行中で、動画が 1 本残っています。停止して終了しますか？</translation>
     </message>
     <message>
         <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>キューがまだ実行中で、動画が %1 本残っています。停止して終了しますか？</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>停止して終了</translation>
     </message>
     <message>
         <source>Keep Working</source>
-        <translation type="unfinished"></translation>
+        <translation>作業を続ける</translation>
     </message>
 </context>
 <context>
     <name>WindowAccess</name>
     <message>
         <source>Drop zone for a video file</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ファイルのドロップ領域</translation>
     </message>
     <message>
         <source>Drop a video file here, or use Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに動画ファイルをドロップするか、「動画ファイルを選択」を使用します</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished">動画ファイルを選択</translation>
+        <translation>動画ファイルを選択</translation>
     </message>
     <message>
         <source>Opens a file dialog (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルダイアログを開きます (Ctrl+O)</translation>
     </message>
     <message>
         <source>Selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイル</translation>
     </message>
     <message>
         <source>Compression level</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮レベル</translation>
     </message>
     <message>
         <source>Fit under a size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ上限に収める</translation>
     </message>
     <message>
         <source>Size limit in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ上限 (MB)</translation>
     </message>
     <message>
         <source>Compression progress</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮の進行状況</translation>
     </message>
     <message>
         <source>Cancel compression</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮をキャンセル</translation>
     </message>
     <message>
         <source>Stops the running compression (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中の圧縮を停止します (Esc)</translation>
     </message>
     <message>
         <source>Compression status</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮の状態</translation>
     </message>
     <message>
         <source>Upload progress</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードの進行状況</translation>
     </message>
     <message>
         <source>Cancel upload</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードをキャンセル</translation>
     </message>
     <message>
         <source>Stops the running upload (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中のアップロードを停止します (Esc)</translation>
     </message>
     <message>
         <source>Upload status</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードの状態</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮</translation>
     </message>
     <message>
         <source>Compresses the selected video (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した動画を圧縮します (Ctrl+Return)</translation>
     </message>
     <message>
         <source>Upload to server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーへアップロード</translation>
     </message>
     <message>
         <source>Sends the compressed video to the server set in Settings (Ctrl+U)</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮した動画を、設定で指定したサーバーに送信します (Ctrl+U)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Compression level, server address and token (Ctrl+,)</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮レベル、サーバーアドレス、トークン (Ctrl+,)</translation>
     </message>
     <message>
         <source>Upload history</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード履歴</translation>
     </message>
     <message>
         <source>Upload each result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を順次アップロード</translation>
     </message>
     <message>
         <source>Queue of videos</source>
-        <translation type="unfinished"></translation>
+        <translation>動画のキュー</translation>
     </message>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティビティログ</translation>
     </message>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮とアップロードの処理内容（最新の行が末尾）</translation>
     </message>
 </context>
 <context>
     <name>WindowState</name>
     <message>
         <source>⚙️ Compression Level: %1 (next job)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ 圧縮レベル: %1 (次のジョブ)</translation>
     </message>
     <message>
         <source>⚙️ Compression Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ 圧縮レベル: %1</translation>
     </message>
     <message>
         <source>Sends %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を送信します</translation>
     </message>
     <message>
         <source>Sends %1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を送信します (元: %2)</translation>
     </message>
 </context>
 </TS>

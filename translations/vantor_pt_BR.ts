@@ -5,30 +5,30 @@
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1</translation>
     </message>
 </context>
 <context>
     <name>CompressionReport</name>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>🎉 EXCELENTE! Compressão de %1x alcançada!</translation>
     </message>
     <message>
         <source>👍 GOOD! Achieved %1x compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>👍 BOM! Compressão de %1x alcançada!</translation>
     </message>
     <message>
         <source>⚠️ Only %1x compression. Try &apos;Extreme&apos; mode for more!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Apenas %1x de compressão. Experimente o modo “Extreme” para obter mais!</translation>
     </message>
     <message>
         <source>✅ Complete! %1 MB → %2 MB (%3x smaller, %4% reduction)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Concluído! %1 MB → %2 MB (%3x menor, redução de %4%)</translation>
     </message>
     <message>
         <source>✅ Compression complete: %1 MB (%2x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Compressão concluída: %1 MB (%2x de compressão)</translation>
     </message>
     <message>
         <source>%1
@@ -40,112 +40,120 @@ Compression: %4x smaller (%5% reduction)
 Saved to: %6
 
 Note: Quality has been reduced for maximum compression.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Original: %2 MB
+Comprimido: %3 MB
+Compressão: %4x menor (redução de %5%)
+
+Salvo em: %6
+
+Observação: a qualidade foi reduzida para obter a compressão máxima.</translation>
     </message>
     <message>
         <source>⚠️ The result is larger than the original (%1 MB → %2 MB); the original is the better file to share</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ O resultado é maior que o original (%1 MB → %2 MB); é melhor compartilhar o original</translation>
     </message>
 </context>
 <context>
     <name>CompressionWorker</name>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressão cancelada</translation>
     </message>
     <message>
         <source>Could not determine video duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível determinar a duração do vídeo</translation>
     </message>
     <message>
         <source>Compression error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de compressão: %1</translation>
     </message>
     <message>
         <source>Compression error: unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de compressão: falha desconhecida</translation>
     </message>
     <message>
         <source>Starting EXTREME compression (%1 mode)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando compressão EXTREMA (modo %1)...</translation>
     </message>
     <message>
         <source>Compressing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimindo...</translation>
     </message>
     <message>
         <source>Pass 1 of 2: analysing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Passagem 1 de 2: analisando...</translation>
     </message>
     <message>
         <source>Pass 2 of 2: encoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Passagem 2 de 2: codificando...</translation>
     </message>
     <message>
         <source>Pass 2 again, at a lower bitrate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Passagem 2 novamente, com uma taxa de bits menor...</translation>
     </message>
     <message>
         <source>Compression error: FFmpeg crashed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de compressão: o FFmpeg encerrou inesperadamente (%1)</translation>
     </message>
     <message>
         <source>FFmpeg error (code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do FFmpeg (código %1)</translation>
     </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
     <message>
         <source>A credential of %1 is kept for this session only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma credencial de %1 é mantida apenas nesta sessão: %2</translation>
     </message>
     <message>
         <source>A credential could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover uma credencial: %1</translation>
     </message>
     <message>
         <source>The destination is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>O destino não existe mais</translation>
     </message>
     <message>
         <source>The credential store holds no value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O armazenamento de credenciais não tem nenhum valor para %1</translation>
     </message>
     <message>
         <source>The credential store did not give %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O armazenamento de credenciais não forneceu %1: %2</translation>
     </message>
 </context>
 <context>
     <name>DestinationChooser</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Your server (address and token below)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu servidor (endereço e token abaixo)</translation>
     </message>
     <message>
         <source>Import Custom Uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar destino de envio personalizado</translation>
     </message>
     <message>
         <source>Custom uploader (*.sxcu);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino de envio personalizado (*.sxcu);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Destination Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino não adicionado</translation>
     </message>
     <message>
         <source>%1 was not added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi adicionado: %2</translation>
     </message>
 </context>
 <context>
@@ -153,24 +161,26 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>Selected: %1
 Size: %2 MB → Estimated: ~%3 MB (%4x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionado: %1
+Tamanho: %2 MB → Estimado: ~%3 MB (%4x de compressão)</translation>
     </message>
     <message>
         <source>📁 Loaded: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Carregado: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>📊 Target: ~%1 MB (%2x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Meta: ~%1 MB (%2x de compressão)</translation>
     </message>
     <message>
         <source>Selected: %1
 Size: %2 MB → Fits under %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionado: %1
+Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Meta: menos de %1 MB (1 MB = 1&#xa0;000&#xa0;000 bytes)</translation>
     </message>
 </context>
 <context>
@@ -178,430 +188,432 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>%1-second</source>
         <extracomment>The video&apos;s length, shown in &quot;A %1 video cannot fit under …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 s</translation>
     </message>
     <message>
         <source>%1-minute</source>
         <extracomment>The video&apos;s length, shown in &quot;A %1 video cannot fit under …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de %1 min</translation>
     </message>
     <message>
         <source>A %1 video cannot fit under %2 MB; it needs at least %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Um vídeo %1 não cabe em menos de %2 MB; precisa de pelo menos %3 MB</translation>
     </message>
     <message>
         <source>Could not fit under %1 MB: the closest result was %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ficar abaixo de %1 MB: o resultado mais próximo foi %2 MB</translation>
     </message>
     <message>
         <source>%1 MB, under the %2 MB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB, abaixo do limite de %2 MB</translation>
     </message>
 </context>
 <context>
     <name>FitUnderRow</name>
     <message>
         <source>Fit under</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar a</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo comprimido será menor que este valor. Aqui 1 MB são 1&#xa0;000&#xa0;000 bytes, a interpretação menor, de modo que um resultado abaixo do limite o respeita, seja qual for a interpretação do limite.</translation>
     </message>
 </context>
 <context>
     <name>HistoryDialog</name>
     <message>
         <source>Upload History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de envios</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no navegador</translation>
     </message>
     <message>
         <source>Delete from Server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir do servidor…</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>(no link)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem link)</translation>
     </message>
     <message>
         <source>Delete from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir do servidor</translation>
     </message>
     <message>
         <source>Open the deletion link of %1 on %2? The server may delete the file at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o link de exclusão de %1 em %2? O servidor pode excluir o arquivo imediatamente.</translation>
     </message>
     <message>
         <source>Open Deletion Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir link de exclusão</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Remove every upload from the history? The uploaded files stay on the servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todos os envios do histórico? Os arquivos enviados continuam nos servidores.</translation>
     </message>
     <message>
         <source>The history could not be cleared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar o histórico: %1</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
     <message>
         <source>The folder %1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 é somente leitura</translation>
     </message>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço insuficiente em %1: %2 MB livres, são necessários cerca de %3 MB</translation>
     </message>
 </context>
 <context>
     <name>QueueController</name>
     <message>
         <source>Upload each when compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar cada um ao ser comprimido</translation>
     </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erro ao salvar as opções da fila: %1</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 file that is not a video</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 1 arquivo que não é vídeo foi ignorado</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 files that are not videos</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 arquivos que não são vídeos foram ignorados</translation>
     </message>
     <message>
         <source>⚠️ %1 shares its name with another video: it is saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 tem o mesmo nome de outro vídeo: será salvo como %2</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 video already in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 1 vídeo que já estava na fila foi ignorado</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 videos already in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 vídeos que já estavam na fila foram ignorados</translation>
     </message>
     <message>
         <source>📁 Queued 1 video (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 1 vídeo adicionado à fila (%1 MB)</translation>
     </message>
     <message>
         <source>📁 Queued %1 videos (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 %1 vídeos adicionados à fila (%2 MB)</translation>
     </message>
     <message>
         <source>⚠️ The saved queue could not be read (%1); it was set aside as %2.bad</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Não foi possível ler a fila salva (%1); ela foi separada como %2.bad</translation>
     </message>
     <message>
         <source>Resume the 1 video left from last time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar o vídeo pendente da última vez?</translation>
     </message>
     <message>
         <source>Resume the %1 videos left from last time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar os %1 vídeos pendentes da última vez?</translation>
     </message>
     <message>
         <source>Resume Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar fila</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>📁 Resuming 1 video left from last time</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Retomando 1 vídeo pendente da última vez</translation>
     </message>
     <message>
         <source>📁 Resuming %1 videos left from last time</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Retomando %1 vídeos pendentes da última vez</translation>
     </message>
     <message>
         <source>No Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem URL do servidor</translation>
     </message>
     <message>
         <source>Please configure the server URL in Settings before uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg não encontrado</translation>
     </message>
     <message>
         <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
 
 Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation type="unfinished"></translation>
+        <translation>O executável do FFmpeg não foi encontrado. Verifique se o ffmpeg está na mesma pasta deste aplicativo ou no PATH do sistema.
+
+Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 Iniciando compressão EXTREMA - modo %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Isso reduzirá bastante a qualidade para obter a compressão máxima!</translation>
     </message>
     <message>
         <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 Comprimindo %1 (%2 de %3)</translation>
     </message>
     <message>
         <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Compressão concluída: %1 → %2 MB (%3x de compressão)</translation>
     </message>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressão cancelada</translation>
     </message>
     <message>
         <source>⚠️ Compression cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Compressão cancelada: %1</translation>
     </message>
     <message>
         <source>❌ Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erro: %1</translation>
     </message>
     <message>
         <source>❌ Compression error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erro de compressão: %1: %2</translation>
     </message>
     <message>
         <source>❌ FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ FFmpeg: %1</translation>
     </message>
     <message>
         <source>it did not answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>não respondeu em %1 s</translation>
     </message>
     <message>
         <source>Waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o armazenamento de credenciais…</translation>
     </message>
     <message>
         <source>❌ Upload error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erro de envio: %1: %2</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de envio: %1</translation>
     </message>
     <message>
         <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ O token é enviado sem criptografia: use um endereço https://</translation>
     </message>
     <message>
         <source>☁️ Uploading %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ Enviando %1 para %2...</translation>
     </message>
     <message>
         <source>✅ %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1: %2</translation>
     </message>
     <message>
         <source>🔗 Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔗 Link: %1</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio cancelado</translation>
     </message>
     <message>
         <source>⚠️ Upload cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Envio cancelado: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Fila concluída: %1</translation>
     </message>
     <message>
         <source>Queue Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila concluída</translation>
     </message>
     <message>
         <source>❌ Error saving the queue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erro ao salvar a fila: %1</translation>
     </message>
 </context>
 <context>
     <name>QueueFile</name>
     <message>
         <source>an item is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>um item não é um objeto</translation>
     </message>
     <message>
         <source>an item lacks its input or output path</source>
-        <translation type="unfinished"></translation>
+        <translation>um item não tem o caminho de entrada ou de saída</translation>
     </message>
     <message>
         <source>an item has an unknown state</source>
-        <translation type="unfinished"></translation>
+        <translation>um item tem um estado desconhecido</translation>
     </message>
     <message>
         <source>an item has an invalid size or ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>um item tem um tamanho ou uma proporção inválidos</translation>
     </message>
     <message>
         <source>not JSON (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é JSON (%1)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um objeto JSON</translation>
     </message>
     <message>
         <source>not version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é a versão %1</translation>
     </message>
     <message>
         <source>no item list</source>
-        <translation type="unfinished"></translation>
+        <translation>sem lista de itens</translation>
     </message>
     <message>
         <source>larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>maior que %1 MiB</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; não foi possível movê-lo para %2</translation>
     </message>
 </context>
 <context>
     <name>QueueItem</name>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>aguardando</translation>
     </message>
     <message>
         <source>compressing %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>comprimindo %1 %</translation>
     </message>
     <message>
         <source>compressed → %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>comprimido → %1x</translation>
     </message>
     <message>
         <source>compressed → %1x · uploading %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>comprimido → %1x · enviando %2 %</translation>
     </message>
     <message>
         <source>compressed → %1x · uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>comprimido → %1x · enviado</translation>
     </message>
     <message>
         <source>compressed → %1x · uploaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>comprimido → %1x · enviado: %2</translation>
     </message>
     <message>
         <source>compressed → %1x · upload failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>comprimido → %1x · falha no envio: %2</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falhou: %1</translation>
     </message>
     <message>
         <source>compressed → %1x · upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>comprimido → %1x · envio cancelado</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
     <message>
         <source>%1 · %2 MB · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 MB · %3</translation>
     </message>
 </context>
 <context>
     <name>QueueProgress</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1 of %2 · %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 · faltam %3</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed, %4 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 comprimidos, %2 enviados, %3 com falha, %4 cancelados</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 comprimidos, %2 enviados, %3 com falha</translation>
     </message>
 </context>
 <context>
     <name>QueueView</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -637,141 +649,146 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
 ⚖️ Balanced: 480p, 25fps - Good compression (6-10x)
 
 Note: Lower quality = smaller file size</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 EXTREME: 240p, 15fps, áudio mono - Compressão máxima (15-20x)
+⚡ Ultra Fast: 270p, 20fps - Compressão muito alta (10-15x)
+🚀 Fast: 360p, 24fps - Compressão alta (8-12x)
+⚖️ Balanced: 480p, 25fps - Boa compressão (6-10x)
+
+Observação: menor qualidade = arquivo menor</translation>
     </message>
     <message>
         <source>Token not loaded: the credential store could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Token não carregado: não foi possível ler o armazenamento de credenciais</translation>
     </message>
     <message>
         <source>Token not loaded yet: waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>Token ainda não carregado: aguardando o armazenamento de credenciais…</translation>
     </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 não existe</translation>
     </message>
 </context>
 <context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de %1 não é um texto</translation>
     </message>
     <message>
         <source>The dynamic value %1 in %2 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor dinâmico %1 em %2 não é suportado</translation>
     </message>
     <message>
         <source>%1 (in %2)</source>
         <extracomment>A problem with an expression, then the key or field that holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (em %2)</translation>
     </message>
     <message>
         <source>%1 reads the response, which does not exist yet when the request is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lê a resposta, que ainda não existe quando a requisição é enviada</translation>
     </message>
     <message>
         <source>%1 holds a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém uma quebra de linha ou outro caractere de controle</translation>
     </message>
     <message>
         <source>The value of %1 is not an object of names and values</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de %1 não é um objeto de nomes e valores</translation>
     </message>
     <message>
         <source>%1 is not a valid header name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um nome de cabeçalho válido</translation>
     </message>
     <message>
         <source>%1 has an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem um nome vazio</translation>
     </message>
     <message>
         <source>The file is too large for a custom uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é grande demais para um destino de envio personalizado</translation>
     </message>
     <message>
         <source>The file is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é um JSON válido: %1</translation>
     </message>
     <message>
         <source>The file does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não contém um objeto JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave %1 não é suportada</translation>
     </message>
     <message>
         <source>The request method %1 cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>O método de requisição %1 não pode levar um arquivo</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não indica nenhuma RequestURL</translation>
     </message>
     <message>
         <source>The RequestURL is not an http:// or https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>A RequestURL não é um endereço http:// ou https://</translation>
     </message>
     <message>
         <source>A MultipartFormData body needs a FileFormName</source>
-        <translation type="unfinished"></translation>
+        <translation>Um corpo MultipartFormData precisa de um FileFormName</translation>
     </message>
     <message>
         <source>A Binary body cannot carry Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Um corpo Binary não pode levar Arguments</translation>
     </message>
     <message>
         <source>A %1 body cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Um corpo %1 não pode levar um arquivo</translation>
     </message>
     <message>
         <source>The file sends no body, so it cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não envia nenhum corpo, então não pode levar um arquivo</translation>
     </message>
     <message>
         <source>The Body %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>O Body %1 não é suportado</translation>
     </message>
     <message>
         <source>The key Data is not supported with a %1 body</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave Data não é suportada com um corpo %1</translation>
     </message>
     <message>
         <source>The ResponseType %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>O ResponseType %1 não é suportado</translation>
     </message>
     <message>
         <source>The value of RegexList is not a list of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de RegexList não é uma lista de textos</translation>
     </message>
     <message>
         <source>The RegexList entry %1 is not a usable regex</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada %1 de RegexList não é uma expressão regular utilizável</translation>
     </message>
     <message>
         <source>%1 uses RegexList entry %2, which the file does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usa a entrada %2 de RegexList, que o arquivo não tem</translation>
     </message>
     <message>
         <source>Custom uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino de envio personalizado</translation>
     </message>
 </context>
 <context>
     <name>TimeLeft</name>
     <message>
         <source>%1% · %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · faltam %2</translation>
     </message>
     <message>
         <source>%1% · %2 MB/s · %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · %2 MB/s · faltam %3</translation>
     </message>
 </context>
 <context>
@@ -779,168 +796,168 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>it did not answer within %1 s</source>
         <extracomment>Why the credential store gave no token; shown in brackets after &quot;could not be read from the credential store&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não respondeu em %1 s</translation>
     </message>
 </context>
 <context>
     <name>UploadDestination</name>
     <message>
         <source>Your server</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu servidor</translation>
     </message>
 </context>
 <context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>🔑 Verifique o token em Configurações</translation>
     </message>
     <message>
         <source>📦 The server refuses files this large</source>
-        <translation type="unfinished"></translation>
+        <translation>📦 O servidor recusa arquivos deste tamanho</translation>
     </message>
     <message>
         <source>🌐 Check the server address and that the server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>🌐 Verifique o endereço do servidor e se ele está em execução</translation>
     </message>
     <message>
         <source>⚠️ The address must start with https:// or http://: the upload is sent over HTTP, and an address without one is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ O endereço deve começar com https:// ou http://: o envio é feito por HTTP, e um endereço sem um deles é recusado</translation>
     </message>
 </context>
 <context>
     <name>UploadWorker</name>
     <message>
         <source>The file became shorter while it was being sent</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo ficou menor enquanto era enviado</translation>
     </message>
     <message>
         <source>Uploading... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando... %1%</translation>
     </message>
     <message>
         <source>Waiting for the server&apos;s answer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando a resposta do servidor…</translation>
     </message>
     <message>
         <source>unknown failure</source>
         <extracomment>Follows &quot;Upload error: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falha desconhecida</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de envio: %1</translation>
     </message>
     <message>
         <source>No such file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo inexistente: %1</translation>
     </message>
     <message>
         <source>The auth token contains a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>O token de autenticação contém uma quebra de linha ou outro caractere de controle</translation>
     </message>
     <message>
         <source>The header %1 would hold a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho %1 conteria uma quebra de linha ou outro caractere de controle</translation>
     </message>
     <message>
         <source>Uploading to server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando ao servidor...</translation>
     </message>
     <message>
         <source>🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>🔁 A tentativa de envio %1 de %2 falhou (%3); nova tentativa em %4 s</translation>
     </message>
     <message>
         <source>Retrying in %1 s (attempt %2 of %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova tentativa em %1 s (tentativa %2 de %3)…</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória esgotada</translation>
     </message>
     <message>
         <source>Invalid server URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>URL do servidor inválida: %1</translation>
     </message>
     <message>
         <source>Protocol &quot;%1&quot; is unknown; the address must start with http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>O protocolo “%1” é desconhecido; o endereço deve começar com http:// ou https://</translation>
     </message>
     <message>
         <source>The query parameter %1 cannot be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>O parâmetro de consulta %1 não pode ser enviado</translation>
     </message>
     <message>
         <source>The file is empty; there is nothing to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está vazio; não há nada para enviar</translation>
     </message>
     <message>
         <source>libcurl could not set up the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>A libcurl não conseguiu preparar a transferência</translation>
     </message>
     <message>
         <source>The server answered %1 before the whole file was sent (%2 of %3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor respondeu %1 antes de todo o arquivo ser enviado (%2 de %3 bytes)</translation>
     </message>
     <message>
         <source>Upload completed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio concluído com sucesso!</translation>
     </message>
     <message>
         <source>Upload failed: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no envio: %1 - %2</translation>
     </message>
     <message>
         <source>Timed out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esgotado: %1</translation>
     </message>
     <message>
         <source>The server sent no final answer</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não enviou nenhuma resposta final</translation>
     </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
     <message>
         <source>The expression %1 takes no argument</source>
-        <translation type="unfinished"></translation>
+        <translation>A expressão %1 não aceita argumentos</translation>
     </message>
     <message>
         <source>The expression %1 names no header</source>
-        <translation type="unfinished"></translation>
+        <translation>A expressão %1 não indica nenhum cabeçalho</translation>
     </message>
     <message>
         <source>The expression %1 lists no choices</source>
-        <translation type="unfinished"></translation>
+        <translation>A expressão %1 não lista nenhuma opção</translation>
     </message>
     <message>
         <source>The expression %1 reads JSON from another source, which is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>A expressão %1 lê JSON de outra fonte, o que não é suportado</translation>
     </message>
     <message>
         <source>The JSON path of %1 is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho JSON de %1 não é compreendido</translation>
     </message>
     <message>
         <source>The expression %1 names no RegexList entry</source>
-        <translation type="unfinished"></translation>
+        <translation>A expressão %1 não indica nenhuma entrada de RegexList</translation>
     </message>
     <message>
         <source>The expression %1 sets regex engine options, which is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>A expressão %1 define opções do mecanismo de expressões regulares, o que não é suportado</translation>
     </message>
     <message>
         <source>The regex of %1 is not valid: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A expressão regular de %1 não é válida: %2</translation>
     </message>
     <message>
         <source>The expression %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>A expressão %1 não é suportada</translation>
     </message>
     <message>
         <source>The expression {%1: is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>A expressão {%1: nunca é fechada</translation>
     </message>
 </context>
 <context>
@@ -1005,387 +1022,389 @@ ou</translation>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar na pasta</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher outra pasta…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Compressor VANTOR iniciado - modo de compressão 10x+ REAL!</translation>
     </message>
     <message>
         <source>⚙️ Current level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Nível atual: %1</translation>
     </message>
     <message>
         <source>⚠️ WARNING: Quality will be significantly reduced for maximum compression</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ AVISO: a qualidade será reduzida significativamente para obter a compressão máxima</translation>
     </message>
     <message>
         <source>Video Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de vídeo (%1)</translation>
     </message>
     <message>
         <source>All Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (%1)</translation>
     </message>
     <message>
         <source>❌ Error: File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erro: o arquivo não existe</translation>
     </message>
     <message>
         <source>Job Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa em andamento</translation>
     </message>
     <message>
         <source>A job is still running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma tarefa ainda está em andamento. Aguarde até que ela termine.</translation>
     </message>
     <message>
         <source>Compression Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressão em andamento</translation>
     </message>
     <message>
         <source>A compression is already running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma compressão já está em andamento. Aguarde até que ela termine.</translation>
     </message>
     <message>
         <source>Upload Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio em andamento</translation>
     </message>
     <message>
         <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo comprimido deste vídeo está sendo enviado. Aguarde até que o envio termine.</translation>
     </message>
     <message>
         <source>Cannot Write the Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar o resultado</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg não encontrado</translation>
     </message>
     <message>
         <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
 
 Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation type="unfinished"></translation>
+        <translation>O executável do FFmpeg não foi encontrado. Verifique se o ffmpeg está na mesma pasta deste aplicativo ou no PATH do sistema.
+
+Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 Iniciando compressão EXTREMA - modo %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Isso reduzirá bastante a qualidade para obter a compressão máxima!</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB, in two passes</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Meta: menos de %1 MB, em duas passagens</translation>
     </message>
     <message>
         <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 já cabe em menos de %2 MB; o resultado do nível %3 só é mantido se também couber</translation>
     </message>
     <message>
         <source>Compression Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressão concluída!</translation>
     </message>
     <message>
         <source>❌ Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erro: %1</translation>
     </message>
     <message>
         <source>❌ Compression error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erro de compressão: %1</translation>
     </message>
     <message>
         <source>Compression Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de compressão</translation>
     </message>
     <message>
         <source>❌ FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ FFmpeg: %1</translation>
     </message>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressão cancelada</translation>
     </message>
     <message>
         <source>⚠️ Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Compressão cancelada</translation>
     </message>
     <message>
         <source>No File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo</translation>
     </message>
     <message>
         <source>Please compress a video first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprima um vídeo primeiro.</translation>
     </message>
     <message>
         <source>An upload is already running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um envio já está em andamento. Aguarde até que ele termine.</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de envio: %1</translation>
     </message>
     <message>
         <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ Iniciando o envio para %1 (%2)...</translation>
     </message>
     <message>
         <source>Waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o armazenamento de credenciais…</translation>
     </message>
     <message>
         <source>No Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem URL do servidor</translation>
     </message>
     <message>
         <source>Please configure the server URL in Settings before uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
     </message>
     <message>
         <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ O token é enviado sem criptografia: use um endereço https://</translation>
     </message>
     <message>
         <source>☁️ Starting upload to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ Iniciando o envio para %1...</translation>
     </message>
     <message>
         <source>📤 Sending: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 Enviando: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 Enviando: %1 (%2 MB) (de %3)</translation>
     </message>
     <message>
         <source>it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falhou</translation>
     </message>
     <message>
         <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi enviado: não foi possível ler o token do armazenamento de credenciais (%1). Digite-o novamente em Configurações ou confirme as Configurações com o campo vazio para não enviar nenhum.</translation>
     </message>
     <message>
         <source>Upload Complete! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio concluído! 🎉</translation>
     </message>
     <message>
         <source>🔗 Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔗 Link: %1</translation>
     </message>
     <message>
         <source>Link copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link copiado: %1</translation>
     </message>
     <message>
         <source>⚠️ The upload history could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Não foi possível salvar o histórico de envios: %1</translation>
     </message>
     <message>
         <source>❌ Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erro de envio: %1</translation>
     </message>
     <message>
         <source>Upload Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de envio</translation>
     </message>
     <message>
         <source>⚠️ Destination not added (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Destino não adicionado (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔌 Destino adicionado: %1</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio cancelado</translation>
     </message>
     <message>
         <source>⚠️ Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Envio cancelado</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma pasta para o resultado</translation>
     </message>
     <message>
         <source>📁 Output folder for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Pasta de saída para %1: %2</translation>
     </message>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Configurações atualizadas - Nível: %1</translation>
     </message>
     <message>
         <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Não foi possível retirar o token do arquivo de configurações: %1</translation>
     </message>
     <message>
         <source>❌ Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Erro ao salvar as configurações: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma compressão ainda está em andamento. Interromper e sair?</translation>
     </message>
     <message>
         <source>An upload is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um envio ainda está em andamento. Interromper e sair?</translation>
     </message>
     <message>
         <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>A fila ainda está em andamento, com 1 vídeo restante. Interromper e sair?</translation>
     </message>
     <message>
         <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>A fila ainda está em andamento, com %1 vídeos restantes. Interromper e sair?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Interromper e sair</translation>
     </message>
     <message>
         <source>Keep Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar trabalhando</translation>
     </message>
 </context>
 <context>
     <name>WindowAccess</name>
     <message>
         <source>Drop zone for a video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Área para soltar um arquivo de vídeo</translation>
     </message>
     <message>
         <source>Drop a video file here, or use Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte um arquivo de vídeo aqui ou use Selecionar arquivo de vídeo</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished">Selecionar arquivo de vídeo</translation>
+        <translation>Selecionar arquivo de vídeo</translation>
     </message>
     <message>
         <source>Opens a file dialog (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre uma caixa de diálogo de arquivos (Ctrl+O)</translation>
     </message>
     <message>
         <source>Selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo selecionado</translation>
     </message>
     <message>
         <source>Compression level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de compressão</translation>
     </message>
     <message>
         <source>Fit under a size</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar a um tamanho</translation>
     </message>
     <message>
         <source>Size limit in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de tamanho em MB</translation>
     </message>
     <message>
         <source>Compression progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da compressão</translation>
     </message>
     <message>
         <source>Cancel compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a compressão</translation>
     </message>
     <message>
         <source>Stops the running compression (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompe a compressão em andamento (Esc)</translation>
     </message>
     <message>
         <source>Compression status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status da compressão</translation>
     </message>
     <message>
         <source>Upload progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso do envio</translation>
     </message>
     <message>
         <source>Cancel upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar o envio</translation>
     </message>
     <message>
         <source>Stops the running upload (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompe o envio em andamento (Esc)</translation>
     </message>
     <message>
         <source>Upload status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status do envio</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimir</translation>
     </message>
     <message>
         <source>Compresses the selected video (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprime o vídeo selecionado (Ctrl+Return)</translation>
     </message>
     <message>
         <source>Upload to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar ao servidor</translation>
     </message>
     <message>
         <source>Sends the compressed video to the server set in Settings (Ctrl+U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia o vídeo comprimido ao servidor definido em Configurações (Ctrl+U)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Configurações</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Compression level, server address and token (Ctrl+,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de compressão, endereço do servidor e token (Ctrl+,)</translation>
     </message>
     <message>
         <source>Upload history</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de envios</translation>
     </message>
     <message>
         <source>Upload each result</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar cada resultado</translation>
     </message>
     <message>
         <source>Queue of videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila de vídeos</translation>
     </message>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de atividades</translation>
     </message>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
-        <translation type="unfinished"></translation>
+        <translation>O que o compressor e o envio fizeram, com a linha mais recente por último</translation>
     </message>
 </context>
 <context>
     <name>WindowState</name>
     <message>
         <source>⚙️ Compression Level: %1 (next job)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Nível de compressão: %1 (próxima tarefa)</translation>
     </message>
     <message>
         <source>⚙️ Compression Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Nível de compressão: %1</translation>
     </message>
     <message>
         <source>Sends %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia %1</translation>
     </message>
     <message>
         <source>Sends %1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia %1 (de %2)</translation>
     </message>
 </context>
 </TS>

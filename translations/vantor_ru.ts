@@ -5,30 +5,30 @@
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку %1</translation>
     </message>
 </context>
 <context>
     <name>CompressionReport</name>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>🎉 ОТЛИЧНО! Достигнута степень сжатия %1x!</translation>
     </message>
     <message>
         <source>👍 GOOD! Achieved %1x compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>👍 ХОРОШО! Достигнута степень сжатия %1x!</translation>
     </message>
     <message>
         <source>⚠️ Only %1x compression. Try &apos;Extreme&apos; mode for more!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Степень сжатия всего %1x. Для большего попробуйте режим «Extreme»!</translation>
     </message>
     <message>
         <source>✅ Complete! %1 MB → %2 MB (%3x smaller, %4% reduction)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Готово! %1 MB → %2 MB (меньше в %3x, уменьшение на %4%)</translation>
     </message>
     <message>
         <source>✅ Compression complete: %1 MB (%2x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Сжатие завершено: %1 MB (степень сжатия %2x)</translation>
     </message>
     <message>
         <source>%1
@@ -40,112 +40,120 @@ Compression: %4x smaller (%5% reduction)
 Saved to: %6
 
 Note: Quality has been reduced for maximum compression.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Исходный размер: %2 MB
+После сжатия: %3 MB
+Сжатие: меньше в %4x (уменьшение на %5%)
+
+Сохранено в: %6
+
+Примечание: качество снижено ради максимального сжатия.</translation>
     </message>
     <message>
         <source>⚠️ The result is larger than the original (%1 MB → %2 MB); the original is the better file to share</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Результат больше исходного файла (%1 MB → %2 MB): для отправки лучше взять исходный файл</translation>
     </message>
 </context>
 <context>
     <name>CompressionWorker</name>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие отменено</translation>
     </message>
     <message>
         <source>Could not determine video duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось определить длительность видео</translation>
     </message>
     <message>
         <source>Compression error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сжатия: %1</translation>
     </message>
     <message>
         <source>Compression error: unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сжатия: неизвестный сбой</translation>
     </message>
     <message>
         <source>Starting EXTREME compression (%1 mode)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск ЭКСТРЕМАЛЬНОГО сжатия (режим %1)...</translation>
     </message>
     <message>
         <source>Compressing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие...</translation>
     </message>
     <message>
         <source>Pass 1 of 2: analysing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проход 1 из 2: анализ...</translation>
     </message>
     <message>
         <source>Pass 2 of 2: encoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проход 2 из 2: кодирование...</translation>
     </message>
     <message>
         <source>Pass 2 again, at a lower bitrate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор прохода 2 с меньшим битрейтом...</translation>
     </message>
     <message>
         <source>Compression error: FFmpeg crashed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сжатия: FFmpeg аварийно завершился (%1)</translation>
     </message>
     <message>
         <source>FFmpeg error (code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка FFmpeg (код %1)</translation>
     </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
     <message>
         <source>A credential of %1 is kept for this session only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётные данные для %1 хранятся только до конца сеанса: %2</translation>
     </message>
     <message>
         <source>A credential could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить учётные данные: %1</translation>
     </message>
     <message>
         <source>The destination is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>Этого места назначения больше нет</translation>
     </message>
     <message>
         <source>The credential store holds no value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>В хранилище учётных данных нет значения для %1</translation>
     </message>
     <message>
         <source>The credential store did not give %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище учётных данных не выдало %1: %2</translation>
     </message>
 </context>
 <context>
     <name>DestinationChooser</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Your server (address and token below)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш сервер (адрес и токен ниже)</translation>
     </message>
     <message>
         <source>Import Custom Uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт пользовательского загрузчика</translation>
     </message>
     <message>
         <source>Custom uploader (*.sxcu);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский загрузчик (*.sxcu);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Destination Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Место назначения не добавлено</translation>
     </message>
     <message>
         <source>%1 was not added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не добавлен: %2</translation>
     </message>
 </context>
 <context>
@@ -153,24 +161,26 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>Selected: %1
 Size: %2 MB → Estimated: ~%3 MB (%4x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбран файл: %1
+Размер: %2 MB → Ожидается: ~%3 MB (степень сжатия %4x)</translation>
     </message>
     <message>
         <source>📁 Loaded: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Открыт: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>📊 Target: ~%1 MB (%2x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Цель: ~%1 MB (степень сжатия %2x)</translation>
     </message>
     <message>
         <source>Selected: %1
 Size: %2 MB → Fits under %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбран файл: %1
+Размер: %2 MB → Уложится в %3 MB</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Цель: меньше %1 MB (1 MB = 1 000 000 байт)</translation>
     </message>
 </context>
 <context>
@@ -178,430 +188,432 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>%1-second</source>
         <extracomment>The video&apos;s length, shown in &quot;A %1 video cannot fit under …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-секундное</translation>
     </message>
     <message>
         <source>%1-minute</source>
         <extracomment>The video&apos;s length, shown in &quot;A %1 video cannot fit under …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-минутное</translation>
     </message>
     <message>
         <source>A %1 video cannot fit under %2 MB; it needs at least %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 видео не уложится в %2 MB: нужно не меньше %3 MB</translation>
     </message>
     <message>
         <source>Could not fit under %1 MB: the closest result was %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось уложиться в %1 MB: ближайший результат — %2 MB</translation>
     </message>
     <message>
         <source>%1 MB, under the %2 MB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB, в пределах лимита %2 MB</translation>
     </message>
 </context>
 <context>
     <name>FitUnderRow</name>
     <message>
         <source>Fit under</source>
-        <translation type="unfinished"></translation>
+        <translation>Уложиться в</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатый файл будет меньше этого размера. 1 MB здесь — это 1 000 000 байт, меньшее из двух толкований, поэтому результат в пределах лимита уложится в него при любом понимании.</translation>
     </message>
 </context>
 <context>
     <name>HistoryDialog</name>
     <message>
         <source>Upload History</source>
-        <translation type="unfinished"></translation>
+        <translation>История отправок</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать ссылку</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в браузере</translation>
     </message>
     <message>
         <source>Delete from Server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить с сервера…</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>(no link)</source>
-        <translation type="unfinished"></translation>
+        <translation>(нет ссылки)</translation>
     </message>
     <message>
         <source>Delete from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление с сервера</translation>
     </message>
     <message>
         <source>Open the deletion link of %1 on %2? The server may delete the file at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть ссылку удаления файла %1 на %2? Сервер может сразу удалить файл.</translation>
     </message>
     <message>
         <source>Open Deletion Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть ссылку удаления</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Remove every upload from the history? The uploaded files stay on the servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все отправки из истории? Отправленные файлы останутся на серверах.</translation>
     </message>
     <message>
         <source>The history could not be cleared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить историю: %1</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
     <message>
         <source>The folder %1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка %1 доступна только для чтения</translation>
     </message>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места в %1: свободно %2 MB, нужно около %3 MB</translation>
     </message>
 </context>
 <context>
     <name>QueueController</name>
     <message>
         <source>Upload each when compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправлять сразу после сжатия</translation>
     </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Ошибка сохранения параметров очереди: %1</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 file that is not a video</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Пропущен 1 файл, не являющийся видео</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 files that are not videos</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Пропущено файлов, не являющихся видео: %1</translation>
     </message>
     <message>
         <source>⚠️ %1 shares its name with another video: it is saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Имя %1 совпадает с именем другого видео: результат сохраняется как %2</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 video already in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Пропущено 1 видео, которое уже в очереди</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 videos already in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Пропущено видео, которые уже в очереди: %1</translation>
     </message>
     <message>
         <source>📁 Queued 1 video (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 В очередь добавлено 1 видео (%1 MB)</translation>
     </message>
     <message>
         <source>📁 Queued %1 videos (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 В очередь добавлено %1 видео (%2 MB)</translation>
     </message>
     <message>
         <source>⚠️ The saved queue could not be read (%1); it was set aside as %2.bad</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Не удалось прочитать сохранённую очередь (%1); она отложена как %2.bad</translation>
     </message>
     <message>
         <source>Resume the 1 video left from last time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить обработку 1 видео, оставшегося с прошлого раза?</translation>
     </message>
     <message>
         <source>Resume the %1 videos left from last time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить обработку %1 видео, оставшихся с прошлого раза?</translation>
     </message>
     <message>
         <source>Resume Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновление очереди</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Отбросить</translation>
     </message>
     <message>
         <source>📁 Resuming 1 video left from last time</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Продолжается обработка 1 видео, оставшегося с прошлого раза</translation>
     </message>
     <message>
         <source>📁 Resuming %1 videos left from last time</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Продолжается обработка %1 видео, оставшихся с прошлого раза</translation>
     </message>
     <message>
         <source>No Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан URL сервера</translation>
     </message>
     <message>
         <source>Please configure the server URL in Settings before uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg не найден</translation>
     </message>
     <message>
         <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
 
 Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation type="unfinished"></translation>
+        <translation>Исполняемый файл FFmpeg не найден. Убедитесь, что ffmpeg находится в одной папке с этим приложением или в системном PATH.
+
+Скачать FFmpeg: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 Запуск ЭКСТРЕМАЛЬНОГО сжатия — режим %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Ради максимального сжатия качество заметно снизится!</translation>
     </message>
     <message>
         <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 Сжатие %1 (%2 из %3)</translation>
     </message>
     <message>
         <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Сжатие завершено: %1 → %2 MB (степень сжатия %3x)</translation>
     </message>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие отменено</translation>
     </message>
     <message>
         <source>⚠️ Compression cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Сжатие отменено: %1</translation>
     </message>
     <message>
         <source>❌ Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Ошибка: %1</translation>
     </message>
     <message>
         <source>❌ Compression error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Ошибка сжатия: %1: %2</translation>
     </message>
     <message>
         <source>❌ FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ FFmpeg: %1</translation>
     </message>
     <message>
         <source>it did not answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>хранилище не ответило за %1 с</translation>
     </message>
     <message>
         <source>Waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание хранилища учётных данных…</translation>
     </message>
     <message>
         <source>❌ Upload error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Ошибка отправки: %1: %2</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки: %1</translation>
     </message>
     <message>
         <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Токен передаётся без шифрования: используйте адрес https://</translation>
     </message>
     <message>
         <source>☁️ Uploading %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ Отправка %1 на %2...</translation>
     </message>
     <message>
         <source>✅ %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1: %2</translation>
     </message>
     <message>
         <source>🔗 Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔗 Ссылка: %1</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка отменена</translation>
     </message>
     <message>
         <source>⚠️ Upload cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Отправка отменена: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Очередь завершена — %1</translation>
     </message>
     <message>
         <source>Queue Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь завершена</translation>
     </message>
     <message>
         <source>❌ Error saving the queue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Ошибка сохранения очереди: %1</translation>
     </message>
 </context>
 <context>
     <name>QueueFile</name>
     <message>
         <source>an item is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>элемент не является объектом</translation>
     </message>
     <message>
         <source>an item lacks its input or output path</source>
-        <translation type="unfinished"></translation>
+        <translation>у элемента нет входного или выходного пути</translation>
     </message>
     <message>
         <source>an item has an unknown state</source>
-        <translation type="unfinished"></translation>
+        <translation>у элемента неизвестное состояние</translation>
     </message>
     <message>
         <source>an item has an invalid size or ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>у элемента недопустимый размер или степень сжатия</translation>
     </message>
     <message>
         <source>not JSON (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не JSON (%1)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>не объект JSON</translation>
     </message>
     <message>
         <source>not version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не версия %1</translation>
     </message>
     <message>
         <source>no item list</source>
-        <translation type="unfinished"></translation>
+        <translation>нет списка элементов</translation>
     </message>
     <message>
         <source>larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>больше %1 MiB</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; файл не удалось переместить в %2</translation>
     </message>
 </context>
 <context>
     <name>QueueItem</name>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидание</translation>
     </message>
     <message>
         <source>compressing %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>сжатие %1 %</translation>
     </message>
     <message>
         <source>compressed → %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>сжато → %1x</translation>
     </message>
     <message>
         <source>compressed → %1x · uploading %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>сжато → %1x · отправка %2 %</translation>
     </message>
     <message>
         <source>compressed → %1x · uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>сжато → %1x · отправлено</translation>
     </message>
     <message>
         <source>compressed → %1x · uploaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>сжато → %1x · отправлено: %2</translation>
     </message>
     <message>
         <source>compressed → %1x · upload failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>сжато → %1x · ошибка отправки: %2</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка: %1</translation>
     </message>
     <message>
         <source>compressed → %1x · upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>сжато → %1x · отправка отменена</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>отменено</translation>
     </message>
     <message>
         <source>%1 · %2 MB · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 MB · %3</translation>
     </message>
 </context>
 <context>
     <name>QueueProgress</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>%1 of %2 · %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2 · осталось %3</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed, %4 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>сжато: %1, отправлено: %2, с ошибкой: %3, отменено: %4</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>сжато: %1, отправлено: %2, с ошибкой: %3</translation>
     </message>
 </context>
 <context>
     <name>QueueView</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вверх</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вниз</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отменить</translation>
     </message>
 </context>
 <context>
@@ -637,141 +649,146 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
 ⚖️ Balanced: 480p, 25fps - Good compression (6-10x)
 
 Note: Lower quality = smaller file size</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 EXTREME: 240p, 15fps, монозвук — максимальное сжатие (15-20x)
+⚡ Ultra Fast: 270p, 20fps — очень сильное сжатие (10-15x)
+🚀 Fast: 360p, 24fps — сильное сжатие (8-12x)
+⚖️ Balanced: 480p, 25fps — хорошее сжатие (6-10x)
+
+Примечание: ниже качество = меньше файл</translation>
     </message>
     <message>
         <source>Token not loaded: the credential store could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Токен не загружен: не удалось прочитать хранилище учётных данных</translation>
     </message>
     <message>
         <source>Token not loaded yet: waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>Токен ещё не загружен: ожидание хранилища учётных данных…</translation>
     </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка %1 не существует</translation>
     </message>
 </context>
 <context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение %1 не является текстом</translation>
     </message>
     <message>
         <source>The dynamic value %1 in %2 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Динамическое значение %1 в %2 не поддерживается</translation>
     </message>
     <message>
         <source>%1 (in %2)</source>
         <extracomment>A problem with an expression, then the key or field that holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (в %2)</translation>
     </message>
     <message>
         <source>%1 reads the response, which does not exist yet when the request is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 читает ответ, которого ещё нет в момент отправки запроса</translation>
     </message>
     <message>
         <source>%1 holds a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит перевод строки или другой управляющий символ</translation>
     </message>
     <message>
         <source>The value of %1 is not an object of names and values</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение %1 не является объектом из имён и значений</translation>
     </message>
     <message>
         <source>%1 is not a valid header name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — недопустимое имя заголовка</translation>
     </message>
     <message>
         <source>%1 has an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>У %1 пустое имя</translation>
     </message>
     <message>
         <source>The file is too large for a custom uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком велик для пользовательского загрузчика</translation>
     </message>
     <message>
         <source>The file is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является корректным JSON: %1</translation>
     </message>
     <message>
         <source>The file does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не содержит объекта JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ %1 не поддерживается</translation>
     </message>
     <message>
         <source>The request method %1 cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод запроса %1 не может передавать файл</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле не указан RequestURL</translation>
     </message>
     <message>
         <source>The RequestURL is not an http:// or https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestURL не является адресом http:// или https://</translation>
     </message>
     <message>
         <source>A MultipartFormData body needs a FileFormName</source>
-        <translation type="unfinished"></translation>
+        <translation>Для тела MultipartFormData нужен FileFormName</translation>
     </message>
     <message>
         <source>A Binary body cannot carry Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело Binary не может содержать Arguments</translation>
     </message>
     <message>
         <source>A %1 body cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Тело %1 не может передавать файл</translation>
     </message>
     <message>
         <source>The file sends no body, so it cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле не задано тело запроса, поэтому передать файл нельзя</translation>
     </message>
     <message>
         <source>The Body %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение Body %1 не поддерживается</translation>
     </message>
     <message>
         <source>The key Data is not supported with a %1 body</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ Data не поддерживается с телом %1</translation>
     </message>
     <message>
         <source>The ResponseType %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение ResponseType %1 не поддерживается</translation>
     </message>
     <message>
         <source>The value of RegexList is not a list of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение RegexList не является списком строк</translation>
     </message>
     <message>
         <source>The RegexList entry %1 is not a usable regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент RegexList %1 не является пригодным регулярным выражением</translation>
     </message>
     <message>
         <source>%1 uses RegexList entry %2, which the file does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 использует элемент RegexList %2, которого нет в файле</translation>
     </message>
     <message>
         <source>Custom uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский загрузчик</translation>
     </message>
 </context>
 <context>
     <name>TimeLeft</name>
     <message>
         <source>%1% · %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · осталось %2</translation>
     </message>
     <message>
         <source>%1% · %2 MB/s · %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · %2 MB/s · осталось %3</translation>
     </message>
 </context>
 <context>
@@ -779,168 +796,168 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>it did not answer within %1 s</source>
         <extracomment>Why the credential store gave no token; shown in brackets after &quot;could not be read from the credential store&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>хранилище не ответило за %1 с</translation>
     </message>
 </context>
 <context>
     <name>UploadDestination</name>
     <message>
         <source>Your server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш сервер</translation>
     </message>
 </context>
 <context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>🔑 Проверьте токен в настройках</translation>
     </message>
     <message>
         <source>📦 The server refuses files this large</source>
-        <translation type="unfinished"></translation>
+        <translation>📦 Сервер не принимает файлы такого размера</translation>
     </message>
     <message>
         <source>🌐 Check the server address and that the server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>🌐 Проверьте адрес сервера и убедитесь, что сервер работает</translation>
     </message>
     <message>
         <source>⚠️ The address must start with https:// or http://: the upload is sent over HTTP, and an address without one is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Адрес должен начинаться с https:// или http://: отправка идёт по HTTP, и адрес без этого префикса отклоняется</translation>
     </message>
 </context>
 <context>
     <name>UploadWorker</name>
     <message>
         <source>The file became shorter while it was being sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл стал короче во время отправки</translation>
     </message>
     <message>
         <source>Uploading... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка... %1%</translation>
     </message>
     <message>
         <source>Waiting for the server&apos;s answer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание ответа сервера…</translation>
     </message>
     <message>
         <source>unknown failure</source>
         <extracomment>Follows &quot;Upload error: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный сбой</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки: %1</translation>
     </message>
     <message>
         <source>No such file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден: %1</translation>
     </message>
     <message>
         <source>The auth token contains a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>Токен доступа содержит перевод строки или другой управляющий символ</translation>
     </message>
     <message>
         <source>The header %1 would hold a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок %1 содержал бы перевод строки или другой управляющий символ</translation>
     </message>
     <message>
         <source>Uploading to server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка на сервер...</translation>
     </message>
     <message>
         <source>🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>🔁 Попытка отправки %1 из %2 не удалась (%3); повтор через %4 с</translation>
     </message>
     <message>
         <source>Retrying in %1 s (attempt %2 of %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор через %1 с (попытка %2 из %3)…</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти</translation>
     </message>
     <message>
         <source>Invalid server URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый URL сервера: %1</translation>
     </message>
     <message>
         <source>Protocol &quot;%1&quot; is unknown; the address must start with http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный протокол «%1»; адрес должен начинаться с http:// или https://</translation>
     </message>
     <message>
         <source>The query parameter %1 cannot be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр запроса %1 нельзя отправить</translation>
     </message>
     <message>
         <source>The file is empty; there is nothing to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пуст, отправлять нечего</translation>
     </message>
     <message>
         <source>libcurl could not set up the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>libcurl не удалось подготовить передачу</translation>
     </message>
     <message>
         <source>The server answered %1 before the whole file was sent (%2 of %3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер ответил %1 до того, как был отправлен весь файл (%2 из %3 байт)</translation>
     </message>
     <message>
         <source>Upload completed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка успешно завершена!</translation>
     </message>
     <message>
         <source>Upload failed: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить: %1 - %2</translation>
     </message>
     <message>
         <source>Timed out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Время ожидания истекло: %1</translation>
     </message>
     <message>
         <source>The server sent no final answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не прислал окончательного ответа</translation>
     </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
     <message>
         <source>The expression %1 takes no argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Выражение %1 не принимает аргументов</translation>
     </message>
     <message>
         <source>The expression %1 names no header</source>
-        <translation type="unfinished"></translation>
+        <translation>В выражении %1 не указан заголовок</translation>
     </message>
     <message>
         <source>The expression %1 lists no choices</source>
-        <translation type="unfinished"></translation>
+        <translation>В выражении %1 не перечислены варианты</translation>
     </message>
     <message>
         <source>The expression %1 reads JSON from another source, which is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Выражение %1 читает JSON из другого источника, а это не поддерживается</translation>
     </message>
     <message>
         <source>The JSON path of %1 is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь JSON в %1 не распознан</translation>
     </message>
     <message>
         <source>The expression %1 names no RegexList entry</source>
-        <translation type="unfinished"></translation>
+        <translation>В выражении %1 не указан элемент RegexList</translation>
     </message>
     <message>
         <source>The expression %1 sets regex engine options, which is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Выражение %1 задаёт параметры движка регулярных выражений, а это не поддерживается</translation>
     </message>
     <message>
         <source>The regex of %1 is not valid: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярное выражение в %1 некорректно: %2</translation>
     </message>
     <message>
         <source>The expression %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Выражение %1 не поддерживается</translation>
     </message>
     <message>
         <source>The expression {%1: is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Выражение {%1: не закрыто</translation>
     </message>
 </context>
 <context>
@@ -1005,387 +1022,389 @@ or</source>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать в папке</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать другую папку…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Компрессор VANTOR запущен — режим НАСТОЯЩЕГО сжатия 10x+!</translation>
     </message>
     <message>
         <source>⚙️ Current level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Текущий уровень: %1</translation>
     </message>
     <message>
         <source>⚠️ WARNING: Quality will be significantly reduced for maximum compression</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ ВНИМАНИЕ: ради максимального сжатия качество заметно снизится</translation>
     </message>
     <message>
         <source>Video Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеофайлы (%1)</translation>
     </message>
     <message>
         <source>All Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (%1)</translation>
     </message>
     <message>
         <source>❌ Error: File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Ошибка: файл не существует</translation>
     </message>
     <message>
         <source>Job Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание выполняется</translation>
     </message>
     <message>
         <source>A job is still running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание ещё выполняется. Дождитесь его завершения.</translation>
     </message>
     <message>
         <source>Compression Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт сжатие</translation>
     </message>
     <message>
         <source>A compression is already running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие уже выполняется. Дождитесь его завершения.</translation>
     </message>
     <message>
         <source>Upload Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт отправка</translation>
     </message>
     <message>
         <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатый файл этого видео сейчас отправляется. Дождитесь завершения отправки.</translation>
     </message>
     <message>
         <source>Cannot Write the Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать результат</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg не найден</translation>
     </message>
     <message>
         <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
 
 Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation type="unfinished"></translation>
+        <translation>Исполняемый файл FFmpeg не найден. Убедитесь, что ffmpeg находится в одной папке с этим приложением или в системном PATH.
+
+Скачать FFmpeg: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 Запуск ЭКСТРЕМАЛЬНОГО сжатия — режим %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Ради максимального сжатия качество заметно снизится!</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB, in two passes</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 Цель: меньше %1 MB, в два прохода</translation>
     </message>
     <message>
         <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 уже укладывается в %2 MB; результат уровня %3 сохраняется, только если он тоже уложится</translation>
     </message>
     <message>
         <source>Compression Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие завершено!</translation>
     </message>
     <message>
         <source>❌ Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Ошибка: %1</translation>
     </message>
     <message>
         <source>❌ Compression error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Ошибка сжатия: %1</translation>
     </message>
     <message>
         <source>Compression Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сжатия</translation>
     </message>
     <message>
         <source>❌ FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ FFmpeg: %1</translation>
     </message>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие отменено</translation>
     </message>
     <message>
         <source>⚠️ Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Сжатие отменено</translation>
     </message>
     <message>
         <source>No File</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файла</translation>
     </message>
     <message>
         <source>Please compress a video first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала сожмите видео.</translation>
     </message>
     <message>
         <source>An upload is already running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка уже выполняется. Дождитесь её завершения.</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки: %1</translation>
     </message>
     <message>
         <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ Начинается отправка на %1 (%2)...</translation>
     </message>
     <message>
         <source>Waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание хранилища учётных данных…</translation>
     </message>
     <message>
         <source>No Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан URL сервера</translation>
     </message>
     <message>
         <source>Please configure the server URL in Settings before uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
     </message>
     <message>
         <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Токен передаётся без шифрования: используйте адрес https://</translation>
     </message>
     <message>
         <source>☁️ Starting upload to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ Начинается отправка на %1...</translation>
     </message>
     <message>
         <source>📤 Sending: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 Отправляется: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 Отправляется: %1 (%2 MB) (исходное видео: %3)</translation>
     </message>
     <message>
         <source>it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>произошёл сбой</translation>
     </message>
     <message>
         <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не отправлено: не удалось прочитать токен из хранилища учётных данных (%1). Введите его снова в настройках или подтвердите настройки с пустым полем, чтобы не отправлять токен.</translation>
     </message>
     <message>
         <source>Upload Complete! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка завершена! 🎉</translation>
     </message>
     <message>
         <source>🔗 Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔗 Ссылка: %1</translation>
     </message>
     <message>
         <source>Link copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка скопирована: %1</translation>
     </message>
     <message>
         <source>⚠️ The upload history could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Не удалось сохранить историю отправок: %1</translation>
     </message>
     <message>
         <source>❌ Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Ошибка отправки: %1</translation>
     </message>
     <message>
         <source>Upload Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки</translation>
     </message>
     <message>
         <source>⚠️ Destination not added (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Место назначения не добавлено (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔌 Место назначения добавлено: %1</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка отменена</translation>
     </message>
     <message>
         <source>⚠️ Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Отправка отменена</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки для результата</translation>
     </message>
     <message>
         <source>📁 Output folder for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 Папка результата для %1: %2</translation>
     </message>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Настройки обновлены — уровень: %1</translation>
     </message>
     <message>
         <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Не удалось убрать токен из файла настроек: %1</translation>
     </message>
     <message>
         <source>❌ Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ Ошибка сохранения настроек: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие ещё выполняется. Остановить его и выйти?</translation>
     </message>
     <message>
         <source>An upload is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка ещё выполняется. Остановить её и выйти?</translation>
     </message>
     <message>
         <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь ещё выполняется, осталось 1 видео. Остановить её и выйти?</translation>
     </message>
     <message>
         <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь ещё выполняется, осталось %1 видео. Остановить её и выйти?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить и выйти</translation>
     </message>
     <message>
         <source>Keep Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить работу</translation>
     </message>
 </context>
 <context>
     <name>WindowAccess</name>
     <message>
         <source>Drop zone for a video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Область для перетаскивания видеофайла</translation>
     </message>
     <message>
         <source>Drop a video file here, or use Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите сюда видеофайл или нажмите «Выбрать видеофайл»</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished">Выбрать видеофайл</translation>
+        <translation>Выбрать видеофайл</translation>
     </message>
     <message>
         <source>Opens a file dialog (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает окно выбора файла (Ctrl+O)</translation>
     </message>
     <message>
         <source>Selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный файл</translation>
     </message>
     <message>
         <source>Compression level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень сжатия</translation>
     </message>
     <message>
         <source>Fit under a size</source>
-        <translation type="unfinished"></translation>
+        <translation>Уложиться в размер</translation>
     </message>
     <message>
         <source>Size limit in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел размера в MB</translation>
     </message>
     <message>
         <source>Compression progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход сжатия</translation>
     </message>
     <message>
         <source>Cancel compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить сжатие</translation>
     </message>
     <message>
         <source>Stops the running compression (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Останавливает текущее сжатие (Esc)</translation>
     </message>
     <message>
         <source>Compression status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние сжатия</translation>
     </message>
     <message>
         <source>Upload progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход отправки</translation>
     </message>
     <message>
         <source>Cancel upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить отправку</translation>
     </message>
     <message>
         <source>Stops the running upload (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Останавливает текущую отправку (Esc)</translation>
     </message>
     <message>
         <source>Upload status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние отправки</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжать</translation>
     </message>
     <message>
         <source>Compresses the selected video (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжимает выбранное видео (Ctrl+Return)</translation>
     </message>
     <message>
         <source>Upload to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить на сервер</translation>
     </message>
     <message>
         <source>Sends the compressed video to the server set in Settings (Ctrl+U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправляет сжатое видео на сервер, указанный в настройках (Ctrl+U)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Настройки</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Compression level, server address and token (Ctrl+,)</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень сжатия, адрес сервера и токен (Ctrl+,)</translation>
     </message>
     <message>
         <source>Upload history</source>
-        <translation type="unfinished"></translation>
+        <translation>История отправок</translation>
     </message>
     <message>
         <source>Upload each result</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправлять каждый результат</translation>
     </message>
     <message>
         <source>Queue of videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь видео</translation>
     </message>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал действий</translation>
     </message>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
-        <translation type="unfinished"></translation>
+        <translation>Что сделали сжатие и отправка; новые строки внизу</translation>
     </message>
 </context>
 <context>
     <name>WindowState</name>
     <message>
         <source>⚙️ Compression Level: %1 (next job)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Уровень сжатия: %1 (для следующего задания)</translation>
     </message>
     <message>
         <source>⚙️ Compression Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ Уровень сжатия: %1</translation>
     </message>
     <message>
         <source>Sends %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет отправлен: %1</translation>
     </message>
     <message>
         <source>Sends %1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет отправлен: %1 (исходное видео: %2)</translation>
     </message>
 </context>
 </TS>

@@ -5,30 +5,30 @@
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>
     <name>CompressionReport</name>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>🎉 太棒了！压缩比达到 %1x！</translation>
     </message>
     <message>
         <source>👍 GOOD! Achieved %1x compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>👍 不错！压缩比达到 %1x！</translation>
     </message>
     <message>
         <source>⚠️ Only %1x compression. Try &apos;Extreme&apos; mode for more!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 压缩比仅为 %1x。试试“Extreme”模式，压缩得更小！</translation>
     </message>
     <message>
         <source>✅ Complete! %1 MB → %2 MB (%3x smaller, %4% reduction)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 完成！%1 MB → %2 MB (缩小 %3x，减少 %4%)</translation>
     </message>
     <message>
         <source>✅ Compression complete: %1 MB (%2x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 压缩完成：%1 MB (压缩比 %2x)</translation>
     </message>
     <message>
         <source>%1
@@ -40,112 +40,120 @@ Compression: %4x smaller (%5% reduction)
 Saved to: %6
 
 Note: Quality has been reduced for maximum compression.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+原始大小：%2 MB
+压缩后：%3 MB
+压缩比：缩小 %4x (减少 %5%)
+
+保存位置：%6
+
+注意：为实现最大压缩，画质已降低。</translation>
     </message>
     <message>
         <source>⚠️ The result is larger than the original (%1 MB → %2 MB); the original is the better file to share</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 结果比原文件更大 (%1 MB → %2 MB)；原文件更适合分享</translation>
     </message>
 </context>
 <context>
     <name>CompressionWorker</name>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩已取消</translation>
     </message>
     <message>
         <source>Could not determine video duration</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定视频时长</translation>
     </message>
     <message>
         <source>Compression error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩错误：%1</translation>
     </message>
     <message>
         <source>Compression error: unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩错误：未知错误</translation>
     </message>
     <message>
         <source>Starting EXTREME compression (%1 mode)...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始极限压缩 (%1 模式)...</translation>
     </message>
     <message>
         <source>Compressing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在压缩...</translation>
     </message>
     <message>
         <source>Pass 1 of 2: analysing...</source>
-        <translation type="unfinished"></translation>
+        <translation>第 1 遍（共 2 遍）：正在分析...</translation>
     </message>
     <message>
         <source>Pass 2 of 2: encoding...</source>
-        <translation type="unfinished"></translation>
+        <translation>第 2 遍（共 2 遍）：正在编码...</translation>
     </message>
     <message>
         <source>Pass 2 again, at a lower bitrate...</source>
-        <translation type="unfinished"></translation>
+        <translation>以更低的码率重新进行第 2 遍...</translation>
     </message>
     <message>
         <source>Compression error: FFmpeg crashed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩错误：FFmpeg 崩溃 (%1)</translation>
     </message>
     <message>
         <source>FFmpeg error (code %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg 错误 (代码 %1)</translation>
     </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
     <message>
         <source>A credential of %1 is kept for this session only: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的凭据仅在本次会话中保留：%2</translation>
     </message>
     <message>
         <source>A credential could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除凭据：%1</translation>
     </message>
     <message>
         <source>The destination is no longer there</source>
-        <translation type="unfinished"></translation>
+        <translation>该目标已不存在</translation>
     </message>
     <message>
         <source>The credential store holds no value for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>凭据存储中没有 %1 的值</translation>
     </message>
     <message>
         <source>The credential store did not give %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>凭据存储未提供 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>DestinationChooser</name>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>导入…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Your server (address and token below)</source>
-        <translation type="unfinished"></translation>
+        <translation>您的服务器（地址和令牌见下方）</translation>
     </message>
     <message>
         <source>Import Custom Uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>导入自定义上传器</translation>
     </message>
     <message>
         <source>Custom uploader (*.sxcu);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义上传器 (*.sxcu);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Destination Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>未添加目标</translation>
     </message>
     <message>
         <source>%1 was not added: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>未添加 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -153,24 +161,26 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>Selected: %1
 Size: %2 MB → Estimated: ~%3 MB (%4x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择：%1
+大小：%2 MB → 预计：~%3 MB (压缩比 %4x)</translation>
     </message>
     <message>
         <source>📁 Loaded: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 已载入：%1 (%2 MB)</translation>
     </message>
     <message>
         <source>📊 Target: ~%1 MB (%2x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 目标：~%1 MB (压缩比 %2x)</translation>
     </message>
     <message>
         <source>Selected: %1
 Size: %2 MB → Fits under %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择：%1
+大小：%2 MB → 不超过 %3 MB</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 目标：%1 MB 以下 (1 MB = 1,000,000 字节)</translation>
     </message>
 </context>
 <context>
@@ -178,430 +188,432 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>%1-second</source>
         <extracomment>The video&apos;s length, shown in &quot;A %1 video cannot fit under …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>%1-minute</source>
         <extracomment>The video&apos;s length, shown in &quot;A %1 video cannot fit under …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>A %1 video cannot fit under %2 MB; it needs at least %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1的视频无法压缩到 %2 MB 以下；至少需要 %3 MB</translation>
     </message>
     <message>
         <source>Could not fit under %1 MB: the closest result was %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>无法压缩到 %1 MB 以下：最接近的结果为 %2 MB</translation>
     </message>
     <message>
         <source>%1 MB, under the %2 MB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB，低于 %2 MB 的上限</translation>
     </message>
 </context>
 <context>
     <name>FitUnderRow</name>
     <message>
         <source>Fit under</source>
-        <translation type="unfinished"></translation>
+        <translation>不超过</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩后的文件将小于此值。这里的 1 MB 是 1,000,000 字节，即较小的那种算法，因此只要结果低于此上限，无论上限按哪种算法理解都能满足。</translation>
     </message>
 </context>
 <context>
     <name>HistoryDialog</name>
     <message>
         <source>Upload History</source>
-        <translation type="unfinished"></translation>
+        <translation>上传历史记录</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>链接</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>复制链接</translation>
     </message>
     <message>
         <source>Open in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在浏览器中打开</translation>
     </message>
     <message>
         <source>Delete from Server…</source>
-        <translation type="unfinished"></translation>
+        <translation>从服务器删除…</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史记录</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>(no link)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无链接）</translation>
     </message>
     <message>
         <source>Delete from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>从服务器删除</translation>
     </message>
     <message>
         <source>Open the deletion link of %1 on %2? The server may delete the file at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>要打开 %2 上 %1 的删除链接吗？服务器可能会立即删除该文件。</translation>
     </message>
     <message>
         <source>Open Deletion Link</source>
-        <translation type="unfinished"></translation>
+        <translation>打开删除链接</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Remove every upload from the history? The uploaded files stay on the servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>要从历史记录中移除所有上传吗？已上传的文件仍保留在服务器上。</translation>
     </message>
     <message>
         <source>The history could not be cleared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法清除历史记录：%1</translation>
     </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
     <message>
         <source>The folder %1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 是只读的</translation>
     </message>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 空间不足：可用 %2 MB，约需 %3 MB</translation>
     </message>
 </context>
 <context>
     <name>QueueController</name>
     <message>
         <source>Upload each when compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩完成后逐个上传</translation>
     </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 保存队列选项时出错：%1</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 file that is not a video</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已跳过 1 个非视频文件</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 files that are not videos</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已跳过 %1 个非视频文件</translation>
     </message>
     <message>
         <source>⚠️ %1 shares its name with another video: it is saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ %1 与另一个视频同名：将另存为 %2</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 video already in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已跳过 1 个已在队列中的视频</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 videos already in the queue</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 已跳过 %1 个已在队列中的视频</translation>
     </message>
     <message>
         <source>📁 Queued 1 video (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 已将 1 个视频加入队列 (%1 MB)</translation>
     </message>
     <message>
         <source>📁 Queued %1 videos (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 已将 %1 个视频加入队列 (%2 MB)</translation>
     </message>
     <message>
         <source>⚠️ The saved queue could not be read (%1); it was set aside as %2.bad</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 无法读取已保存的队列 (%1)；已将其另存为 %2.bad</translation>
     </message>
     <message>
         <source>Resume the 1 video left from last time?</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续处理上次剩下的 1 个视频吗？</translation>
     </message>
     <message>
         <source>Resume the %1 videos left from last time?</source>
-        <translation type="unfinished"></translation>
+        <translation>要继续处理上次剩下的 %1 个视频吗？</translation>
     </message>
     <message>
         <source>Resume Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续队列</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>丢弃</translation>
     </message>
     <message>
         <source>📁 Resuming 1 video left from last time</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 正在继续处理上次剩下的 1 个视频</translation>
     </message>
     <message>
         <source>📁 Resuming %1 videos left from last time</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 正在继续处理上次剩下的 %1 个视频</translation>
     </message>
     <message>
         <source>No Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置服务器地址</translation>
     </message>
     <message>
         <source>Please configure the server URL in Settings before uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>上传前请先在“设置”中配置服务器地址。</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 FFmpeg</translation>
     </message>
     <message>
         <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
 
 Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 FFmpeg 可执行文件。请确保 ffmpeg 位于本应用所在的目录或系统 PATH 中。
+
+下载 FFmpeg：https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 开始极限压缩 - %1 模式...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 为实现最大压缩，画质将明显降低！</translation>
     </message>
     <message>
         <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 正在压缩 %1 (第 %2 个，共 %3 个)</translation>
     </message>
     <message>
         <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 压缩完成：%1 → %2 MB (压缩比 %3x)</translation>
     </message>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩已取消</translation>
     </message>
     <message>
         <source>⚠️ Compression cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 压缩已取消：%1</translation>
     </message>
     <message>
         <source>❌ Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 错误：%1</translation>
     </message>
     <message>
         <source>❌ Compression error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 压缩错误：%1：%2</translation>
     </message>
     <message>
         <source>❌ FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ FFmpeg：%1</translation>
     </message>
     <message>
         <source>it did not answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>未在 %1 秒内响应</translation>
     </message>
     <message>
         <source>Waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待凭据存储…</translation>
     </message>
     <message>
         <source>❌ Upload error: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 上传错误：%1：%2</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上传错误：%1</translation>
     </message>
     <message>
         <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 令牌将以未加密方式发送：请使用 https:// 地址</translation>
     </message>
     <message>
         <source>☁️ Uploading %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ 正在将 %1 上传到 %2...</translation>
     </message>
     <message>
         <source>✅ %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1：%2</translation>
     </message>
     <message>
         <source>🔗 Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔗 链接：%1</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>上传已取消</translation>
     </message>
     <message>
         <source>⚠️ Upload cancelled: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 上传已取消：%1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ 队列已完成：%1</translation>
     </message>
     <message>
         <source>Queue Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>队列已完成</translation>
     </message>
     <message>
         <source>❌ Error saving the queue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 保存队列时出错：%1</translation>
     </message>
 </context>
 <context>
     <name>QueueFile</name>
     <message>
         <source>an item is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>某个项目不是对象</translation>
     </message>
     <message>
         <source>an item lacks its input or output path</source>
-        <translation type="unfinished"></translation>
+        <translation>某个项目缺少输入或输出路径</translation>
     </message>
     <message>
         <source>an item has an unknown state</source>
-        <translation type="unfinished"></translation>
+        <translation>某个项目的状态未知</translation>
     </message>
     <message>
         <source>an item has an invalid size or ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>某个项目的大小或压缩比无效</translation>
     </message>
     <message>
         <source>not JSON (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 JSON (%1)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 JSON 对象</translation>
     </message>
     <message>
         <source>not version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不是版本 %1</translation>
     </message>
     <message>
         <source>no item list</source>
-        <translation type="unfinished"></translation>
+        <translation>没有项目列表</translation>
     </message>
     <message>
         <source>larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>大于 %1 MiB</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；无法将其移动到 %2</translation>
     </message>
 </context>
 <context>
     <name>QueueItem</name>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>compressing %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩中 %1 %</translation>
     </message>
     <message>
         <source>compressed → %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>已压缩 → %1x</translation>
     </message>
     <message>
         <source>compressed → %1x · uploading %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>已压缩 → %1x · 上传中 %2 %</translation>
     </message>
     <message>
         <source>compressed → %1x · uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>已压缩 → %1x · 已上传</translation>
     </message>
     <message>
         <source>compressed → %1x · uploaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已压缩 → %1x · 已上传：%2</translation>
     </message>
     <message>
         <source>compressed → %1x · upload failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已压缩 → %1x · 上传失败：%2</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失败：%1</translation>
     </message>
     <message>
         <source>compressed → %1x · upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已压缩 → %1x · 上传已取消</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>%1 · %2 MB · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 MB · %3</translation>
     </message>
 </context>
 <context>
     <name>QueueProgress</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>%1 of %2 · %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 · 剩余 %3</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed, %4 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已压缩 %1 个，已上传 %2 个，失败 %3 个，已取消 %4 个</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>已压缩 %1 个，已上传 %2 个，失败 %3 个</translation>
     </message>
 </context>
 <context>
     <name>QueueView</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -637,141 +649,146 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
 ⚖️ Balanced: 480p, 25fps - Good compression (6-10x)
 
 Note: Lower quality = smaller file size</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 EXTREME：240p，15fps，单声道音频 - 最大压缩 (15-20x)
+⚡ Ultra Fast：270p，20fps - 很高压缩 (10-15x)
+🚀 Fast：360p，24fps - 高压缩 (8-12x)
+⚖️ Balanced：480p，25fps - 良好压缩 (6-10x)
+
+注意：画质越低 = 文件越小</translation>
     </message>
     <message>
         <source>Token not loaded: the credential store could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>未载入令牌：无法读取凭据存储</translation>
     </message>
     <message>
         <source>Token not loaded yet: waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未载入令牌：正在等待凭据存储…</translation>
     </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 不存在</translation>
     </message>
 </context>
 <context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的值不是文本</translation>
     </message>
     <message>
         <source>The dynamic value %1 in %2 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 %2 中的动态值 %1</translation>
     </message>
     <message>
         <source>%1 (in %2)</source>
         <extracomment>A problem with an expression, then the key or field that holds it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（位于 %2）</translation>
     </message>
     <message>
         <source>%1 reads the response, which does not exist yet when the request is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 读取的是响应，而发送请求时响应尚不存在</translation>
     </message>
     <message>
         <source>%1 holds a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 含有换行符或其他控制字符</translation>
     </message>
     <message>
         <source>The value of %1 is not an object of names and values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的值不是由名称和值组成的对象</translation>
     </message>
     <message>
         <source>%1 is not a valid header name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是有效的标头名称</translation>
     </message>
     <message>
         <source>%1 has an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的名称为空</translation>
     </message>
     <message>
         <source>The file is too large for a custom uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件过大，不可能是自定义上传器</translation>
     </message>
     <message>
         <source>The file is not valid JSON: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是有效的 JSON：%1</translation>
     </message>
     <message>
         <source>The file does not hold a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不包含 JSON 对象</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持键 %1</translation>
     </message>
     <message>
         <source>The request method %1 cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>请求方法 %1 无法携带文件</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件未指定 RequestURL</translation>
     </message>
     <message>
         <source>The RequestURL is not an http:// or https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>RequestURL 不是 http:// 或 https:// 地址</translation>
     </message>
     <message>
         <source>A MultipartFormData body needs a FileFormName</source>
-        <translation type="unfinished"></translation>
+        <translation>MultipartFormData 请求体需要 FileFormName</translation>
     </message>
     <message>
         <source>A Binary body cannot carry Arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>Binary 请求体不能携带 Arguments</translation>
     </message>
     <message>
         <source>A %1 body cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 请求体无法携带文件</translation>
     </message>
     <message>
         <source>The file sends no body, so it cannot carry a file</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不发送请求体，因此无法携带文件</translation>
     </message>
     <message>
         <source>The Body %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 Body %1</translation>
     </message>
     <message>
         <source>The key Data is not supported with a %1 body</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 请求体不支持键 Data</translation>
     </message>
     <message>
         <source>The ResponseType %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 ResponseType %1</translation>
     </message>
     <message>
         <source>The value of RegexList is not a list of texts</source>
-        <translation type="unfinished"></translation>
+        <translation>RegexList 的值不是文本列表</translation>
     </message>
     <message>
         <source>The RegexList entry %1 is not a usable regex</source>
-        <translation type="unfinished"></translation>
+        <translation>RegexList 条目 %1 不是可用的正则表达式</translation>
     </message>
     <message>
         <source>%1 uses RegexList entry %2, which the file does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 使用了 RegexList 条目 %2，但文件中没有该条目</translation>
     </message>
     <message>
         <source>Custom uploader</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义上传器</translation>
     </message>
 </context>
 <context>
     <name>TimeLeft</name>
     <message>
         <source>%1% · %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · 剩余 %2</translation>
     </message>
     <message>
         <source>%1% · %2 MB/s · %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% · %2 MB/s · 剩余 %3</translation>
     </message>
 </context>
 <context>
@@ -779,168 +796,168 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>it did not answer within %1 s</source>
         <extracomment>Why the credential store gave no token; shown in brackets after &quot;could not be read from the credential store&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未在 %1 秒内响应</translation>
     </message>
 </context>
 <context>
     <name>UploadDestination</name>
     <message>
         <source>Your server</source>
-        <translation type="unfinished"></translation>
+        <translation>您的服务器</translation>
     </message>
 </context>
 <context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>🔑 请检查“设置”中的令牌</translation>
     </message>
     <message>
         <source>📦 The server refuses files this large</source>
-        <translation type="unfinished"></translation>
+        <translation>📦 服务器拒绝接收这么大的文件</translation>
     </message>
     <message>
         <source>🌐 Check the server address and that the server is running</source>
-        <translation type="unfinished"></translation>
+        <translation>🌐 请检查服务器地址，并确认服务器正在运行</translation>
     </message>
     <message>
         <source>⚠️ The address must start with https:// or http://: the upload is sent over HTTP, and an address without one is refused</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 地址必须以 https:// 或 http:// 开头：上传通过 HTTP 发送，缺少协议前缀的地址会被拒绝</translation>
     </message>
 </context>
 <context>
     <name>UploadWorker</name>
     <message>
         <source>The file became shorter while it was being sent</source>
-        <translation type="unfinished"></translation>
+        <translation>文件在发送过程中变短了</translation>
     </message>
     <message>
         <source>Uploading... %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传... %1%</translation>
     </message>
     <message>
         <source>Waiting for the server&apos;s answer…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待服务器响应…</translation>
     </message>
     <message>
         <source>unknown failure</source>
         <extracomment>Follows &quot;Upload error: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上传错误：%1</translation>
     </message>
     <message>
         <source>No such file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在：%1</translation>
     </message>
     <message>
         <source>The auth token contains a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>认证令牌含有换行符或其他控制字符</translation>
     </message>
     <message>
         <source>The header %1 would hold a line break or another control character</source>
-        <translation type="unfinished"></translation>
+        <translation>标头 %1 将含有换行符或其他控制字符</translation>
     </message>
     <message>
         <source>Uploading to server...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传到服务器...</translation>
     </message>
     <message>
         <source>🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s</source>
-        <translation type="unfinished"></translation>
+        <translation>🔁 上传尝试 %1/%2 失败 (%3)；%4 秒后重试</translation>
     </message>
     <message>
         <source>Retrying in %1 s (attempt %2 of %3)…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒后重试 (尝试 %2/%3)…</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足</translation>
     </message>
     <message>
         <source>Invalid server URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址无效：%1</translation>
     </message>
     <message>
         <source>Protocol &quot;%1&quot; is unknown; the address must start with http:// or https://</source>
-        <translation type="unfinished"></translation>
+        <translation>未知协议“%1”；地址必须以 http:// 或 https:// 开头</translation>
     </message>
     <message>
         <source>The query parameter %1 cannot be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>无法发送查询参数 %1</translation>
     </message>
     <message>
         <source>The file is empty; there is nothing to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>文件为空，没有可上传的内容</translation>
     </message>
     <message>
         <source>libcurl could not set up the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>libcurl 无法建立传输</translation>
     </message>
     <message>
         <source>The server answered %1 before the whole file was sent (%2 of %3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器在整个文件发送完之前就返回了 %1 (已发送 %2/%3 字节)</translation>
     </message>
     <message>
         <source>Upload completed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>上传成功完成！</translation>
     </message>
     <message>
         <source>Upload failed: %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>上传失败：%1 - %2</translation>
     </message>
     <message>
         <source>Timed out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>超时：%1</translation>
     </message>
     <message>
         <source>The server sent no final answer</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器未发送最终响应</translation>
     </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
     <message>
         <source>The expression %1 takes no argument</source>
-        <translation type="unfinished"></translation>
+        <translation>表达式 %1 不接受参数</translation>
     </message>
     <message>
         <source>The expression %1 names no header</source>
-        <translation type="unfinished"></translation>
+        <translation>表达式 %1 未指定标头</translation>
     </message>
     <message>
         <source>The expression %1 lists no choices</source>
-        <translation type="unfinished"></translation>
+        <translation>表达式 %1 未列出任何选项</translation>
     </message>
     <message>
         <source>The expression %1 reads JSON from another source, which is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>表达式 %1 从其他来源读取 JSON，不支持此用法</translation>
     </message>
     <message>
         <source>The JSON path of %1 is not understood</source>
-        <translation type="unfinished"></translation>
+        <translation>无法理解 %1 的 JSON 路径</translation>
     </message>
     <message>
         <source>The expression %1 names no RegexList entry</source>
-        <translation type="unfinished"></translation>
+        <translation>表达式 %1 未指定 RegexList 条目</translation>
     </message>
     <message>
         <source>The expression %1 sets regex engine options, which is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>表达式 %1 设置了正则表达式引擎选项，不支持此用法</translation>
     </message>
     <message>
         <source>The regex of %1 is not valid: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的正则表达式无效：%2</translation>
     </message>
     <message>
         <source>The expression %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持表达式 %1</translation>
     </message>
     <message>
         <source>The expression {%1: is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>表达式 {%1: 没有闭合</translation>
     </message>
 </context>
 <context>
@@ -1005,387 +1022,389 @@ or</source>
     </message>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件夹中显示</translation>
     </message>
     <message>
         <source>Choose Another Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择其他文件夹…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ VANTOR 压缩器已启动 - 真正的 10x+ 压缩模式！</translation>
     </message>
     <message>
         <source>⚙️ Current level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ 当前级别：%1</translation>
     </message>
     <message>
         <source>⚠️ WARNING: Quality will be significantly reduced for maximum compression</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 警告：为实现最大压缩，画质将明显降低</translation>
     </message>
     <message>
         <source>Video Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>视频文件 (%1)</translation>
     </message>
     <message>
         <source>All Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (%1)</translation>
     </message>
     <message>
         <source>❌ Error: File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 错误：文件不存在</translation>
     </message>
     <message>
         <source>Job Running</source>
-        <translation type="unfinished"></translation>
+        <translation>任务正在运行</translation>
     </message>
     <message>
         <source>A job is still running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍有任务正在运行。请等待其完成。</translation>
     </message>
     <message>
         <source>Compression Running</source>
-        <translation type="unfinished"></translation>
+        <translation>正在压缩</translation>
     </message>
     <message>
         <source>A compression is already running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有压缩正在进行。请等待其完成。</translation>
     </message>
     <message>
         <source>Upload Running</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传</translation>
     </message>
     <message>
         <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>此视频的压缩文件正在上传。请等待上传完成。</translation>
     </message>
     <message>
         <source>Cannot Write the Output</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入输出文件</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 FFmpeg</translation>
     </message>
     <message>
         <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
 
 Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到 FFmpeg 可执行文件。请确保 ffmpeg 位于本应用所在的目录或系统 PATH 中。
+
+下载 FFmpeg：https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>🔥 开始极限压缩 - %1 模式...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 为实现最大压缩，画质将明显降低！</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB, in two passes</source>
-        <translation type="unfinished"></translation>
+        <translation>📊 目标：%1 MB 以下，分两遍进行</translation>
     </message>
     <message>
         <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ %1 已小于 %2 MB；仅当 %3 级别的结果也小于该值时才会保留</translation>
     </message>
     <message>
         <source>Compression Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩完成！</translation>
     </message>
     <message>
         <source>❌ Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 错误：%1</translation>
     </message>
     <message>
         <source>❌ Compression error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 压缩错误：%1</translation>
     </message>
     <message>
         <source>Compression Error</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩错误</translation>
     </message>
     <message>
         <source>❌ FFmpeg: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ FFmpeg：%1</translation>
     </message>
     <message>
         <source>Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩已取消</translation>
     </message>
     <message>
         <source>⚠️ Compression cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 压缩已取消</translation>
     </message>
     <message>
         <source>No File</source>
-        <translation type="unfinished"></translation>
+        <translation>没有文件</translation>
     </message>
     <message>
         <source>Please compress a video first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先压缩视频。</translation>
     </message>
     <message>
         <source>An upload is already running. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有上传正在进行。请等待其完成。</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上传错误：%1</translation>
     </message>
     <message>
         <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ 开始上传到 %1 (%2)...</translation>
     </message>
     <message>
         <source>Waiting for the credential store…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待凭据存储…</translation>
     </message>
     <message>
         <source>No Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置服务器地址</translation>
     </message>
     <message>
         <source>Please configure the server URL in Settings before uploading.</source>
-        <translation type="unfinished"></translation>
+        <translation>上传前请先在“设置”中配置服务器地址。</translation>
     </message>
     <message>
         <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 令牌将以未加密方式发送：请使用 https:// 地址</translation>
     </message>
     <message>
         <source>☁️ Starting upload to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>☁️ 开始上传到 %1...</translation>
     </message>
     <message>
         <source>📤 Sending: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 正在发送：%1 (%2 MB)</translation>
     </message>
     <message>
         <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>📤 正在发送：%1 (%2 MB)（来自 %3）</translation>
     </message>
     <message>
         <source>it failed</source>
-        <translation type="unfinished"></translation>
+        <translation>读取失败</translation>
     </message>
     <message>
         <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation type="unfinished"></translation>
+        <translation>未发送任何内容：无法从凭据存储读取令牌 (%1)。请在“设置”中重新输入；若不想发送令牌，请将该字段留空并确认“设置”。</translation>
     </message>
     <message>
         <source>Upload Complete! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>上传完成！🎉</translation>
     </message>
     <message>
         <source>🔗 Link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔗 链接：%1</translation>
     </message>
     <message>
         <source>Link copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>链接已复制：%1</translation>
     </message>
     <message>
         <source>⚠️ The upload history could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 无法保存上传历史记录：%1</translation>
     </message>
     <message>
         <source>❌ Upload error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 上传错误：%1</translation>
     </message>
     <message>
         <source>Upload Error</source>
-        <translation type="unfinished"></translation>
+        <translation>上传错误</translation>
     </message>
     <message>
         <source>⚠️ Destination not added (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 未添加目标 (%1)：%2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>🔌 已添加目标：%1</translation>
     </message>
     <message>
         <source>Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>上传已取消</translation>
     </message>
     <message>
         <source>⚠️ Upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 上传已取消</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输出文件夹</translation>
     </message>
     <message>
         <source>📁 Output folder for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>📁 %1 的输出文件夹：%2</translation>
     </message>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ 设置已更新 - 级别：%1</translation>
     </message>
     <message>
         <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ 无法将令牌移出设置文件：%1</translation>
     </message>
     <message>
         <source>❌ Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>❌ 保存设置时出错：%1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩仍在进行。要停止并退出吗？</translation>
     </message>
     <message>
         <source>An upload is still running. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>上传仍在进行。要停止并退出吗？</translation>
     </message>
     <message>
         <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>队列仍在运行，还剩 1 个视频。要停止并退出吗？</translation>
     </message>
     <message>
         <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>队列仍在运行，还剩 %1 个视频。要停止并退出吗？</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>停止并退出</translation>
     </message>
     <message>
         <source>Keep Working</source>
-        <translation type="unfinished"></translation>
+        <translation>继续工作</translation>
     </message>
 </context>
 <context>
     <name>WindowAccess</name>
     <message>
         <source>Drop zone for a video file</source>
-        <translation type="unfinished"></translation>
+        <translation>视频文件拖放区</translation>
     </message>
     <message>
         <source>Drop a video file here, or use Select Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>将视频文件拖放到此处，或使用“选择视频文件”</translation>
     </message>
     <message>
         <source>Select Video File</source>
-        <translation type="unfinished">选择视频文件</translation>
+        <translation>选择视频文件</translation>
     </message>
     <message>
         <source>Opens a file dialog (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件对话框 (Ctrl+O)</translation>
     </message>
     <message>
         <source>Selected file</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件</translation>
     </message>
     <message>
         <source>Compression level</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩级别</translation>
     </message>
     <message>
         <source>Fit under a size</source>
-        <translation type="unfinished"></translation>
+        <translation>不超过指定大小</translation>
     </message>
     <message>
         <source>Size limit in MB</source>
-        <translation type="unfinished"></translation>
+        <translation>大小上限 (MB)</translation>
     </message>
     <message>
         <source>Compression progress</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩进度</translation>
     </message>
     <message>
         <source>Cancel compression</source>
-        <translation type="unfinished"></translation>
+        <translation>取消压缩</translation>
     </message>
     <message>
         <source>Stops the running compression (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止正在进行的压缩 (Esc)</translation>
     </message>
     <message>
         <source>Compression status</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩状态</translation>
     </message>
     <message>
         <source>Upload progress</source>
-        <translation type="unfinished"></translation>
+        <translation>上传进度</translation>
     </message>
     <message>
         <source>Cancel upload</source>
-        <translation type="unfinished"></translation>
+        <translation>取消上传</translation>
     </message>
     <message>
         <source>Stops the running upload (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>停止正在进行的上传 (Esc)</translation>
     </message>
     <message>
         <source>Upload status</source>
-        <translation type="unfinished"></translation>
+        <translation>上传状态</translation>
     </message>
     <message>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩</translation>
     </message>
     <message>
         <source>Compresses the selected video (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩所选视频 (Ctrl+Return)</translation>
     </message>
     <message>
         <source>Upload to server</source>
-        <translation type="unfinished"></translation>
+        <translation>上传到服务器</translation>
     </message>
     <message>
         <source>Sends the compressed video to the server set in Settings (Ctrl+U)</source>
-        <translation type="unfinished"></translation>
+        <translation>将压缩后的视频发送到“设置”中指定的服务器 (Ctrl+U)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Compression level, server address and token (Ctrl+,)</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩级别、服务器地址和令牌 (Ctrl+,)</translation>
     </message>
     <message>
         <source>Upload history</source>
-        <translation type="unfinished"></translation>
+        <translation>上传历史记录</translation>
     </message>
     <message>
         <source>Upload each result</source>
-        <translation type="unfinished"></translation>
+        <translation>逐个上传结果</translation>
     </message>
     <message>
         <source>Queue of videos</source>
-        <translation type="unfinished"></translation>
+        <translation>视频队列</translation>
     </message>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>活动日志</translation>
     </message>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩器和上传所执行的操作，最新的一行在最后</translation>
     </message>
 </context>
 <context>
     <name>WindowState</name>
     <message>
         <source>⚙️ Compression Level: %1 (next job)</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ 压缩级别：%1（下一个任务）</translation>
     </message>
     <message>
         <source>⚙️ Compression Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>⚙️ 压缩级别：%1</translation>
     </message>
     <message>
         <source>Sends %1</source>
-        <translation type="unfinished"></translation>
+        <translation>将发送 %1</translation>
     </message>
     <message>
         <source>Sends %1 (from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>将发送 %1（来自 %2）</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,8 +56,9 @@ int main(int argc, char *argv[])
     if (compressing) {
         QDir::setCurrent(dir.path()); // FFmpeg from the search path
         window.start_compression();
-        if (!QTest::qWaitFor([&] { return window.compress_progress->text().contains(QStringLiteral(" left")); },
-                             60000)) {
+        // The time left ("m:ss") is the one part of the bar's text no translation changes.
+        const QRegularExpression time_left(QStringLiteral("\\d+:\\d\\d"));
+        if (!QTest::qWaitFor([&] { return time_left.match(window.compress_progress->text()).hasMatch(); }, 60000)) {
             std::fprintf(stderr, "the bar never showed the time left\n");
             return 1;
         }
