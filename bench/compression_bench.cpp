@@ -6,6 +6,7 @@
 #include "compression/ffmpeg_locator.h"
 #include "compression/presets.h"
 #include "compression/source_info.h"
+#include "compression/tone_map_lut.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -361,27 +362,39 @@ int main(int argc, char *argv[])
             return 1;
         const QString hdr_out = dir.filePath("hdr.mp4");
         const QStringList sdr_path = build_compression_command("ffmpeg", hdr_input, hdr_out, preset, DynamicRange::Sdr);
-        const QStringList hdr_path = build_compression_command("ffmpeg", hdr_input, hdr_out, preset, DynamicRange::Hdr);
+        // The worker's chain, through the table it writes, and the float chain the table replaced.
+        const QString cube = dir.filePath("tone-map.cube");
+        QFile cube_file(cube);
+        if (!cube_file.open(QIODevice::WriteOnly) || cube_file.write(tone_map_cube(HdrTransfer::Hlg)) <= 0)
+            return 1;
+        cube_file.close();
+        const QStringList hdr_path =
+            build_compression_command("ffmpeg", hdr_input, hdr_out, preset, DynamicRange::Hdr, SourceInfo(), cube);
+        const QStringList float_path =
+            build_compression_command("ffmpeg", hdr_input, hdr_out, preset, DynamicRange::Hdr);
         run_direct(sdr_path, ok); // warms the file cache
-        std::vector<double> sdr_s, hdr_s, worker_s;
+        std::vector<double> sdr_s, hdr_s, float_s, worker_s;
         for (int i = 0; i < 3; ++i) {
-            bool sdr_ok = false, hdr_ok = false;
+            bool sdr_ok = false, hdr_ok = false, float_ok = false;
             sdr_s.push_back(run_direct(sdr_path, sdr_ok));
             hdr_s.push_back(run_direct(hdr_path, hdr_ok));
+            float_s.push_back(run_direct(float_path, float_ok));
+            hdr_ok = hdr_ok && float_ok;
             const WorkerRun worker = run_worker(hdr_input, dir.filePath("hdr_worker.mp4"), preset);
             if (!sdr_ok || !hdr_ok || !worker.ok) {
                 std::fprintf(stderr, "HDR run %d failed\n", i + 1);
                 return 1;
             }
             worker_s.push_back(worker.seconds);
-            std::printf("  HDR run %d: SDR chain %.2f s, tone-mapped chain %.2f s, worker (probe, check, tone-mapped "
-                        "encode) %.2f s\n",
-                        i + 1, sdr_s.back(), hdr_s.back(), worker_s.back());
+            std::printf("  HDR run %d: SDR chain %.2f s, tone-mapped chain %.2f s (float chain %.2f s), worker (probe, "
+                        "check, tone-mapped encode) %.2f s\n",
+                        i + 1, sdr_s.back(), hdr_s.back(), float_s.back(), worker_s.back());
             std::fflush(stdout);
         }
-        std::printf("HDR source, median of 3: tone-mapped %.2f s against the SDR chain's %.2f s (%.2fx); worker "
-                    "%.2f s\n",
-                    median(hdr_s), median(sdr_s), median(hdr_s) / median(sdr_s), median(worker_s));
+        std::printf("HDR source, median of 3: tone-mapped %.2f s against the SDR chain's %.2f s (%.2fx; the float "
+                    "chain %.2fx); worker %.2f s\n",
+                    median(hdr_s), median(sdr_s), median(hdr_s) / median(sdr_s), median(float_s) / median(sdr_s),
+                    median(worker_s));
         const double hdr_probe = probe_ms(hdr_input, worker_probe());
         const double hdr_duration_probe = probe_ms(hdr_input, duration_probe());
         std::printf("HDR source probe: %.1f ms with the transfer, %.1f ms for the duration alone (adds %.1f ms)\n",

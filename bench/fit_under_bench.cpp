@@ -140,6 +140,7 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({"quick", "Leave out the rows longer than a minute."});
+    parser.addOption({"hdr", "Only the HDR rows."});
     parser.process(app);
     const bool quick = parser.isSet("quick");
 
@@ -159,6 +160,8 @@ int main(int argc, char **argv)
     std::vector<Row> rows{{still3, 1},    {motion3, 1},   {noisy3, 1},   {motion10, 8},   {noisy10, 10},
                           {still30, 8},   {motion30, 10}, {noisy60, 25}, {motion60, 25},  {motion60, 10},
                           {still120, 10}, {noisy120, 50}, {noisy120, 8}, {motion600, 25}, {motion600, 50}};
+    if (parser.isSet("hdr"))
+        rows.clear();
     if (quick)
         rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row &r) { return r.clip.seconds > 60; }),
                    rows.end());

@@ -10,6 +10,7 @@
 #include "compression/output_files.h"
 #include "compression/presets.h"
 #include "compression/source_probe.h"
+#include "compression/tone_map_lut.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -98,10 +100,7 @@ void CompressionWorker::run()
             Q_EMIT signals.error(tr("Could not determine video duration"));
             return;
         }
-        if (fit_under_mb > 0.0)
-            _encode_fit(duration);
-        else
-            _encode(duration);
+        _encode_any(duration);
     } catch (const std::exception &e) {
         Q_EMIT signals.error(tr("Compression error: %1").arg(QString::fromStdString(e.what())));
     } catch (...) {
@@ -125,8 +124,17 @@ double CompressionWorker::_time_to_seconds(const QString &time_str)
     return time_to_seconds(time_str);
 }
 
-void CompressionWorker::_encode(double duration)
+void CompressionWorker::_encode_any(double duration)
 {
+    const bool fit = fit_under_mb > 0.0;
+    if (fit) {
+        fit_plan = plan_fit_under(_fit_source(duration), fit_under_mb);
+        if (!fit_plan.possible) {
+            // Refused before anything is written or started.
+            Q_EMIT signals.error(fit_refusal_text(duration, fit_under_mb, fit_plan.minimum_limit_bytes));
+            return;
+        }
+    }
     // Without zscale and tonemap an HDR source still encodes, only with flat colours.
     const DynamicRange range = _dynamic_range();
     // FFmpeg writes beside the output and the result takes its name only once complete, so a
@@ -141,11 +149,24 @@ void CompressionWorker::_encode(double duration)
     temporary_path_ = temporary.path;
     last_messages_.clear();
     reason_messages_.clear();
-    const QStringList command =
-        build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
-    Q_EMIT signals.status(tr("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
-    if (!_run_ffmpeg(command, duration, {0.0, 1.0, tr("Compressing..."), false},
-                     [&temporary] { temporary.hold_lock(); }))
+    // x264's statistics and the tone-mapping table go to a folder of their own, which goes with
+    // every way out of here. Only the passes need it: without it an HDR source is tone-mapped in float.
+    std::optional<QTemporaryDir> work_dir;
+    if (fit || range == DynamicRange::Hdr) {
+        work_dir.emplace(QDir(QDir::tempPath()).filePath(QStringLiteral("vantor-work-XXXXXX")));
+        if (fit && !work_dir->isValid()) {
+            Q_EMIT signals.error(tr("Compression error: %1").arg(work_dir->errorString()));
+            return;
+        }
+    }
+    Encode encode{temporary.path, work_dir ? work_dir->path() : QString(), range, QString(),
+                  QString(),      [&temporary] { temporary.hold_lock(); }};
+    if (range == DynamicRange::Hdr) {
+        if (work_dir->isValid())
+            encode.tone_map_lut = _write_tone_map_lut(work_dir->path());
+        encode.analysis_luma_curve = tone_map_luma_expression(hdr_transfer_of(source_.color_transfer));
+    }
+    if (!(fit ? _encode_fit(duration, encode) : _encode(duration, encode)))
         return;
     const QString failure = temporary.move_to(output_path);
     if (!failure.isEmpty()) {
@@ -154,6 +175,26 @@ void CompressionWorker::_encode(double duration)
     }
     Q_EMIT signals.progress(100);
     Q_EMIT signals.finished(output_path);
+}
+
+QString CompressionWorker::_write_tone_map_lut(const QString &folder) const
+{
+    // Empty when it cannot be written: the float chain then tone-maps, only slower.
+    QFile file(QDir(folder).filePath(QStringLiteral("tone-map.cube")));
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    const QByteArray cube = tone_map_cube(hdr_transfer_of(source_.color_transfer));
+    if (file.write(cube) != cube.size() || !file.flush())
+        return QString();
+    return file.fileName();
+}
+
+bool CompressionWorker::_encode(double duration, const Encode &encode)
+{
+    const QStringList command = build_compression_command(ffmpeg_path, input_path, encode.output, compression_preset,
+                                                          encode.range, source_, encode.tone_map_lut);
+    Q_EMIT signals.status(tr("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
+    return _run_ffmpeg(command, duration, {0.0, 1.0, tr("Compressing..."), false}, encode.started);
 }
 
 DynamicRange CompressionWorker::_dynamic_range() const
@@ -178,35 +219,9 @@ FitSource CompressionWorker::_fit_source(double duration) const
     return source;
 }
 
-void CompressionWorker::_encode_fit(double duration)
+bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
 {
-    fit_plan = plan_fit_under(_fit_source(duration), fit_under_mb);
-    if (!fit_plan.possible) {
-        // Refused before anything is written or started.
-        Q_EMIT signals.error(fit_refusal_text(duration, fit_under_mb, fit_plan.minimum_limit_bytes));
-        return;
-    }
-    const DynamicRange range = _dynamic_range();
-    remove_stale_temporary_outputs(output_path);
-    TemporaryOutput temporary(output_path);
-    if (temporary.path.isEmpty()) {
-        Q_EMIT signals.error(tr("Compression error: %1").arg(temporary.error));
-        return;
-    }
-    temporary_path_ = temporary.path;
-    last_messages_.clear();
-    reason_messages_.clear();
-    const auto result_bytes = [&] { return QFileInfo(temporary.path).size(); };
-    const auto lock_output = [&temporary] { temporary.hold_lock(); };
-    const auto deliver = [&] {
-        const QString failure = temporary.move_to(output_path);
-        if (!failure.isEmpty()) {
-            Q_EMIT signals.error(tr("Compression error: %1").arg(failure));
-            return;
-        }
-        Q_EMIT signals.progress(100);
-        Q_EMIT signals.finished(output_path);
-    };
+    const auto result_bytes = [&] { return QFileInfo(encode.output).size(); };
 
     // A source that fits already gets the chosen level as usual, when that result is sure to fit as well.
     bool hold = false;
@@ -216,61 +231,47 @@ void CompressionWorker::_encode_fit(double duration)
         const int level_audio = level->audio_bitrate.chopped(1).toInt() * 1000;
         const qint64 bound = predicted_size_bytes(duration, level_video, level_audio, level->fps.toDouble());
         if (static_cast<double>(bound) <= static_cast<double>(fit_plan.target_bytes) * (1.0 - fit_safety_margin)) {
-            const QStringList command =
-                build_compression_command(ffmpeg_path, input_path, temporary.path, compression_preset, range, source_);
-            Q_EMIT signals.status(tr("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
-            if (!_run_ffmpeg(command, duration, {0.0, 1.0, tr("Compressing..."), false}, lock_output))
-                return;
-            if (result_bytes() <= fit_plan.target_bytes) {
-                deliver();
-                return;
-            }
+            if (!_encode(duration, encode))
+                return false;
+            if (result_bytes() <= fit_plan.target_bytes)
+                return true;
             hold = true; // the bar is full already; the passes below were not foreseen
         }
     }
 
-    // x264's statistics go to a folder of their own, which goes with every way out of here.
-    QTemporaryDir passlog_dir(QDir(QDir::tempPath()).filePath(QStringLiteral("vantor-passlog-XXXXXX")));
-    if (!passlog_dir.isValid()) {
-        Q_EMIT signals.error(tr("Compression error: %1").arg(passlog_dir.errorString()));
-        return;
-    }
-    const QString passlog = passlog_dir.filePath(QStringLiteral("x264"));
+    const QString passlog = QDir(encode.work_dir).filePath(QStringLiteral("x264"));
     const auto command = [&](FitPass pass, int video_bitrate) {
-        return build_fit_command(ffmpeg_path, input_path, temporary.path, fit_plan, video_bitrate, pass, passlog,
-                                 range);
+        return build_fit_command(ffmpeg_path, input_path, encode.output, fit_plan, video_bitrate, pass, passlog,
+                                 encode.range, encode.tone_map_lut, encode.analysis_luma_curve);
     };
-    // The passes cost about the same: decoding and scaling the source dominate both.
-    constexpr double analyse_weight = 0.45;
+    // Decoding and scaling the source dominate both passes; the first pass's encoding is the lighter.
+    constexpr double analyse_weight = 0.4;
     constexpr double encode_weight = 1.0 - analyse_weight;
     Q_EMIT signals.status(tr("Pass 1 of 2: analysing..."));
     if (!_run_ffmpeg(command(FitPass::Analyse, fit_plan.video_bitrate), duration,
-                     {0.0, analyse_weight, tr("Pass 1 of 2: analysing..."), hold}, lock_output))
-        return;
+                     {0.0, analyse_weight, tr("Pass 1 of 2: analysing..."), hold}, encode.started))
+        return false;
     Q_EMIT signals.status(tr("Pass 2 of 2: encoding..."));
     if (!_run_ffmpeg(command(FitPass::Encode, fit_plan.video_bitrate), duration,
-                     {analyse_weight, encode_weight, tr("Pass 2 of 2: encoding..."), hold}, lock_output))
-        return;
+                     {analyse_weight, encode_weight, tr("Pass 2 of 2: encoding..."), hold}, encode.started))
+        return false;
     const qint64 first = result_bytes();
-    if (first <= fit_plan.target_bytes) {
-        deliver();
-        return;
-    }
+    if (first <= fit_plan.target_bytes)
+        return true;
 
     // Over: once more, at the rate scaled down by the overshoot and the margin.
     fit_retried = true;
     const int retry_rate = retry_video_bitrate(fit_plan.video_bitrate, fit_plan.target_bytes, first);
     Q_EMIT signals.status(tr("Pass 2 again, at a lower bitrate..."));
     if (!_run_ffmpeg(command(FitPass::Encode, retry_rate), duration,
-                     {1.0, encode_weight, tr("Pass 2 again, at a lower bitrate..."), true}, lock_output))
-        return;
+                     {1.0, encode_weight, tr("Pass 2 again, at a lower bitrate..."), true}, encode.started))
+        return false;
     const qint64 second = result_bytes();
-    if (second <= fit_plan.target_bytes) {
-        deliver();
-        return;
-    }
-    // The temporary output goes with `temporary`: a result over the limit never gets the output name.
+    if (second <= fit_plan.target_bytes)
+        return true;
+    // The temporary output goes with it: a result over the limit never gets the output name.
     Q_EMIT signals.error(fit_failure_text(fit_under_mb, std::min(first, second)));
+    return false;
 }
 
 bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration, const RunSpan &span,

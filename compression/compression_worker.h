@@ -69,9 +69,23 @@ private:
         QString status;    // "{status} {percent}%"
         bool hold = false; // the bar stays where it is (a run nobody planned for)
     };
+    // Where one encode writes and how it reads the source, set up once for either kind.
+    struct Encode {
+        QString output;                // the hidden temporary output
+        QString work_dir;              // a private folder that goes with the run: pass log, tone-mapping table
+        DynamicRange range;            // how the source's picture is read
+        QString tone_map_lut;          // the table for an HDR source; empty for SDR, or to tone-map in float
+        QString analysis_luma_curve;   // an HDR source's tone curve for a first pass
+        std::function<void()> started; // for _run_ffmpeg(): takes the output's lock
+    };
     DynamicRange _dynamic_range() const;
-    void _encode(double duration);
-    void _encode_fit(double duration);
+    // Plans (and refuses) a fit, sets up the temporary output and its folder, runs the encode
+    // and gives its result the output name.
+    void _encode_any(double duration);
+    QString _write_tone_map_lut(const QString &folder) const;
+    // Each runs FFmpeg into encode.output; true when it holds a result to deliver, else the error is out.
+    bool _encode(double duration, const Encode &encode);
+    bool _encode_fit(double duration, const Encode &encode);
     FitSource _fit_source(double duration) const;
     // Runs one FFmpeg command to its end, calling `started` once it runs. False when it failed
     // or was cancelled: the error is out then.

@@ -1,5 +1,7 @@
 #include "compression/presets.h"
 
+#include "compression/tone_map_lut.h"
+
 #include <utility>
 
 const QMap<QString, Preset> &presets()
@@ -40,8 +42,15 @@ QString frame_rate(const Preset &p, const SourceInfo &source)
 }
 } // namespace
 
-QString hdr_to_sdr_filter(const QString &width, const QString &height)
+QString hdr_to_sdr_filter(const QString &width, const QString &height, const QString &tone_map_lut)
 {
+    if (!tone_map_lut.isEmpty()) {
+        // The table maps the coded BT.2020 picture straight to BT.709 (see tone_map_lut.h): no float
+        // stage at all, so an HDR source that keeps its full size costs little more than an SDR one.
+        return QStringLiteral("zscale=w=%1:h=%2:f=spline36,format=gbrp16le,lut3d=file=%3:interp=tetrahedral,"
+                              "setparams=color_primaries=bt709:color_trc=bt709,zscale=m=bt709:r=tv,format=yuv420p,")
+            .arg(width, height, filter_path_value(tone_map_lut));
+    }
     // PQ and HLG pictures are linearised and tone-mapped, or they come out washed out. The
     // resize to the output's size comes first, in linear light, so the float RGB stages
     // run on the small picture: about 2.7 times faster than tone-mapping at full size.
@@ -50,7 +59,7 @@ QString hdr_to_sdr_filter(const QString &width, const QString &height)
         .arg(width, height);
 }
 
-QString video_filter(const Preset &p, DynamicRange range, const SourceInfo &source)
+QString video_filter(const Preset &p, DynamicRange range, const SourceInfo &source, const QString &tone_map_lut)
 {
     Frame frame = frame_of(p);
     // A phone held upright: a landscape frame would leave two thirds of the picture black.
@@ -70,12 +79,13 @@ QString video_filter(const Preset &p, DynamicRange range, const SourceInfo &sour
     // The size the scale below arrives at (never larger than the source), so it has nothing left to do.
     const QString wider = QStringLiteral("gte(iw*%1,ih*%2)").arg(h, w);
     return hdr_to_sdr_filter(QStringLiteral("'if(%1,min(%2,iw),-2)'").arg(wider, w),
-                             QStringLiteral("'if(%1,-2,min(%2,ih))'").arg(wider, h)) +
+                             QStringLiteral("'if(%1,-2,min(%2,ih))'").arg(wider, h), tone_map_lut) +
            chain;
 }
 
 QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,
-                                      const QString &compression_preset, DynamicRange range, const SourceInfo &source)
+                                      const QString &compression_preset, DynamicRange range, const SourceInfo &source,
+                                      const QString &tone_map_lut)
 {
     const auto found = presets().constFind(compression_preset);
     if (found == presets().constEnd())
@@ -84,7 +94,7 @@ QStringList build_compression_command(const QString &ffmpeg_path, const QString 
 
     QString rate = p.video_bitrate;
     const QString bufsize = QString::number(rate.remove(QLatin1Char('k')).toLongLong() * 2) + QLatin1Char('k');
-    const QString filter = video_filter(p, range, source);
+    const QString filter = video_filter(p, range, source, tone_map_lut);
 
     // clang-format off
     return {ffmpeg_path,

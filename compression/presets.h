@@ -31,17 +31,20 @@ public:
 enum class DynamicRange { Sdr, Hdr };
 
 // The front of an HDR source's -vf chain: resized to `width` x `height` (zscale expressions,
-// quoted for the filter graph) in linear light, then tone-mapped to BT.709 8-bit 4:2:0.
-QString hdr_to_sdr_filter(const QString &width, const QString &height);
+// quoted for the filter graph), then tone-mapped to BT.709 8-bit 4:2:0. With `tone_map_lut`
+// (a .cube file from tone_map_cube()) the picture is resized as coded and mapped through the
+// table; without, it is resized in linear light and tone-mapped in float RGB.
+QString hdr_to_sdr_filter(const QString &width, const QString &height, const QString &tone_map_lut = QString());
 
 // The -vf chain of a preset. Every source ends as 8-bit 4:2:0, the only format the baseline profile takes.
 // The picture is never enlarged: a source smaller than the frame in both directions keeps its size
 // (made even) and is not padded. A portrait source gets the frame turned upright, and the frame rate
 // never rises above the source's. A source of unknown size or rate is treated as large and fast.
-QString video_filter(const Preset &preset, DynamicRange range, const SourceInfo &source = SourceInfo());
+QString video_filter(const Preset &preset, DynamicRange range, const SourceInfo &source = SourceInfo(),
+                     const QString &tone_map_lut = QString());
 
 // The whole argument list of one encode, the program first (47 entries). Handed to
 // the launcher as a list, so paths need no quoting. Throws UnknownPresetError.
 QStringList build_compression_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,
                                       const QString &compression_preset, DynamicRange range = DynamicRange::Sdr,
-                                      const SourceInfo &source = SourceInfo());
+                                      const SourceInfo &source = SourceInfo(), const QString &tone_map_lut = QString());

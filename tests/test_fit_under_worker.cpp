@@ -1,4 +1,5 @@
 #include "compression/compression_worker.h"
+#include "compression/ffmpeg_filters.h"
 #include "support/fake_ffmpeg.h"
 #include "support/test_env.h"
 
@@ -11,14 +12,20 @@ QStringList entries(const QString &dir)
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// The files under `dir` whose names match `patterns`, in its subfolders too.
+QStringList files_under(const QString &dir, const QStringList &patterns)
+{
+    QStringList found;
+    QDirIterator it(dir, patterns, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(it.next());
+    return found;
+}
+
 // The x264 statistics files of running passes under `dir`.
 QStringList pass_logs(const QString &dir)
 {
-    QStringList logs;
-    QDirIterator it(dir, {"*.log", "*.mbtree", "*.temp"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        logs.append(it.next());
-    return logs;
+    return files_under(dir, {"*.log", "*.mbtree", "*.temp"});
 }
 } // namespace
 
@@ -35,6 +42,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir clips_;
     QString clip_;
+    QString hdr_clip_;                   // tagged HLG: the worker tone-maps it through a table it writes
     QScopedPointer<QTemporaryDir> work_; // the output folder and TMPDIR of one test
     QByteArray old_tmpdir_;
 };
@@ -45,6 +53,12 @@ void TestFitUnderWorker::initTestCase()
     clip_ = clips_.filePath("source.mp4");
     // Long enough that each pass runs for a while after its first progress line.
     QCOMPARE(make_clip(clip_, 40, "1280x720", 30, true), QString());
+    hdr_clip_ = clips_.filePath("hlg.mp4");
+    QCOMPARE(make_encoded_clip(hdr_clip_, 40, "1280x720",
+                               {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-color_primaries",
+                                "bt2020", "-colorspace", "bt2020nc", "-color_trc", "arib-std-b67", "-c:a", "aac"},
+                               true),
+             QString());
 }
 
 void TestFitUnderWorker::init()
@@ -60,16 +74,20 @@ void TestFitUnderWorker::init()
 void TestFitUnderWorker::cancel_leaves_nothing_data()
 {
     QTest::addColumn<QString>("pass");
-    QTest::newRow("in pass 1") << "Pass 1 of 2: analysing... ";
-    QTest::newRow("in pass 2") << "Pass 2 of 2: encoding... ";
+    QTest::addColumn<bool>("hdr");
+    QTest::newRow("in pass 1") << "Pass 1 of 2: analysing... " << false;
+    QTest::newRow("in pass 2") << "Pass 2 of 2: encoding... " << false;
+    QTest::newRow("HDR, in pass 1") << "Pass 1 of 2: analysing... " << true;
+    QTest::newRow("HDR, in pass 2") << "Pass 2 of 2: encoding... " << true;
 }
 
 void TestFitUnderWorker::cancel_leaves_nothing()
 {
     QFETCH(QString, pass);
+    QFETCH(bool, hdr);
     const QString tmp = QDir(work_->path()).filePath("tmp");
     const QString out = QDir(work_->path()).filePath("out");
-    CompressionWorker worker(clip_, QDir(out).filePath("clip_compressed_10x.mp4"), "fast");
+    CompressionWorker worker(hdr ? hdr_clip_ : clip_, QDir(out).filePath("clip_compressed_10x.mp4"), "fast");
     worker.fit_under_mb = 5.0;
     QStringList statuses, errors;
     int finished = 0;
@@ -83,6 +101,8 @@ void TestFitUnderWorker::cancel_leaves_nothing()
              qPrintable(statuses.join('\n')));
     // The first pass's statistics exist by now, so their removal below is seen.
     QVERIFY(QTest::qWaitFor([&] { return !pass_logs(tmp).isEmpty(); }, 30000));
+    // The tone-mapping table lives as long as the passes that read it.
+    QCOMPARE(files_under(tmp, {"*.cube"}).size(), hdr && ffmpeg_has_tone_mapping("ffmpeg") ? 1 : 0);
     worker.cancel();
     QVERIFY(worker.wait(30000));
     QCoreApplication::processEvents();
