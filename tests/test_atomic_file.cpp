@@ -5,27 +5,7 @@
 
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-namespace {
-// Runs `write` with a 16-byte file-size limit, so it fails part way as on a full disk.
-QString with_tiny_disk(const std::function<QString()> &write)
-{
-    rlimit saved{};
-    if (getrlimit(RLIMIT_FSIZE, &saved) != 0)
-        return QStringLiteral("getrlimit failed");
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const QString error = write();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
-    return error;
-}
-} // namespace
 
 class TestAtomicFile : public QObject
 {
@@ -56,7 +36,7 @@ void TestAtomicFile::short_write_keeps_the_old_file()
     const QByteArray old_content = "an earlier, complete file";
     QVERIFY(write_file(path, old_content));
 
-    const QString error = with_tiny_disk([&]() -> QString {
+    const QString error = with_file_size_limit(16, [&]() -> QString {
         if (writer == "queue") {
             QueueItem item;
             item.input_path = QString(300, 'a') + ".mp4";

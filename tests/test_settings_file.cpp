@@ -3,8 +3,6 @@
 
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(SettingsRecord)
@@ -172,16 +170,10 @@ void TestSettingsFile::failed_write_keeps_old_content()
     QVERIFY(write_file(path, old_content));
 
     // A file-size limit makes the write fail part way, as a full disk would.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString error =
-        write_settings_file(path, SettingsRecord{{"server_url", QString(200, 'n')}, {"compression_preset", "fast"}});
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
+    const QString error = with_file_size_limit(16, [&] {
+        return write_settings_file(path,
+                                   SettingsRecord{{"server_url", QString(200, 'n')}, {"compression_preset", "fast"}});
+    });
 
     QVERIFY2(!error.isEmpty(), "the failed write was reported as success");
     QCOMPARE(read_file(path), old_content);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 TemporaryHome::TemporaryHome()
@@ -106,4 +108,22 @@ QString run_ffprobe(const QStringList &arguments)
     probe.start(QStringLiteral("ffprobe"), arguments);
     probe.waitForFinished(60000);
     return QString::fromUtf8(probe.readAllStandardOutput());
+}
+
+QString with_file_size_limit(qint64 bytes, const std::function<QString()> &write)
+{
+    rlimit saved{};
+    if (getrlimit(RLIMIT_FSIZE, &saved) != 0)
+        return QStringLiteral("getrlimit failed");
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of killing us
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) {
+        std::signal(SIGXFSZ, old_handler);
+        return QStringLiteral("setrlimit failed");
+    }
+    const QString result = write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+    return result;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // Points HOME, and the data and config folders under it, at a fresh directory for the
 // fixture's lifetime, so no test reads or writes the user's own settings or queue files.
 class TemporaryHome
@@ -29,6 +31,9 @@ bool write_file(const QString &path, const QByteArray &content);
 QByteArray read_file(const QString &path);
 // The permission bits of the file at `path` (as 0644 is written), or -1.
 int file_mode(const QString &path);
+// Runs `write` with the process's file-size limit at `bytes`, so a write fails part way as on
+// a full disk, and returns what it returns.
+QString with_file_size_limit(qint64 bytes, const std::function<QString()> &write);
 
 // A test clip from FFmpeg's lavfi sources: testsrc2 video, optionally a sine tone.
 // Returns an empty string on success, else FFmpeg's output.
