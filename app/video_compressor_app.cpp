@@ -611,8 +611,7 @@ void VideoCompressorApp::start_compression()
         delete compression_worker;
     }
     compression_worker = new CompressionWorker(input_file, compressed_file, running_preset_, ffmpeg);
-    if (fit_under_row_->is_on())
-        compression_worker->fit_under_mb = fit_under_row_->limit_mb();
+    compression_worker->fit_under_mb = fit_under_limit_mb();
     connect(&compression_worker->signals, &WorkerSignals::progress, this,
             &VideoCompressorApp::update_compression_progress);
     connect(&compression_worker->signals, &WorkerSignals::status, compress_status, &QLabel::setText);
@@ -630,7 +629,7 @@ void VideoCompressorApp::start_compression()
         const double limit = compression_worker->fit_under_mb;
         log(tr("📊 Target: under %1 MB, in two passes").arg(fit_limit_text(limit)));
         // Never larger than the source: one that fits already gets the level, if its result fits too.
-        if (QFileInfo(input_file).size() <= static_cast<qint64>(std::ceil(limit * fit_bytes_per_mb)))
+        if (QFileInfo(input_file).size() <= fit_limit_bytes(limit))
             log(tr("✅ %1 already fits under %2 MB; the %3 level's result is kept only if it fits too")
                     .arg(QFileInfo(input_file).fileName(), fit_limit_text(limit),
                          preset_display_name(running_preset_)));

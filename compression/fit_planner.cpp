@@ -151,12 +151,17 @@ qint64 predicted_size_bytes(double duration, int video_bitrate, int audio_bitrat
            mp4_overhead_bytes(frames, packets);
 }
 
+qint64 fit_limit_bytes(double limit_mb)
+{
+    return to_bytes(limit_mb * fit_bytes_per_mb);
+}
+
 FitPlan plan_fit_under(const FitSource &source, double limit_mb)
 {
     FitPlan plan;
     if (!usable(source.duration) || !usable(limit_mb))
         return plan;
-    plan.limit_bytes = to_bytes(limit_mb * fit_bytes_per_mb);
+    plan.limit_bytes = fit_limit_bytes(limit_mb);
     plan.source_fits = source.file_size > 0 && source.file_size <= plan.limit_bytes;
     // Never a file larger than the source.
     plan.target_bytes = plan.source_fits ? source.file_size : plan.limit_bytes;
@@ -218,7 +223,7 @@ FitPlan plan_fit_under(const FitSource &source, double limit_mb)
             const double needed_bits =
                 (video_floor + audio_floor) * duration + static_cast<double>(mp4_overhead_bytes(frames, packets)) * 8.0;
             plan = FitPlan();
-            plan.limit_bytes = to_bytes(limit_mb * fit_bytes_per_mb);
+            plan.limit_bytes = fit_limit_bytes(limit_mb);
             plan.minimum_limit_bytes = to_bytes(needed_bits / 8.0 / (1.0 - fit_margin_for(duration)));
             return plan;
         }

@@ -43,6 +43,8 @@ struct FitPlan {
 
 // 1 MB of a limit, in bytes.
 constexpr double fit_bytes_per_mb = 1000000.0;
+// A limit of `limit_mb` in bytes (rounded up); 0 for a limit that is not a positive number.
+qint64 fit_limit_bytes(double limit_mb);
 // Kept free below the limit for the encoder's own error: two-pass x264 lands within
 // about 1-2 % of its target on all but the shortest clips.
 constexpr double fit_safety_margin = 0.03;
