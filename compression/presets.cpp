@@ -52,10 +52,14 @@ QString hdr_to_sdr_filter(const QString &width, const QString &height, const QSt
             .arg(width, height, filter_path_value(tone_map_lut));
     }
     // PQ and HLG pictures are linearised and tone-mapped, or they come out washed out. The
-    // resize to the output's size comes first, in linear light, so the float RGB stages
-    // run on the small picture: about 2.7 times faster than tone-mapping at full size.
-    return QStringLiteral("zscale=w=%1:h=%2:f=spline36:t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,"
-                          "tonemap=tonemap=hable:desat=0,zscale=t=bt709:m=bt709:r=tv,format=yuv420p,")
+    // resize to the output's size comes first, so the float RGB stages run on the small
+    // picture: about 2.7 times faster than tone-mapping at full size. Both 16-bit stages
+    // clip to the coded range, as the table's chain does: zimg's AVX-512 code passes the
+    // resampler's overshoot and out-of-gamut negatives through its transfer functions,
+    // which turns saturated edges black on such CPUs (18.6 dB against the table, measured).
+    return QStringLiteral("zscale=w=%1:h=%2:f=spline36,format=gbrp16le,zscale=t=linear:npl=100,format=gbrpf32le,"
+                          "zscale=p=bt709,tonemap=tonemap=hable:desat=0,format=gbrp16le,zscale=t=bt709:m=bt709:r=tv,"
+                          "format=yuv420p,")
         .arg(width, height);
 }
 

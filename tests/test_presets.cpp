@@ -32,13 +32,13 @@ void TestPresets::command_line_data()
     QTest::addColumn<QString>("bufsize");
     QTest::addColumn<QString>("audio_rate");
 
-    // Resized first, in linear light, to the size the scale then keeps: the frame's width for a wider
-    // source, its height for a taller one, never more than the source's own.
+    // Resized first to the size the scale then keeps: the frame's width for a wider source, its
+    // height for a taller one, never more than the source's own.
     const auto tone_map = [](const char *w, const char *h) {
         const QString wider = QString("gte(iw*%1,ih*%2)").arg(h, w);
-        return QString("zscale=w='if(%1,min(%2,iw),-2)':h='if(%1,-2,min(%3,ih))':f=spline36:t=linear:npl=100,"
-                       "format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,zscale=t=bt709:m=bt709:r=tv,"
-                       "format=yuv420p,")
+        return QString("zscale=w='if(%1,min(%2,iw),-2)':h='if(%1,-2,min(%3,ih))':f=spline36,format=gbrp16le,"
+                       "zscale=t=linear:npl=100,format=gbrpf32le,zscale=p=bt709,tonemap=tonemap=hable:desat=0,"
+                       "format=gbrp16le,zscale=t=bt709:m=bt709:r=tv,format=yuv420p,")
             .arg(wider, w, h);
     };
     struct Level {

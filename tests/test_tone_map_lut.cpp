@@ -51,8 +51,9 @@ void TestToneMapLut::matches_float_chain_data()
 {
     QTest::addColumn<QString>("transfer");
     QTest::addColumn<double>("min_psnr");
-    // Measured 53.4 and 38.8 dB; BT.709's camera curve in place of BT.1886's inverse gives 41.5 and 36.3.
-    QTest::newRow("HLG") << "arib-std-b67" << 47.0;
+    // Measured 46.7 and 46.6 dB; a table with BT.709's camera curve in place of BT.1886's inverse
+    // gives 32.8 dB (HLG).
+    QTest::newRow("HLG") << "arib-std-b67" << 45.0;
     QTest::newRow("PQ") << "smpte2084" << 37.0;
 }
 
