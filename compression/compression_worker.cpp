@@ -244,8 +244,8 @@ bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
         return build_fit_command(ffmpeg_path, input_path, encode.output, fit_plan, video_bitrate, pass, passlog,
                                  encode.range, encode.tone_map_lut, encode.analysis_luma_curve);
     };
-    // Decoding and scaling the source dominate both passes; the first pass's encoding is the lighter.
-    constexpr double analyse_weight = 0.4;
+    // The first pass skips the denoiser and codes coarsely: about a third of the two passes (measured).
+    constexpr double analyse_weight = 0.3;
     constexpr double encode_weight = 1.0 - analyse_weight;
     Q_EMIT signals.status(tr("Pass 1 of 2: analysing..."));
     if (!_run_ffmpeg(command(FitPass::Analyse, fit_plan.video_bitrate), duration,

@@ -2,8 +2,10 @@
 
 namespace {
 // MB-tree's lookahead makes pass 2 miss its size badly on grain and noise; at these rates its
-// gain is under 0.1 % SSIM (measured).
-const QString fit_encode_x264_params = QStringLiteral("mbtree=0");
+// gain is under 0.1 % SSIM (measured). A tighter rate tolerance keeps pass 2 on its total where
+// the first pass misjudged (noise: 3.8 % over at the default, 0.2 % under at 0.2; the same
+// SSIM on motion, measured).
+const QString fit_encode_x264_params = QStringLiteral("mbtree=0:ratetol=0.2");
 // x264 already makes its first pass fast; a shorter lookahead (B-frame placement needs only a
 // few frames), subme 1 and no chroma motion search take a third off it again, with the same
 // SSIM and size after pass 2 (measured). x264 checks that both passes agree on what the
@@ -11,7 +13,7 @@ const QString fit_encode_x264_params = QStringLiteral("mbtree=0");
 const QString fit_analyse_x264_params = QStringLiteral("mbtree=0:rc-lookahead=10:subme=1:chroma-me=0");
 } // namespace
 
-QString fit_video_filter(const FitPlan &plan, DynamicRange range, const QString &tone_map_lut,
+QString fit_video_filter(const FitPlan &plan, DynamicRange range, FitPass pass, const QString &tone_map_lut,
                          const QString &analysis_luma_curve)
 {
     const QString fps = QStringLiteral("fps=%1,").arg(plan.fps, 0, 'g', 10);
@@ -23,10 +25,14 @@ QString fit_video_filter(const FitPlan &plan, DynamicRange range, const QString 
         // The first pass only weighs how hard each frame is to code, which the picture's contrast
         // decides: the greys' tone curve on the luma gives it that at the cost of an SDR pass
         // (pass 2 then lands within 0.2 % of where a fully tone-mapped first pass leads, measured).
-        size = analysis_luma_curve.isEmpty()
-                   ? hdr_to_sdr_filter(w, h, tone_map_lut)
-                   : size + QStringLiteral("format=yuv420p,lutyuv=y=%1,").arg(analysis_luma_curve);
+        if (pass == FitPass::Analyse && !analysis_luma_curve.isEmpty())
+            return fps + size + QStringLiteral("format=yuv420p,lutyuv=y=%1").arg(analysis_luma_curve);
+        size = hdr_to_sdr_filter(w, h, tone_map_lut);
     }
+    // The denoiser runs on one core per plane and takes most of a first pass's time. What it
+    // changes in how hard frames are to code, the second pass's rate buffer and tolerance absorb.
+    if (pass == FitPass::Analyse)
+        return fps + size + QStringLiteral("format=yuv420p");
     return fps + size + QStringLiteral("hqdn3d=1.5:1.5:6:6,format=yuv420p");
 }
 
@@ -39,7 +45,7 @@ QStringList build_fit_command(const QString &ffmpeg_path, const QString &input_p
     // clang-format off
     QStringList command{ffmpeg_path,
                         QStringLiteral("-i"), input_path,
-                        QStringLiteral("-vf"), fit_video_filter(plan, range, tone_map_lut, analyse ? analysis_luma_curve : QString()),
+                        QStringLiteral("-vf"), fit_video_filter(plan, range, pass, tone_map_lut, analysis_luma_curve),
                         QStringLiteral("-c:v"), QStringLiteral("libx264"),
                         QStringLiteral("-preset"), plan.x264_preset,
                         QStringLiteral("-profile:v"), plan.profile,

@@ -12,11 +12,11 @@
 enum class FitPass { Analyse, Encode };
 
 // The -vf chain: the frame rate first, so dropped frames are never scaled, then the
-// plan's size, denoise and 8-bit 4:2:0. HDR is tone-mapped as for the levels (see hdr_to_sdr_filter()).
-// `analysis_luma_curve` (tone_map_luma_expression()) stands in for the tone-mapping of an HDR
-// source in the first pass.
-QString fit_video_filter(const FitPlan &plan, DynamicRange range, const QString &tone_map_lut = QString(),
-                         const QString &analysis_luma_curve = QString());
+// plan's size, denoise (second pass only) and 8-bit 4:2:0. HDR is tone-mapped as for the
+// levels (see hdr_to_sdr_filter()). In the first pass `analysis_luma_curve`
+// (tone_map_luma_expression()) stands in for the tone-mapping of an HDR source.
+QString fit_video_filter(const FitPlan &plan, DynamicRange range, FitPass pass,
+                         const QString &tone_map_lut = QString(), const QString &analysis_luma_curve = QString());
 
 QStringList build_fit_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,
                               const FitPlan &plan, int video_bitrate, FitPass pass, const QString &passlog_prefix,
