@@ -1,6 +1,8 @@
 // Fits generated clips under size limits through the compression worker and prints, per
 // row, the result against its limit, whether the second pass ran again, and the time
-// against one pass at the same picture size and bitrate. Prints figures; asserts nothing.
+// against one pass at the same picture size and bitrate. Each time is the best of --runs
+// runs (2 unless told), the fit and its reference taking turns, so a burst of other load
+// on the machine does not decide a ratio. Prints figures; asserts nothing.
 
 #include "compression/compression_worker.h"
 #include "compression/fit_command.h"
@@ -141,8 +143,10 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addOption({"quick", "Leave out the rows longer than a minute."});
     parser.addOption({"hdr", "Only the HDR rows."});
+    parser.addOption({"runs", "Time each encode this many times and keep the best (default 2).", "n", "2"});
     parser.process(app);
     const bool quick = parser.isSet("quick");
+    const int runs = std::max(1, parser.value("runs").toInt());
 
     const Clip still3{"still 3s 720p", "static", 3, "1280x720"};
     const Clip motion3{"motion 3s 1080p", "motion", 3, "1920x1080"};
@@ -178,13 +182,19 @@ int main(int argc, char **argv)
         if (!QFileInfo::exists(source) && !make_clip(row.clip, source))
             return 1;
         const QString output = dir.filePath("out.mp4");
-        const Outcome o = fit(source, output, row.limit_mb);
+        Outcome o = fit(source, output, row.limit_mb);
         if (!o.ok) {
             ++failed;
             std::printf("%-18s %6.1f %s\n", row.clip.name, row.limit_mb, qPrintable(o.message));
             continue;
         }
-        const double one = one_pass_seconds(source, dir.filePath("one.mp4"), o.plan, false);
+        double one = one_pass_seconds(source, dir.filePath("one.mp4"), o.plan, false);
+        for (int run = 1; run < runs; ++run) {
+            o.seconds = std::min(o.seconds, fit(source, output, row.limit_mb).seconds);
+            const double again = one_pass_seconds(source, dir.filePath("one.mp4"), o.plan, false);
+            if (again > 0)
+                one = one > 0 ? std::min(one, again) : again;
+        }
         const double fill = static_cast<double>(o.bytes) / static_cast<double>(o.plan.limit_bytes);
         const bool capped = o.plan.source_capped || o.plan.source_fits;
         over += o.bytes > o.plan.limit_bytes;
@@ -209,8 +219,12 @@ int main(int argc, char **argv)
         std::printf("\n");
         // At 10 MB the picture stays 1080p, so the tone-mapping runs at full size; at 3 MB it is smaller.
         for (const double limit : {10.0, 3.0}) {
-            const Outcome h = fit(hdr, dir.filePath("hdr_out.mp4"), limit);
-            const Outcome s = fit(sdr, dir.filePath("sdr_out.mp4"), limit);
+            Outcome h = fit(hdr, dir.filePath("hdr_out.mp4"), limit);
+            Outcome s = fit(sdr, dir.filePath("sdr_out.mp4"), limit);
+            for (int run = 1; run < runs; ++run) {
+                h.seconds = std::min(h.seconds, fit(hdr, dir.filePath("hdr_out.mp4"), limit).seconds);
+                s.seconds = std::min(s.seconds, fit(sdr, dir.filePath("sdr_out.mp4"), limit).seconds);
+            }
             std::printf("HDR %s under %.0f MB: %.3f MB at %dx%d in %.1fs; SDR twin %.3f MB in %.1fs; HDR/SDR %.2fx\n",
                         hdr20.name, limit, static_cast<double>(h.bytes) / 1e6, h.plan.width, h.plan.height, h.seconds,
                         static_cast<double>(s.bytes) / 1e6, s.seconds, s.seconds > 0 ? h.seconds / s.seconds : 0.0);
