@@ -144,6 +144,7 @@ int main(int argc, char **argv)
     parser.addOption({"quick", "Leave out the rows longer than a minute."});
     parser.addOption({"hdr", "Only the HDR rows."});
     parser.addOption({"runs", "Time each encode this many times and keep the best (default 2).", "n", "2"});
+    parser.addOption({"only", "Only the rows whose clip name contains this text (\"600s\").", "text"});
     parser.process(app);
     const bool quick = parser.isSet("quick");
     const int runs = std::max(1, parser.value("runs").toInt());
@@ -166,6 +167,12 @@ int main(int argc, char **argv)
                           {still120, 10}, {noisy120, 50}, {noisy120, 8}, {motion600, 25}, {motion600, 50}};
     if (parser.isSet("hdr"))
         rows.clear();
+    if (parser.isSet("only")) {
+        const QString only = parser.value("only");
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const Row &r) { return !QString::fromLatin1(r.clip.name).contains(only); }),
+                   rows.end());
+    }
     if (quick)
         rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row &r) { return r.clip.seconds > 60; }),
                    rows.end());
