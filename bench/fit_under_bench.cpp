@@ -115,15 +115,31 @@ Outcome fit(const QString &input, const QString &output, double limit_mb)
     return outcome;
 }
 
-// One ordinary pass with the plan's settings, for the time two passes cost against it.
-double one_pass_seconds(const QString &input, const QString &output, const FitPlan &plan, bool hdr)
+// The time of one more fit of the same row; negative when it failed, so it never counts.
+double fit_seconds(const QString &input, const QString &output, double limit_mb)
+{
+    const Outcome again = fit(input, output, limit_mb);
+    return again.ok ? again.seconds : -1.0;
+}
+
+// One ordinary pass with the plan's settings, for the time two passes cost against it
+// (the SDR rows only); negative when it failed.
+double one_pass_seconds(const QString &input, const QString &output, const FitPlan &plan)
 {
     QStringList command = build_fit_command("ffmpeg", input, output, plan, plan.video_bitrate, FitPass::Encode,
-                                            QStringLiteral("unused"), hdr ? DynamicRange::Hdr : DynamicRange::Sdr);
+                                            QStringLiteral("unused"));
     const int pass = command.indexOf(QStringLiteral("-pass"));
     command.erase(command.begin() + pass, command.begin() + pass + 4); // -pass 2 -passlogfile PREFIX
     double seconds = 0.0;
     return run(command, &seconds) ? seconds : -1.0;
+}
+
+// The shorter of two times, where a negative one is a run that failed.
+double shorter(double a, double b)
+{
+    if (a < 0.0)
+        return b;
+    return b < 0.0 ? a : std::min(a, b);
 }
 
 double median(std::vector<double> values)
@@ -195,12 +211,12 @@ int main(int argc, char **argv)
             std::printf("%-18s %6.1f %s\n", row.clip.name, row.limit_mb, qPrintable(o.message));
             continue;
         }
-        double one = one_pass_seconds(source, dir.filePath("one.mp4"), o.plan, false);
+        // The fit and its reference take turns, so a spell of load falls on both.
+        const auto one_pass = [&] { return one_pass_seconds(source, dir.filePath("one.mp4"), o.plan); };
+        double one = one_pass();
         for (int run = 1; run < runs; ++run) {
-            o.seconds = std::min(o.seconds, fit(source, output, row.limit_mb).seconds);
-            const double again = one_pass_seconds(source, dir.filePath("one.mp4"), o.plan, false);
-            if (again > 0)
-                one = one > 0 ? std::min(one, again) : again;
+            o.seconds = shorter(o.seconds, fit_seconds(source, output, row.limit_mb));
+            one = shorter(one, one_pass());
         }
         const double fill = static_cast<double>(o.bytes) / static_cast<double>(o.plan.limit_bytes);
         const bool capped = o.plan.source_capped || o.plan.source_fits;
@@ -229,8 +245,8 @@ int main(int argc, char **argv)
             Outcome h = fit(hdr, dir.filePath("hdr_out.mp4"), limit);
             Outcome s = fit(sdr, dir.filePath("sdr_out.mp4"), limit);
             for (int run = 1; run < runs; ++run) {
-                h.seconds = std::min(h.seconds, fit(hdr, dir.filePath("hdr_out.mp4"), limit).seconds);
-                s.seconds = std::min(s.seconds, fit(sdr, dir.filePath("sdr_out.mp4"), limit).seconds);
+                h.seconds = shorter(h.seconds, fit_seconds(hdr, dir.filePath("hdr_out.mp4"), limit));
+                s.seconds = shorter(s.seconds, fit_seconds(sdr, dir.filePath("sdr_out.mp4"), limit));
             }
             std::printf("HDR %s under %.0f MB: %.3f MB at %dx%d in %.1fs; SDR twin %.3f MB in %.1fs; HDR/SDR %.2fx\n",
                         hdr20.name, limit, static_cast<double>(h.bytes) / 1e6, h.plan.width, h.plan.height, h.seconds,
