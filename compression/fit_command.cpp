@@ -21,19 +21,20 @@ QString fit_video_filter(const FitPlan &plan, DynamicRange range, FitPass pass, 
     const QString h = QString::number(plan.height);
     // Both scalers carry the pixel aspect over, so an anamorphic source keeps its shape on screen.
     QString size = QStringLiteral("scale=%1:%2,").arg(w, h);
+    QString last = QStringLiteral("format=yuv420p");
     if (range == DynamicRange::Hdr) {
         // The first pass only weighs how hard each frame is to code, which the picture's contrast
         // decides: the greys' tone curve on the luma gives it that at the cost of an SDR pass
         // (pass 2 then lands within 0.2 % of where a fully tone-mapped first pass leads, measured).
         if (pass == FitPass::Analyse && !analysis_luma_curve.isEmpty())
-            return fps + size + QStringLiteral("format=yuv420p,lutyuv=y=%1").arg(analysis_luma_curve);
-        size = hdr_to_sdr_filter(w, h, tone_map_lut);
+            last += QStringLiteral(",lutyuv=y=%1").arg(analysis_luma_curve);
+        else
+            size = hdr_to_sdr_filter(w, h, tone_map_lut);
     }
     // The denoiser runs on one core per plane and takes most of a first pass's time. What it
     // changes in how hard frames are to code, the second pass's rate buffer and tolerance absorb.
-    if (pass == FitPass::Analyse)
-        return fps + size + QStringLiteral("format=yuv420p");
-    return fps + size + QStringLiteral("hqdn3d=1.5:1.5:6:6,format=yuv420p");
+    const QString denoise = pass == FitPass::Encode ? QStringLiteral("hqdn3d=1.5:1.5:6:6,") : QString();
+    return fps + size + denoise + last;
 }
 
 QStringList build_fit_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path,

@@ -31,9 +31,8 @@ public:
 enum class DynamicRange { Sdr, Hdr };
 
 // The front of an HDR source's -vf chain: resized to `width` x `height` (zscale expressions,
-// quoted for the filter graph), then tone-mapped to BT.709 8-bit 4:2:0. With `tone_map_lut`
-// (a .cube file from tone_map_cube()) the picture is resized as coded and mapped through the
-// table; without, it is resized in linear light and tone-mapped in float RGB.
+// quoted for the filter graph) as coded, then tone-mapped to BT.709 8-bit 4:2:0: through the
+// table `tone_map_lut` (a .cube file from tone_map_cube()) or, without one, in float RGB.
 QString hdr_to_sdr_filter(const QString &width, const QString &height, const QString &tone_map_lut = QString());
 
 // The -vf chain of a preset. Every source ends as 8-bit 4:2:0, the only format the baseline profile takes.
