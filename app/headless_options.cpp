@@ -14,10 +14,10 @@ constexpr double min_fit_mb = 0.1;
 constexpr double max_fit_mb = 100000.0;
 
 const QStringList own_options = {
-    QStringLiteral("headless"),  QStringLiteral("level"),       QStringLiteral("fit-under"),
-    QStringLiteral("keep"),      QStringLiteral("upload"),      QStringLiteral("destination"),
-    QStringLiteral("output-dir"), QStringLiteral("json"),       QStringLiteral("add-to-window"),
-    QStringLiteral("help"),      QStringLiteral("version"),
+    QStringLiteral("headless"),   QStringLiteral("level"),   QStringLiteral("fit-under"),
+    QStringLiteral("keep"),       QStringLiteral("upload"),  QStringLiteral("destination"),
+    QStringLiteral("output-dir"), QStringLiteral("json"),    QStringLiteral("add-to-window"),
+    QStringLiteral("help"),       QStringLiteral("version"),
 };
 
 QString tr_cli(const char *text)
@@ -57,9 +57,8 @@ bool wants_command_line(const QStringList &arguments)
 std::optional<double> parse_clock_time(const QString &text)
 {
     // Up to two colons; every field but the first has two digits, as a clock shows it.
-    static const QRegularExpression form(
-        QStringLiteral("\\A(?:(\\d{1,3}):)?" // split, so that "??(" is no trigraph
-                       "?(?:(\\d{1,5}):)?(\\d{1,6}(?:\\.\\d{1,6})?)\\z"));
+    static const QRegularExpression form(QStringLiteral("\\A(?:(\\d{1,3}):)?" // split, so that "??(" is no trigraph
+                                                        "?(?:(\\d{1,5}):)?(\\d{1,6}(?:\\.\\d{1,6})?)\\z"));
     const QRegularExpressionMatch match = form.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
@@ -134,8 +133,8 @@ CommandLine parse_command_line(const QStringList &arguments)
         bool ok = false;
         const double mb = parser.value(fit_under).toDouble(&ok);
         if (!ok || !std::isfinite(mb) || mb < min_fit_mb || mb > max_fit_mb)
-            return usage_error(tr_cli("--fit-under takes a size in MB from 0.1 to 100000, not '%1'")
-                                   .arg(parser.value(fit_under)));
+            return usage_error(
+                tr_cli("--fit-under takes a size in MB from 0.1 to 100000, not '%1'").arg(parser.value(fit_under)));
         options.fit_under_mb = mb;
     }
     if (parser.isSet(keep)) {
@@ -144,9 +143,8 @@ CommandLine parse_command_line(const QStringList &arguments)
         const std::optional<double> from =
             ends.size() == 2 ? (ends[0].trimmed().isEmpty() ? std::optional<double>(0.0) : parse_clock_time(ends[0]))
                              : std::nullopt;
-        const std::optional<double> to = ends.size() == 2 && !ends[1].trimmed().isEmpty()
-                                             ? parse_clock_time(ends[1])
-                                             : std::optional<double>();
+        const std::optional<double> to =
+            ends.size() == 2 && !ends[1].trimmed().isEmpty() ? parse_clock_time(ends[1]) : std::optional<double>();
         if (!from || (ends.size() == 2 && !ends[1].trimmed().isEmpty() && !to))
             return usage_error(tr_cli("--keep takes FROM-TO as m:ss.s-m:ss.s, not '%1'").arg(range));
         if (to && *to <= *from)
@@ -179,27 +177,26 @@ CommandLine parse_command_line(const QStringList &arguments)
 
 QString command_line_help()
 {
-    return tr_cli(
-        "Usage: vantor-video-compressor [FILE|FOLDER...]\n"
-        "       vantor-video-compressor --headless [OPTION...] FILE|FOLDER...\n"
-        "\n"
-        "Without --headless, opens the window; each FILE is taken in as a drop would be.\n"
-        "With --headless, compresses (and uploads) without a window, one video at a time,\n"
-        "with the saved level, server and destination unless an option says otherwise.\n"
-        "\n"
-        "  --level LEVEL        extreme, ultra_fast, fast or balanced\n"
-        "  --fit-under MB       make each result fit under MB (1 MB = 1,000,000 bytes)\n"
-        "  --keep FROM-TO       keep only this part, as m:ss.s-m:ss.s (FROM- keeps to the end)\n"
-        "  --upload             upload each result when it is compressed\n"
-        "  --destination NAME   upload there instead of the current destination\n"
-        "  --output-dir DIR     write the results into DIR instead of beside each input\n"
-        "  --json               print one JSON object per video instead of a line\n"
-        "  --add-to-window      hand the files to a running window's queue instead\n"
-        "  --help               show this text\n"
-        "  --version            show the version\n"
-        "\n"
-        "Standard output gets one line per video: the output path, then a tab and the link\n"
-        "when it was uploaded. Progress and errors go to standard error.\n"
-        "Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage error,\n"
-        "130 when interrupted.\n");
+    return tr_cli("Usage: vantor-video-compressor [FILE|FOLDER...]\n"
+                  "       vantor-video-compressor --headless [OPTION...] FILE|FOLDER...\n"
+                  "\n"
+                  "Without --headless, opens the window; each FILE is taken in as a drop would be.\n"
+                  "With --headless, compresses (and uploads) without a window, one video at a time,\n"
+                  "with the saved level, server and destination unless an option says otherwise.\n"
+                  "\n"
+                  "  --level LEVEL        extreme, ultra_fast, fast or balanced\n"
+                  "  --fit-under MB       make each result fit under MB (1 MB = 1,000,000 bytes)\n"
+                  "  --keep FROM-TO       keep only this part, as m:ss.s-m:ss.s (FROM- keeps to the end)\n"
+                  "  --upload             upload each result when it is compressed\n"
+                  "  --destination NAME   upload there instead of the current destination\n"
+                  "  --output-dir DIR     write the results into DIR instead of beside each input\n"
+                  "  --json               print one JSON object per video instead of a line\n"
+                  "  --add-to-window      hand the files to a running window's queue instead\n"
+                  "  --help               show this text\n"
+                  "  --version            show the version\n"
+                  "\n"
+                  "Standard output gets one line per video: the output path, then a tab and the link\n"
+                  "when it was uploaded. Progress and errors go to standard error.\n"
+                  "Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage error,\n"
+                  "130 when interrupted.\n");
 }

@@ -8,14 +8,14 @@
 // What one headless run was asked for. Every field that is not set leaves the saved
 // choice (settings, destination, Fit under) as it is; nothing here is ever saved.
 struct HeadlessOptions {
-    QStringList inputs;       // files and folders, as given
-    QString level;            // a preset key, or empty for the saved level
+    QStringList inputs; // files and folders, as given
+    QString level;      // a preset key, or empty for the saved level
     std::optional<double> fit_under_mb;
     std::optional<double> keep_from_s;
     std::optional<double> keep_to_s; // unset with a "FROM-" range: to the end
     bool upload = false;
-    QString destination;      // a destination's name; empty for the current one
-    QString output_dir;       // empty: beside each input
+    QString destination; // a destination's name; empty for the current one
+    QString output_dir;  // empty: beside each input
     bool json = false;
     bool add_to_window = false;
 };

@@ -42,25 +42,31 @@ void TestHeadlessOptions::good_forms_data()
     QTest::addColumn<QStringList>("inputs");
 
     // Everything unset: the saved choices hold for this run.
-    QTest::newRow("saved choices") << "--headless a.mp4" << "" << -1.0 << -1.0 << -1.0 << false << "" << "" << false
-                                   << QStringList{"a.mp4"};
+    QTest::newRow("saved choices") << "--headless a.mp4"
+                                   << "" << -1.0 << -1.0 << -1.0 << false << ""
+                                   << "" << false << QStringList{"a.mp4"};
     QTest::newRow("every option") << "--headless --level extreme --fit-under 9.5 --keep 0:30-1:30.5 --upload "
                                      "--destination Mine --output-dir /tmp/out --json a.mp4 dir"
-                                  << "extreme" << 9.5 << 30.0 << 90.5 << true << "Mine" << "/tmp/out" << true
-                                  << QStringList{"a.mp4", "dir"};
-    QTest::newRow("= forms") << "--headless --level=balanced --fit-under=10 a.mp4" << "balanced" << 10.0 << -1.0
-                             << -1.0 << false << "" << "" << false << QStringList{"a.mp4"};
-    QTest::newRow("keep to the end") << "--headless --keep 1:00- a.mp4" << "" << -1.0 << 60.0 << -1.0 << false << ""
+                                  << "extreme" << 9.5 << 30.0 << 90.5 << true << "Mine"
+                                  << "/tmp/out" << true << QStringList{"a.mp4", "dir"};
+    QTest::newRow("= forms") << "--headless --level=balanced --fit-under=10 a.mp4"
+                             << "balanced" << 10.0 << -1.0 << -1.0 << false << ""
+                             << "" << false << QStringList{"a.mp4"};
+    QTest::newRow("keep to the end") << "--headless --keep 1:00- a.mp4"
+                                     << "" << -1.0 << 60.0 << -1.0 << false << ""
                                      << "" << false << QStringList{"a.mp4"};
-    QTest::newRow("keep from the start") << "--headless --keep -0:20 a.mp4" << "" << -1.0 << 0.0 << 20.0 << false
-                                         << "" << "" << false << QStringList{"a.mp4"};
-    QTest::newRow("keep in hours") << "--headless --keep 1:00:00-1:02:03.5 a.mp4" << "" << -1.0 << 3600.0 << 3723.5
-                                   << false << "" << "" << false << QStringList{"a.mp4"};
-    QTest::newRow("a file named like an option") << "--headless -- --level" << "" << -1.0 << -1.0 << -1.0 << false
-                                                 << "" << "" << false << QStringList{"--level"};
-    QTest::newRow("limits at the spin box's ends")
-        << "--headless --fit-under 0.1 a.mp4" << "" << 0.1 << -1.0 << -1.0 << false << "" << "" << false
-        << QStringList{"a.mp4"};
+    QTest::newRow("keep from the start") << "--headless --keep -0:20 a.mp4"
+                                         << "" << -1.0 << 0.0 << 20.0 << false << ""
+                                         << "" << false << QStringList{"a.mp4"};
+    QTest::newRow("keep in hours") << "--headless --keep 1:00:00-1:02:03.5 a.mp4"
+                                   << "" << -1.0 << 3600.0 << 3723.5 << false << ""
+                                   << "" << false << QStringList{"a.mp4"};
+    QTest::newRow("a file named like an option") << "--headless -- --level"
+                                                 << "" << -1.0 << -1.0 << -1.0 << false << ""
+                                                 << "" << false << QStringList{"--level"};
+    QTest::newRow("limits at the spin box's ends") << "--headless --fit-under 0.1 a.mp4"
+                                                   << "" << 0.1 << -1.0 << -1.0 << false << ""
+                                                   << "" << false << QStringList{"a.mp4"};
 }
 
 void TestHeadlessOptions::good_forms()
@@ -85,23 +91,40 @@ void TestHeadlessOptions::usage_errors_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("named"); // a word the reason must hold
 
-    QTest::newRow("no input") << "--headless --level fast" << "FILE";
-    QTest::newRow("unknown option") << "--headless --speed a.mp4" << "speed";
-    QTest::newRow("unknown level") << "--headless --level tiny a.mp4" << "tiny";
-    QTest::newRow("level without value") << "--headless a.mp4 --level" << "level";
-    QTest::newRow("limit not a number") << "--headless --fit-under ten a.mp4" << "ten";
-    QTest::newRow("limit too small") << "--headless --fit-under 0.05 a.mp4" << "0.05";
-    QTest::newRow("limit too large") << "--headless --fit-under 200000 a.mp4" << "200000";
-    QTest::newRow("limit not finite") << "--headless --fit-under inf a.mp4" << "inf";
-    QTest::newRow("limit NaN") << "--headless --fit-under nan a.mp4" << "nan";
-    QTest::newRow("keep without dash") << "--headless --keep 0:30 a.mp4" << "0:30";
-    QTest::newRow("keep malformed") << "--headless --keep 0:3-1:00 a.mp4" << "0:3-1:00";
-    QTest::newRow("keep end before start") << "--headless --keep 1:30-0:30 a.mp4" << "0:30";
-    QTest::newRow("keep empty range") << "--headless --keep 0:30-0:30 a.mp4" << "0:30";
-    QTest::newRow("destination without upload") << "--headless --destination Mine a.mp4" << "--upload";
-    QTest::newRow("option twice") << "--headless --level fast --level extreme a.mp4" << "level";
-    QTest::newRow("option without --headless") << "--level fast a.mp4" << "--headless";
-    QTest::newRow("upload without --headless") << "--upload a.mp4" << "--headless";
+    QTest::newRow("no input") << "--headless --level fast"
+                              << "FILE";
+    QTest::newRow("unknown option") << "--headless --speed a.mp4"
+                                    << "speed";
+    QTest::newRow("unknown level") << "--headless --level tiny a.mp4"
+                                   << "tiny";
+    QTest::newRow("level without value") << "--headless a.mp4 --level"
+                                         << "level";
+    QTest::newRow("limit not a number") << "--headless --fit-under ten a.mp4"
+                                        << "ten";
+    QTest::newRow("limit too small") << "--headless --fit-under 0.05 a.mp4"
+                                     << "0.05";
+    QTest::newRow("limit too large") << "--headless --fit-under 200000 a.mp4"
+                                     << "200000";
+    QTest::newRow("limit not finite") << "--headless --fit-under inf a.mp4"
+                                      << "inf";
+    QTest::newRow("limit NaN") << "--headless --fit-under nan a.mp4"
+                               << "nan";
+    QTest::newRow("keep without dash") << "--headless --keep 0:30 a.mp4"
+                                       << "0:30";
+    QTest::newRow("keep malformed") << "--headless --keep 0:3-1:00 a.mp4"
+                                    << "0:3-1:00";
+    QTest::newRow("keep end before start") << "--headless --keep 1:30-0:30 a.mp4"
+                                           << "0:30";
+    QTest::newRow("keep empty range") << "--headless --keep 0:30-0:30 a.mp4"
+                                      << "0:30";
+    QTest::newRow("destination without upload") << "--headless --destination Mine a.mp4"
+                                                << "--upload";
+    QTest::newRow("option twice") << "--headless --level fast --level extreme a.mp4"
+                                  << "level";
+    QTest::newRow("option without --headless") << "--level fast a.mp4"
+                                               << "--headless";
+    QTest::newRow("upload without --headless") << "--upload a.mp4"
+                                               << "--headless";
 }
 
 void TestHeadlessOptions::usage_errors()
