@@ -2,39 +2,17 @@
 #include "app/video_compressor_app.h"
 #include "compression/compression_worker.h"
 #include "support/fake_ffmpeg.h"
+#include "support/fake_notifications.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
 #include "support/window_log.h"
 
-#include <QDBusConnection>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
-// org.freedesktop.Notifications as a desktop provides it, on the test's own session bus.
-class NotificationService : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Notice {
-        QString app_name, summary, body;
-    };
-    QStringList capabilities{"body"};
-    QVector<Notice> notices;
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return capabilities; }
-    uint Notify(const QString &app_name, uint, const QString &, const QString &summary, const QString &body,
-                const QStringList &, const QVariantMap &, int)
-    {
-        notices.append({app_name, summary, body});
-        return uint(notices.size());
-    }
-};
-
 // Every FFmpeg still running on a file in `dir`.
 QStringList ffmpeg_processes_in(const QString &dir)
 {
@@ -72,7 +50,7 @@ private:
     QString start_dir_;
     QScopedPointer<QTemporaryDir> work_;
     QScopedPointer<TemporaryHome> home_;
-    NotificationService service_;
+    FakeNotifications service_;
 };
 
 void TestJobControls::initTestCase()
@@ -84,10 +62,7 @@ void TestJobControls::initTestCase()
     QCOMPARE(make_encoded_clip(long_clip_, 60, "960x540",
                                {"-pix_fmt", "yuv420p", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"}),
              QString());
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    QVERIFY2(bus.isConnected(), "the tests run in a D-Bus session of their own");
-    QVERIFY(bus.registerService("org.freedesktop.Notifications"));
-    QVERIFY(bus.registerObject("/org/freedesktop/Notifications", &service_, QDBusConnection::ExportAllSlots));
+    QVERIFY2(service_.registered(), "the tests run in a D-Bus session of their own");
 }
 
 void TestJobControls::init()
