@@ -1,5 +1,6 @@
 #include "app/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -42,9 +43,14 @@ QString show_message_box(QWidget *parent, const BoxContent &content)
     box.setTextFormat(Qt::PlainText);
     box.setText(content.text);
     set_informative(box, content.informative);
-    for (const QString &action : content.actions)
-        box.addButton(action, QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
+    for (const QString &action : content.actions) {
+        QPushButton *button = box.addButton(action, QMessageBox::ActionRole);
+        if (action == content.default_action)
+            box.setDefaultButton(button);
+    }
+    // With an action beside it QMessageBox finds no escape button of its own, and Esc did nothing.
+    box.setEscapeButton(QMessageBox::Ok);
     make_room_for_title(box);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
@@ -93,4 +99,21 @@ bool ask_question(QWidget *parent, const QString &title, const QString &text, co
     make_room_for_title(box);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+QString open_settings_action()
+{
+    return QCoreApplication::translate("MessageBoxes", "Open Settings");
+}
+
+bool show_no_server_url_box(QWidget *parent)
+{
+    BoxContent content;
+    content.icon = QMessageBox::Warning;
+    content.title = QCoreApplication::translate("MessageBoxes", "No Server URL");
+    content.text =
+        QCoreApplication::translate("MessageBoxes", "Please configure the server URL in Settings before uploading.");
+    content.actions = QStringList{open_settings_action()};
+    content.default_action = open_settings_action();
+    return show_message_box(parent, content) == open_settings_action();
 }
