@@ -10,24 +10,33 @@
 #include <memory>
 
 namespace {
-// Presses `key` on the next message box to appear; false once `timeout_ms` passed without one.
-void press_on_next_box(Qt::Key key, bool *pressed, int timeout_ms = 10000)
+// Presses `key` on the next message box to appear. `closed` turns true only if that box
+// then closes by itself (Enter's click comes a moment later); a box that stays, or none
+// at all, is closed after a while so the suite never hangs.
+void press_on_next_box(Qt::Key key, bool *closed)
 {
     auto *poll = new QTimer;
-    auto *waited = new QElapsedTimer;
-    waited->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, key, pressed, timeout_ms] {
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    auto pressed = std::make_shared<bool>(false);
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, key, closed, pressed] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) {
+        const bool shown = box && box->isVisible();
+        if (shown && !*pressed) {
             QTest::keyClick(box, key);
             *pressed = true;
-        } else if (waited->elapsed() < timeout_ms) {
+            clock->restart();
+            return;
+        }
+        if (!shown && *pressed) {
+            *closed = true;
+        } else if (clock->elapsed() < 5000) {
             return;
         } else if (QApplication::activeModalWidget()) {
-            QApplication::activeModalWidget()->close(); // never hang the suite
+            QApplication::activeModalWidget()->close();
         }
         poll->deleteLater();
-        delete waited;
+        delete clock;
     });
     poll->start(20);
 }
@@ -82,18 +91,18 @@ void TestKeys::keys()
         content.title = "Compression Complete!";
         content.text = "✅ Complete!";
         content.actions = QStringList{"Show in Folder"};
-        bool pressed = false;
-        press_on_next_box(Qt::Key(key), &pressed);
+        bool closed = false;
+        press_on_next_box(Qt::Key(key), &closed);
         // OK either way: Esc is not Show in Folder.
         QCOMPARE(show_message_box(nullptr, content), QString());
-        QVERIFY(pressed);
+        QTRY_VERIFY(closed);
         return;
     }
     if (kind == "no server box") {
-        bool pressed = false;
-        press_on_next_box(Qt::Key(key), &pressed);
+        bool closed = false;
+        press_on_next_box(Qt::Key(key), &closed);
         QCOMPARE(show_no_server_url_box(nullptr), key == Qt::Key_Return);
-        QVERIFY(pressed);
+        QTRY_VERIFY(closed);
         return;
     }
 
