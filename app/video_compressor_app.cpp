@@ -332,6 +332,7 @@ void VideoCompressorApp::init_ui()
     layout->setStretchFactor(log_rows, 1);
 
     show_focus_on_buttons(central); // their style sheets took the focus frame away
+
     ensurePolished(); // the window and every child, so the style sheets count
     // Room for two lines of status and of the file's name and sizes, so a line that
     // appears or wraps does not push the buttons down. Measured on a sample: an emoji
