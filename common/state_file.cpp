@@ -9,16 +9,11 @@
 #include <cmath>
 
 namespace {
-QString tr_state(const char *text)
-{
-    return QCoreApplication::translate("StateFile", text);
-}
-
 QString size_text(qint64 bytes)
 {
     if (bytes >= qint64{1024} * 1024)
-        return tr_state("larger than %1 MiB").arg(bytes / (qint64{1024} * 1024));
-    return tr_state("larger than %1 KiB").arg(bytes / 1024);
+        return QCoreApplication::translate("StateFile", "larger than %1 MiB").arg(bytes / (qint64{1024} * 1024));
+    return QCoreApplication::translate("StateFile", "larger than %1 KiB").arg(bytes / 1024);
 }
 
 // The file's version, or 0 when the key holds something that is not a whole number >= 1.
@@ -44,7 +39,7 @@ bool read_state_bytes(const QString &path, qint64 max_bytes, QByteArray *content
         return false;
     // Checked before opening: opening a FIFO for reading waits for a writer.
     if (!info.isFile()) {
-        *reason = tr_state("not a regular file");
+        *reason = QCoreApplication::translate("StateFile", "not a regular file");
         return false;
     }
     if (info.size() > max_bytes) {
@@ -75,8 +70,10 @@ QString move_state_file_aside(const QString &path, const QString &reason)
     const QString bad = path + QStringLiteral(".bad");
     QFile::remove(bad);
     if (!QFile::rename(path, bad))
-        return tr_state("%1 could not be read (%2), and could not be moved to %3").arg(path, reason, bad);
-    return tr_state("%1 could not be read (%2); it was set aside as %3").arg(path, reason, bad);
+        return QCoreApplication::translate("StateFile", "%1 could not be read (%2), and could not be moved to %3")
+            .arg(path, reason, bad);
+    return QCoreApplication::translate("StateFile", "%1 could not be read (%2); it was set aside as %3")
+        .arg(path, reason, bad);
 }
 
 void set_state_file_aside(const QString &path, const QString &reason, StateFileRead *read)
@@ -93,11 +90,11 @@ bool parse_state_json(const QByteArray &content, const StateFileKind &kind, QJso
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError) {
-        *reason = tr_state("not JSON (%1)").arg(error.errorString());
+        *reason = QCoreApplication::translate("StateFile", "not JSON (%1)").arg(error.errorString());
         return false;
     }
     if (!doc.isObject()) {
-        *reason = tr_state("not a JSON object");
+        *reason = QCoreApplication::translate("StateFile", "not a JSON object");
         return false;
     }
     if (kind.version == 0) {
@@ -106,11 +103,11 @@ bool parse_state_json(const QByteArray &content, const StateFileKind &kind, QJso
     }
     const int version = version_of(doc.object());
     if (version == 0) {
-        *reason = tr_state("its version is not a whole number");
+        *reason = QCoreApplication::translate("StateFile", "its version is not a whole number");
         return false;
     }
     if (version > kind.version) {
-        *reason = tr_state("version %1 is newer than this app reads").arg(version);
+        *reason = QCoreApplication::translate("StateFile", "version %1 is newer than this app reads").arg(version);
         return false;
     }
     *object = doc.object();

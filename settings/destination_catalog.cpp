@@ -46,7 +46,8 @@ void DestinationCatalog::load()
     destinations_.clear();
     load_problems_.clear();
     const QDir dir(destinations_dir());
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    // System too: a FIFO or device under our name is set aside and said, not passed over.
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::System, QDir::Name);
     for (const QFileInfo &info : files) {
         StateFileRead read = read_state_file(info.filePath(), destination_file_kind);
         std::optional<UploadDestination> destination;
