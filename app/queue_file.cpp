@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -166,5 +167,8 @@ QueueFileRead read_queue_file(const QString &path)
     }
     // Set aside, so it neither stops the next start nor gets overwritten unseen.
     result.problem = read.reason;
+    if (!result.problem.isEmpty() && QFileInfo::exists(path))
+        result.problem = QCoreApplication::translate("QueueFile", "%1; it could not be moved to %2")
+                             .arg(read.reason, path + QStringLiteral(".bad"));
     return result;
 }

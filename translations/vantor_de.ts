@@ -522,6 +522,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
         <translation>%1; die frühere Warteschlangendatei wurde entfernt, damit fertige Videos nicht erneut angeboten werden</translation>
     </message>
+    <message>
+        <source>%1; it could not be moved to %2</source>
+        <translation>%1; die Datei konnte nicht nach %2 verschoben werden</translation>
+    </message>
 </context>
 <context>
     <name>QueueItem</name>

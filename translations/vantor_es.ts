@@ -522,6 +522,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
         <translation>%1; se eliminó el archivo de cola anterior para que los vídeos terminados no se vuelvan a ofrecer</translation>
     </message>
+    <message>
+        <source>%1; it could not be moved to %2</source>
+        <translation>%1; no se pudo mover a %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueItem</name>

@@ -522,6 +522,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
         <translation>%1 ; l’ancien fichier de file d’attente a été supprimé, afin que les vidéos terminées ne soient plus proposées</translation>
     </message>
+    <message>
+        <source>%1; it could not be moved to %2</source>
+        <translation>%1&#xa0;; impossible de déplacer le fichier vers %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueItem</name>

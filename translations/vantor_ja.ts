@@ -522,6 +522,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
         <translation>%1。完了した動画が再び提示されないよう、以前のキューファイルを削除しました</translation>
     </message>
+    <message>
+        <source>%1; it could not be moved to %2</source>
+        <translation>%1。%2 に移動できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>QueueItem</name>

@@ -522,6 +522,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
         <translation>%1; o arquivo de fila anterior foi removido, para que vídeos concluídos não sejam oferecidos de novo</translation>
     </message>
+    <message>
+        <source>%1; it could not be moved to %2</source>
+        <translation>%1; não foi possível movê-lo para %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueItem</name>

@@ -522,6 +522,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
         <translation>%1; прежний файл очереди удалён, чтобы готовые видео не предлагались снова</translation>
     </message>
+    <message>
+        <source>%1; it could not be moved to %2</source>
+        <translation>%1; файл не удалось переместить в %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueItem</name>

@@ -522,6 +522,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
         <translation>%1；已删除之前的队列文件，已完成的视频不会再次提供</translation>
     </message>
+    <message>
+        <source>%1; it could not be moved to %2</source>
+        <translation>%1；无法将其移动到 %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueItem</name>
