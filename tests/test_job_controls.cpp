@@ -208,10 +208,17 @@ void TestJobControls::notice_only_while_window_inactive()
     window.load_file(input);
     window.start_compression();
     QVERIFY(watcher.wait_for_boxes(1));
-    QTRY_COMPARE(service_.notices.size(), 1);
-    QCOMPARE(service_.notices[0].summary, QString("Compression Complete!"));
-    QVERIFY2(service_.notices[0].body.startsWith(QString::fromUtf8("✅ Complete! ")),
-             qPrintable(service_.notices[0].body));
+    // The service answers over the bus, so an earlier test's notice may still arrive: count this job's.
+    const auto complete = [this] {
+        QVector<FakeNotifications::Notice> found;
+        for (const FakeNotifications::Notice &notice : qAsConst(service_.notices)) {
+            if (notice.summary == QLatin1String("Compression Complete!"))
+                found.append(notice);
+        }
+        return found;
+    };
+    QTRY_COMPARE(complete().size(), 1);
+    QVERIFY2(complete()[0].body.startsWith(QString::fromUtf8("✅ Complete! ")), qPrintable(complete()[0].body));
     QTRY_VERIFY(!window.job_running());
 
     // In front of the user: the box is enough.
@@ -221,7 +228,7 @@ void TestJobControls::notice_only_while_window_inactive()
     window.start_compression();
     QVERIFY(watcher.wait_for_boxes(2));
     QTest::qWait(300); // the call would be asynchronous: give it time to arrive
-    QCOMPARE(service_.notices.size(), 1);
+    QCOMPARE(complete().size(), 1);
 }
 
 void TestJobControls::notice_body_escaped_for_markup_data()
@@ -240,9 +247,8 @@ void TestJobControls::notice_body_escaped_for_markup()
     service_.capabilities = capabilities;
     DesktopNotifier notifier;
     notifier.notify("Upload Error", "Upload failed: 500 - <b>busy</b> & <a href=\"x\">retry</a>");
-    QTRY_COMPARE(service_.notices.size(), 1);
-    QCOMPARE(service_.notices[0].summary, QString("Upload Error"));
-    QCOMPARE(service_.notices[0].body, body);
+    QTRY_VERIFY(!service_.notices.isEmpty() && service_.notices.constLast().summary == QLatin1String("Upload Error"));
+    QCOMPARE(service_.notices.constLast().body, body);
 }
 
 QTEST_MAIN(TestJobControls)
