@@ -1,5 +1,6 @@
 #include "upload/upload_worker.h"
 
+#include "common/one_line.h"
 #include "common/size_format.h"
 #include "upload/reply_link.h"
 #include "upload/upload_proxy.h"
@@ -609,7 +610,8 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         hint = upload_hint(static_cast<int>(status_code), false);
         QString text;
         if (destination.custom && !destination.error_message_expression.isEmpty())
-            text = first_code_points(evaluate_template(destination.error_message_expression, answer).trimmed(), 200);
+            text = one_line(
+                first_code_points(evaluate_template(destination.error_message_expression, answer).trimmed(), 200));
         if (text.isEmpty())
             text = reply_error_text(reply.body, reply.content_type);
         outcome.message = tr("Upload failed: %1 - %2").arg(QString::number(status_code), text);
@@ -630,7 +632,8 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     const bool unreachable = result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_CONNECT ||
                              (result == CURLE_OPERATION_TIMEDOUT && connect_time == 0);
     hint = upload_hint(0, unreachable);
-    const QString detail = QString::fromUtf8(error_text[0] != '\0' ? error_text : curl_easy_strerror(result)).trimmed();
+    const QString detail =
+        one_line(QString::fromUtf8(error_text[0] != '\0' ? error_text : curl_easy_strerror(result)).trimmed());
     if (result == CURLE_OPERATION_TIMEDOUT)
         return failure(tr("Timed out: %1").arg(detail));
     return failure(result == CURLE_OK ? tr("The server sent no final answer") : detail);
