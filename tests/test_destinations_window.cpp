@@ -3,8 +3,10 @@
 #include "settings/destination_catalog.h"
 #include "settings/destination_chooser.h"
 #include "settings/destination_file.h"
+#include "settings/secret_store.h"
 #include "settings/settings_dialog.h"
 #include "support/http_receiver.h"
+#include "support/keyring_daemon.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
 #include "support/window_log.h"
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void hostile_name_and_reply_stay_one_line();
     void fifo_is_refused_without_blocking();
     void credentials_of_any_name_go_to_the_store();
+    void credential_read_ends_on_cancel_and_time_out();
     void retries_then_records_one_upload();
     void history_lists_uploads_and_survives_a_restart();
     void history_opens_deletion_link_after_confirming();
@@ -410,6 +413,48 @@ void TestDestinationsWindow::credentials_of_any_name_go_to_the_store()
     for (const char *value : {"s-41d2", "x-77e1"})
         QVERIFY2(!log.contains(QLatin1String(value)), qPrintable(log));
     QVERIFY2(log.contains(QLatin1String("/s?sig=****&x=****")), qPrintable(log));
+}
+
+void TestDestinationsWindow::credential_read_ends_on_cancel_and_time_out()
+{
+    QVERIFY(window_->import_destination(write_sxcu(QStringLiteral("m.sxcu"), multipart_sxcu)));
+    // The store holds the secrets once their writes have been answered.
+    bool stored = false;
+    QObject context;
+    const auto look = [&] {
+        secret_store::start_read(&context, QStringLiteral("destination/media-host/headers/Authorization"),
+                                 [&](const secret_store::ReadResult &r) { stored = r.found; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((look(), stored), run_limit_ms);
+    window_.reset();
+    window_ = std::make_unique<VideoCompressorApp>();
+    QTRY_VERIFY_WITH_TIMEOUT(token_read_answered(*window_), run_limit_ms);
+    compressed();
+
+    KeyringDaemon daemon;
+    QVERIFY(daemon.stop());
+    window_->start_upload();
+    QCOMPARE(window_->upload_status->text(), QStringLiteral("Waiting for the credential store…"));
+    // Cancel ends the wait at once, not when the store answers.
+    window_->cancel_upload();
+    QCOMPARE(log_messages(*window_).constLast(), QStringLiteral("⚠️ Upload cancelled"));
+
+    // A store that never answers ends the read after the time-out.
+    DestinationCatalog catalog;
+    catalog.load();
+    QString problem;
+    bool answered = false;
+    catalog.resolve(
+        QStringLiteral("media-host"),
+        [&](const std::optional<UploadDestination> &destination, const QString &why) {
+            answered = !destination;
+            problem = why;
+        },
+        1000);
+    QTRY_VERIFY_WITH_TIMEOUT(answered, run_limit_ms);
+    QCOMPARE(problem, QStringLiteral("The credential store did not answer within 1 s"));
+    QVERIFY(daemon.resume());
+    QCOMPARE(receiver_->requests.size(), 0);
 }
 
 void TestDestinationsWindow::retries_then_records_one_upload()
