@@ -1,7 +1,7 @@
 #include "settings/destination_catalog.h"
 
-#include "common/atomic_file.h"
 #include "common/one_line.h"
+#include "common/state_file.h"
 
 #include "settings/destination_file.h"
 #include "settings/secret_store.h"
@@ -19,8 +19,8 @@
 #include <memory>
 
 namespace {
-constexpr int choice_version = 1;
-constexpr qint64 destination_file_limit = qint64(1024) * 1024;
+// {"version": 1, "current": "<id>"}; empty for the configured server.
+const StateFileKind choice_kind{qint64(64) * 1024, 1};
 
 // A value that lives in the credential store, and where it goes once read.
 struct SecretSlot {
@@ -43,12 +43,6 @@ QVector<SecretSlot> secret_slots(UploadDestination &destination)
     return slots;
 }
 
-// The name a damaged file still gives, else its id.
-QString name_in(const QByteArray &content, const QString &id)
-{
-    const QString name = one_line(QJsonDocument::fromJson(content).object().value(QStringLiteral("name")).toString());
-    return name.trimmed().isEmpty() ? id : name.trimmed();
-}
 } // namespace
 
 struct DestinationCatalog::Read {
@@ -71,47 +65,54 @@ void DestinationCatalog::load()
 {
     destinations_.clear();
     unreadable_.clear();
+    load_problems_.clear();
     const QDir dir(destinations_dir());
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    // System too: a FIFO or device under our name is set aside and said, not passed over.
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::System, QDir::Name);
     for (const QFileInfo &info : files) {
         const QString id = info.completeBaseName();
-        QFile file(info.filePath());
-        if (!info.isFile()) {
-            unreadable_.append({id, id, tr("it is not a regular file")});
-            continue;
+        StateFileRead read = read_state_file(info.filePath(), destination_file_kind);
+        std::optional<UploadDestination> destination;
+        if (read.found) {
+            destination = destination_from_object(read.object, id);
+            if (!destination)
+                set_state_file_aside(info.filePath(), tr("not a valid destination"), &read);
         }
-        if (info.size() > destination_file_limit) {
-            unreadable_.append({id, id, tr("it is larger than %1 KiB").arg(destination_file_limit / 1024)});
-            continue;
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
-            unreadable_.append({id, id, file.errorString()});
-            continue;
-        }
-        const QByteArray content = file.readAll();
-        if (std::optional<UploadDestination> destination = destination_from_json(content, id))
+        if (destination)
             destinations_.append(*destination);
         else
-            unreadable_.append({id, name_in(content, id), tr("it is damaged or from a newer version")});
+            unreadable_.append(
+                {id, id, read.reason.isEmpty() ? tr("it is damaged or from a newer version") : read.reason});
+        if (!read.problem.isEmpty())
+            load_problems_.append(read.problem);
     }
-    QFile choice(_choice_path());
     current_id_.clear();
-    if (choice.open(QIODevice::ReadOnly)) {
-        const QJsonObject object = QJsonDocument::fromJson(choice.read(qint64(64) * 1024)).object();
-        if (object.value(QStringLiteral("version")).toInt() == choice_version)
-            current_id_ = object.value(QStringLiteral("current")).toString();
-        // The chosen file may be too damaged to give its name.
-        const QString name = one_line(object.value(QStringLiteral("name")).toString()).trimmed();
-        for (Unreadable &entry : unreadable_) {
-            if (entry.id == current_id_ && entry.name == entry.id && !name.isEmpty())
-                entry.name = name;
+    QString current_name;
+    StateFileRead choice = read_state_file(_choice_path(), choice_kind);
+    if (choice.found) {
+        const QJsonValue current = choice.object.value(QStringLiteral("current"));
+        if (current.isString()) {
+            current_id_ = current.toString();
+            // The chosen file may be too damaged, or set aside, to give its name.
+            current_name = one_line(choice.object.value(QStringLiteral("name")).toString()).trimmed();
+        } else {
+            set_state_file_aside(_choice_path(), tr("no destination named"), &choice);
         }
     }
-    // A chosen file that cannot be read stays chosen: its uploads then stop, never go elsewhere.
-    const bool unreadable_choice = std::any_of(unreadable_.cbegin(), unreadable_.cend(),
-                                               [this](const Unreadable &entry) { return entry.id == current_id_; });
-    if (!find(current_id_) && !unreadable_choice)
-        current_id_.clear();
+    if (!choice.problem.isEmpty())
+        load_problems_.append(choice.problem);
+    // A chosen destination that cannot be read (damaged, set aside, gone) stays chosen:
+    // its uploads stop and say why, and never go to another server.
+    if (!current_id_.isEmpty() && !find(current_id_)) {
+        auto entry = std::find_if(unreadable_.begin(), unreadable_.end(),
+                                  [this](const Unreadable &e) { return e.id == current_id_; });
+        if (entry == unreadable_.end()) {
+            unreadable_.append({current_id_, current_id_, tr("its file is missing")});
+            entry = unreadable_.end() - 1;
+        }
+        if (!current_name.isEmpty())
+            entry->name = current_name;
+    }
     _sort();
     Q_EMIT changed();
 }
@@ -144,14 +145,16 @@ void DestinationCatalog::set_current(const QString &id)
 
 void DestinationCatalog::_save_choice()
 {
-    QJsonObject object{{QStringLiteral("version"), choice_version}, {QStringLiteral("current"), current_id_}};
+    // The id points at stored credentials: the owner's alone. The name is kept for a file
+    // that later cannot be read.
+    QJsonObject object{{QStringLiteral("current"), current_id_}};
     if (const UploadDestination *current = find(current_id_))
         object.insert(QStringLiteral("name"), current->name);
     for (const Unreadable &entry : qAsConst(unreadable_)) {
         if (entry.id == current_id_)
             object.insert(QStringLiteral("name"), entry.name);
     }
-    write_file_atomically(_choice_path(), QJsonDocument(object).toJson(QJsonDocument::Compact), FileAccess::OwnerOnly);
+    write_state_file(_choice_path(), object, choice_kind, FileAccess::OwnerOnly);
 }
 
 std::optional<QString> DestinationCatalog::import_file(const QString &path, QString *problem, SecretRule rule)

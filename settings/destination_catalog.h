@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -20,7 +21,10 @@ class DestinationCatalog : public QObject
 public:
     explicit DestinationCatalog(QObject *parent = nullptr);
 
+    // Files that cannot be read are set aside as "{name}.bad"; load_problems() then holds
+    // one log sentence for each.
     void load();
+    const QStringList &load_problems() const { return load_problems_; }
     const QVector<UploadDestination> &destinations() const { return destinations_; }
     const UploadDestination *find(const QString &id) const;
     // Empty for the configured server.
@@ -67,4 +71,5 @@ private:
     QVector<Unreadable> unreadable_;
     QVector<std::shared_ptr<Read>> reads_;
     QString current_id_;
+    QStringList load_problems_;
 };

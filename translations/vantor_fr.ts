@@ -125,20 +125,28 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
         <translation>Le gestionnaire d’identifiants n’a pas fourni %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
+        <source>not a valid destination</source>
+        <translation>pas une destination valide</translation>
     </message>
     <message>
-        <source>it is larger than %1 KiB</source>
-        <translation>il dépasse %1 Kio</translation>
+        <source>no destination named</source>
+        <translation>aucune destination indiquée</translation>
     </message>
     <message>
         <source>it is damaged or from a newer version</source>
         <translation>il est endommagé ou provient d’une version plus récente</translation>
     </message>
     <message>
+        <source>its file is missing</source>
+        <translation>son fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
         <source>Destination %1 could not be read: %2</source>
-        <translation>La destination %1 n’a pas pu être lue : %2</translation>
+        <translation>La destination %1 n’a pas pu être lue&#xa0;: %2</translation>
     </message>
     <message>
         <source>The credential store did not answer within %1 s</source>
@@ -188,7 +196,7 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
     <name>DestinationQuestion</name>
     <message>
         <source>Upload to %1 (%2) from now on?</source>
-        <translation>Envoyer vers %1 (%2) désormais ?</translation>
+        <translation>Envoyer vers %1 (%2) désormais&#xa0;?</translation>
     </message>
     <message>
         <source>New Destination</source>
@@ -536,7 +544,7 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Les identifiants de %1 sont envoyés en clair : utilisez une adresse https://</translation>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
 </context>
 <context>
@@ -558,24 +566,12 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <translation>un élément a une taille ou un taux non valide</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>pas du JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>pas un objet JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>pas la version %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>aucune liste d’éléments</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>plus de %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1 ; l’ancien fichier de file d’attente a été supprimé, afin que les vidéos terminées ne soient plus proposées</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -724,6 +720,45 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>plus grand que %1 Mio</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>plus grand que %1 Kio</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>Impossible de lire %1 (%2) et de le déplacer vers %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>Impossible de lire %1 (%2) ; il a été mis de côté sous %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>pas du JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>sa version n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>la version %1 est plus récente que ce que cette application lit</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -829,11 +864,11 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>The file is not valid JSON: %1 at %2</source>
         <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
-        <translation>Le fichier n’est pas un JSON valide : %1 à %2</translation>
+        <translation>Le fichier n’est pas un JSON valide&#xa0;: %1 à %2</translation>
     </message>
     <message>
         <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
-        <translation>La méthode de requête %1 ne peut pas transporter de fichier (autorisées : POST, PUT, PATCH)</translation>
+        <translation>La méthode de requête %1 ne peut pas transporter de fichier (autorisées&#xa0;: POST, PUT, PATCH)</translation>
     </message>
     <message>
         <source>The header %1 is set by the upload itself and cannot be set by the file</source>
@@ -864,6 +899,17 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>Your server</source>
         <translation>Votre serveur</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>aucune liste d’envois</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>l’historique est utilisé par un autre processus</translation>
     </message>
 </context>
 <context>
@@ -1346,7 +1392,7 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Les identifiants de %1 sont envoyés en clair : utilisez une adresse https://</translation>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
 </context>
 <context>

@@ -125,16 +125,24 @@ Note: Quality has been reduced for maximum compression.</source>
         <translation>凭据存储未提供 %1：%2</translation>
     </message>
     <message>
-        <source>it is not a regular file</source>
-        <translation>它不是普通文件</translation>
+        <source>not a valid destination</source>
+        <translation>不是有效的目标</translation>
     </message>
     <message>
-        <source>it is larger than %1 KiB</source>
-        <translation>它大于 %1 KiB</translation>
+        <source>no destination named</source>
+        <translation>未指明目标</translation>
     </message>
     <message>
         <source>it is damaged or from a newer version</source>
         <translation>它已损坏或来自更新的版本</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>其文件缺失</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
     </message>
     <message>
         <source>Destination %1 could not be read: %2</source>
@@ -558,24 +566,12 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>某个项目的大小或压缩比无效</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>不是 JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>不是 JSON 对象</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>不是版本 %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>没有项目列表</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>大于 %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1；已删除之前的队列文件，已完成的视频不会再次提供</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -724,6 +720,45 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>大于 %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>大于 %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>无法读取 %1（%2），也无法将其移动到 %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>无法读取 %1（%2）；已将其另存为 %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>不是 JSON（%1）</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>其版本不是整数</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>版本 %1 比本应用能读取的更新</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -864,6 +899,17 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Your server</source>
         <translation>您的服务器</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>没有上传列表</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>历史记录正被另一个进程使用</translation>
     </message>
 </context>
 <context>
