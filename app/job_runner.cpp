@@ -307,10 +307,10 @@ void JobRunner::start_upload(const UploadJob &job)
     if (job.id != 0)
         Q_EMIT upload_status(QString());
     Q_EMIT states_changed();
-    const bool to_destination = !session_->destinations()->current_id().isEmpty();
+    to_destination_ = !session_->destinations()->current_id().isEmpty();
     // Never sent without the token: until the store has answered, the upload waits for it
     // through the event loop (token_wait_ then starts it or reports why it cannot).
-    if (!to_destination && !session_->token_loader()->token_known()) {
+    if (!to_destination_ && !session_->token_loader()->token_known()) {
         Q_EMIT upload_status(tr("Waiting for the credential store…"));
         token_wait_->start(token_wait_ms);
         return;
@@ -395,7 +395,7 @@ void JobRunner::_launch_upload(UploadWorker *worker)
                                   : QStringLiteral("%1 (%2)").arg(destination.name,
                                                                   mask_url_password(destination.request_url));
         Q_EMIT log_line(tr("☁️ Uploading %1 to %2...").arg(_name(upload_worker->file_path), where));
-    } else if (!destination.name.isEmpty()) {
+    } else if (to_destination_) {
         Q_EMIT log_line(tr("☁️ Starting upload to %1 (%2)...")
                             .arg(destination.name, mask_url_password(destination.request_url)));
     } else {

@@ -140,6 +140,8 @@ private:
     // thread's end) is not this one's.
     quint64 upload_generation_ = 0;
     bool clear_token_said_ = false;
+    bool to_destination_ = false; // the running upload goes to a destination, not the server
+
     ProgressSamples compress_samples_;
     ProgressSamples upload_samples_;
 };
