@@ -227,10 +227,8 @@ void JobRunner::report_compression_error(const QString &message)
     const quint64 id = compression_id_;
     compression_state_ = JobState::Failed;
     Q_EMIT compression_status(tr("❌ Error: %1").arg(message));
-    if (id != 0)
-        Q_EMIT log_line(tr("❌ Compression error: %1: %2").arg(_name(compression_job_.input), message));
-    else
-        Q_EMIT log_line(tr("❌ Compression error: %1").arg(message));
+    _log_for(id, tr("❌ Compression error: %1").arg(message),
+             tr("❌ Compression error: %1: %2").arg(_name(compression_job_.input), message));
     JobNotice box;
     box.kind = JobNotice::Kind::Critical;
     box.title = tr("Compression Error");
@@ -266,12 +264,16 @@ void JobRunner::_compression_cancelled()
 {
     compression_state_ = JobState::Idle;
     Q_EMIT compression_status(tr("Compression cancelled"));
-    if (compression_id_ != 0)
-        Q_EMIT log_line(tr("⚠️ Compression cancelled: %1").arg(_name(compression_job_.input)));
-    else
-        Q_EMIT log_line(tr("⚠️ Compression cancelled"));
+    _log_for(compression_id_, tr("⚠️ Compression cancelled"),
+             tr("⚠️ Compression cancelled: %1").arg(_name(compression_job_.input)));
     Q_EMIT compression_ended(compression_id_, JobState::Idle, QString());
     Q_EMIT states_changed();
+}
+
+void JobRunner::_log_for(quint64 id, const QString &single, const QString &in_queue)
+{
+    // A queue's lines name their video: several share the log.
+    Q_EMIT log_line(id == 0 ? single : in_queue);
 }
 
 bool JobRunner::upload_busy() const
@@ -441,10 +443,8 @@ void JobRunner::report_upload_error(const QString &message, bool from_worker)
     const quint64 id = upload_id_;
     upload_state_ = JobState::Failed;
     Q_EMIT upload_status(tr("❌ Error: %1").arg(message));
-    if (id != 0)
-        Q_EMIT log_line(tr("❌ Upload error: %1: %2").arg(_name(upload_job_.file), message));
-    else
-        Q_EMIT log_line(tr("❌ Upload error: %1").arg(message));
+    _log_for(id, tr("❌ Upload error: %1").arg(message),
+             tr("❌ Upload error: %1: %2").arg(_name(upload_job_.file), message));
     // Only the worker that reported this failure has a hint for it.
     if (from_worker && upload_worker && !upload_worker->hint.isEmpty())
         Q_EMIT log_line(upload_worker->hint);
@@ -487,10 +487,7 @@ void JobRunner::_upload_cancelled()
 {
     upload_state_ = JobState::Idle;
     Q_EMIT upload_status(tr("Upload cancelled"));
-    if (upload_id_ != 0)
-        Q_EMIT log_line(tr("⚠️ Upload cancelled: %1").arg(_name(upload_job_.file)));
-    else
-        Q_EMIT log_line(tr("⚠️ Upload cancelled"));
+    _log_for(upload_id_, tr("⚠️ Upload cancelled"), tr("⚠️ Upload cancelled: %1").arg(_name(upload_job_.file)));
     Q_EMIT upload_ended(upload_id_, JobState::Idle, QString());
     Q_EMIT states_changed();
 }

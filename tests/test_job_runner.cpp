@@ -21,15 +21,6 @@
 namespace {
 constexpr qint64 mib = 1048576;
 
-QString sized_file(const QString &path, qint64 size)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
-        return QString();
-    return path;
-}
-
 enum class Scenario { NoFfmpeg, NoDestination, FolderRefuses, Cancel, Quit, CompressAndUpload };
 
 // What one run reported, item by item, as a front end would see it.
