@@ -19,7 +19,9 @@ const QString token_key = QStringLiteral("auth_token");
 AppSession::AppSession(QObject *parent) : QObject(parent)
 {
     const QString path = settings_file_path();
-    settings = read_settings_file(path);
+    QString problem;
+    settings = read_settings_file(path, &problem);
+    load_problems += problem;
     if (!settings.contains(preset_key_name))
         settings.insert(preset_key_name, QStringLiteral("fast"));
     // A token left in the file by earlier versions serves until the store answers; one
@@ -33,6 +35,7 @@ AppSession::AppSession(QObject *parent) : QObject(parent)
     token_loader_->start();
     destinations_ = new DestinationCatalog(this);
     destinations_->load();
+    load_problems += destinations_->load_problems();
     connect(destinations_, &DestinationCatalog::store_failed, this,
             [this](const QString &message) { Q_EMIT log_line(QStringLiteral("⚠️ %1").arg(message)); });
 }
@@ -73,7 +76,10 @@ void AppSession::record_upload(const UploadWorker &worker)
     entry.destination = worker.destination.name;
     entry.link = worker.reply.link;
     entry.deletion_link = worker.reply.deletion_link;
-    const QString failure = append_history(entry);
+    QString set_aside;
+    const QString failure = append_history(entry, history_path(), &set_aside);
+    if (!set_aside.isEmpty())
+        Q_EMIT log_line(QStringLiteral("⚠️ %1").arg(set_aside));
     if (!failure.isEmpty())
         Q_EMIT log_line(tr("⚠️ The upload history could not be saved: %1").arg(failure));
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,6 +24,9 @@ public:
     explicit AppSession(QObject *parent = nullptr);
 
     SettingsRecord settings;
+    // Files of ours found unreadable and set aside while starting, each in a sentence:
+    // for the front end to say once it can.
+    QStringList load_problems;
 
     TokenLoader *token_loader() const { return token_loader_; }
     DestinationCatalog *destinations() const { return destinations_; }

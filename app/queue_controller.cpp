@@ -29,7 +29,10 @@ QueueController::QueueController(JobRunner *runner, std::function<double()> fit_
     : QObject(parent), runner_(runner), fit_under_mb_(std::move(fit_under_mb)), queue_path_(queue_file_path()),
       options_path_(queue_options_path())
 {
-    panel_ = new QueuePanel(&model_, read_upload_each(options_path_), parent);
+    QString options_problem;
+    panel_ = new QueuePanel(&model_, read_upload_each(options_path_, &options_problem), parent);
+    if (!options_problem.isEmpty()) // said once the log is connected
+        QTimer::singleShot(0, this, [this, options_problem] { Q_EMIT log_line(QStringLiteral("⚠️ %1").arg(options_problem)); });
     connect(panel_->auto_upload_check, &QCheckBox::toggled, this, [this](bool on) {
         const QString error = write_upload_each(options_path_, on);
         if (!error.isEmpty())
@@ -441,7 +444,7 @@ void QueueController::_save()
         QFile::remove(queue_path_);
         return;
     }
-    const QString error = write_queue_file(queue_path_, model_.items());
+    const QString error = save_queue_file(queue_path_, model_.items());
     if (!error.isEmpty())
         Q_EMIT log_line(tr("❌ Error saving the queue: %1").arg(error));
 }

@@ -39,6 +39,8 @@ void UploadPanel::show_progress(int value)
 void UploadPanel::open_history()
 {
     HistoryDialog dialog(history_path(), upload_btn->window());
+    if (!dialog.load_problem().isEmpty())
+        Q_EMIT log_line(QStringLiteral("⚠️ %1").arg(dialog.load_problem()));
     dialog.exec();
 }
 

@@ -33,6 +33,9 @@ public Q_SLOTS:
     // The uploads made so far, in a dialog over the window.
     void open_history();
 
+Q_SIGNALS:
+    void log_line(const QString &message);
+
 private:
     JobRunner *runner_;
     JobRows rows_;

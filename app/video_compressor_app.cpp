@@ -80,6 +80,12 @@ VideoCompressorApp::VideoCompressorApp(QWidget *parent)
 {
     setWindowIcon(app_icon());
     init_ui();
+    // Set aside while starting, before the log existed.
+    QStringList problems = session_->load_problems;
+    problems += compression_panel_->fit_under_row->load_problem();
+    problems.removeAll(QString());
+    for (const QString &problem : qAsConst(problems))
+        log(QStringLiteral("⚠️ %1").arg(problem));
     connect(session_, &AppSession::log_line, this, &VideoCompressorApp::log);
     connect(runner_, &JobRunner::log_line, this, &VideoCompressorApp::log);
     connect(runner_, &JobRunner::states_changed, this, &VideoCompressorApp::_update_controls);
@@ -210,6 +216,7 @@ void VideoCompressorApp::init_ui()
     layout->addWidget(queue_->panel());
     connect(queue_, &QueueController::controls_changed, this, &VideoCompressorApp::_update_controls);
     connect(queue_, &QueueController::log_line, this, &VideoCompressorApp::log);
+    connect(upload_panel_, &UploadPanel::log_line, this, &VideoCompressorApp::log);
     connect(queue_, &QueueController::single_file, this, &VideoCompressorApp::load_file);
     connect(queue_, &QueueController::refused, this, [this](const JobNotice &notice) {
         _show_notice(notice, true);
