@@ -10,8 +10,8 @@ struct JobNotice {
     Kind kind = Kind::Information;
     QString title;
     QString text;
-    QString informative; // the smaller second text; none when empty
-    QStringList actions; // offered beside OK
-    QString subject;     // the file the actions work on
+    QString informative;        // the smaller second text; none when empty
+    QStringList actions;        // offered beside OK
+    QString subject;            // the file the actions work on
     bool settings_next = false; // the settings are to be opened after it
 };

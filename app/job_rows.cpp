@@ -35,8 +35,7 @@ QString disabled_button_rule()
 }
 
 JobRows JobRows::make(QWidget *parent, const QString &caption, const QString &cancel_text, const QString &name,
-                      const QString &action_text,
-                      const QString &action_name, const char *color, const char *hover)
+                      const QString &action_text, const QString &action_name, const char *color, const char *hover)
 {
     JobRows rows;
     rows.caption = plain_label(caption, parent);

@@ -20,8 +20,7 @@ struct JobRows {
     // `name` gives the object names: {name}_progress, {name}_cancel_btn, {name}_status;
     // the action button is named `action_name`. `color` and `hover` are the button's.
     static JobRows make(QWidget *parent, const QString &caption, const QString &cancel_text, const QString &name,
-                        const QString &action_text,
-                        const QString &action_name, const char *color, const char *hover);
+                        const QString &action_text, const QString &action_name, const char *color, const char *hover);
     // Its rows in `column` of the window's grid.
     void place(QGridLayout *grid, int column) const;
     // A job ends: the bar keeps its value and drops the time left.

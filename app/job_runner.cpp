@@ -3,6 +3,7 @@
 #include "app/app_session.h"
 #include "app/file_estimate.h"
 #include "app/output_folder_check.h"
+#include "common/preset_names.h"
 #include "common/size_format.h"
 #include "common/stray_threads.h"
 #include "compression/compression_report.h"
@@ -10,7 +11,6 @@
 #include "compression/ffmpeg_locator.h"
 #include "compression/fit_planner.h"
 #include "compression/fit_report.h"
-#include "common/preset_names.h"
 #include "settings/destination_catalog.h"
 #include "settings/token_loader.h"
 #include "settings/token_wait.h"
@@ -77,8 +77,8 @@ std::optional<JobNotice> JobRunner::check_output(const QString &input, const QSt
                                                  const QString &preset) const
 {
     // Said before the encode, not as "FFmpeg error (code 1)" after it.
-    const QString problem = output_folder_problem(QFileInfo(output).absolutePath(),
-                                                  estimate_file(QFileInfo(input).size(), preset).estimated_mb * 1048576.0);
+    const QString problem = output_folder_problem(
+        QFileInfo(output).absolutePath(), estimate_file(QFileInfo(input).size(), preset).estimated_mb * 1048576.0);
     if (problem.isEmpty())
         return std::nullopt;
     JobNotice refusal;
@@ -392,10 +392,10 @@ void JobRunner::_launch_upload(UploadWorker *worker)
     upload_worker->start();
     const UploadDestination &destination = upload_worker->destination;
     if (!single) {
-        const QString where = destination.name.isEmpty()
-                                  ? mask_url_password(upload_worker->server_url)
-                                  : QStringLiteral("%1 (%2)").arg(destination.name,
-                                                                  mask_url_password(destination.request_url));
+        const QString where =
+            destination.name.isEmpty()
+                ? mask_url_password(upload_worker->server_url)
+                : QStringLiteral("%1 (%2)").arg(destination.name, mask_url_password(destination.request_url));
         Q_EMIT log_line(tr("☁️ Uploading %1 to %2...").arg(_name(upload_worker->file_path), where));
     } else if (to_destination_) {
         Q_EMIT log_line(tr("☁️ Starting upload to %1 (%2)...")

@@ -37,7 +37,8 @@ void LogPanel::log(const QString &message)
     cursor.movePosition(QTextCursor::End);
     if (!log_text->document()->isEmpty())
         cursor.insertBlock();
-    cursor.insertText(QStringLiteral("[%1] %2").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), message));
+    cursor.insertText(
+        QStringLiteral("[%1] %2").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), message));
     log_text->verticalScrollBar()->setValue(log_text->verticalScrollBar()->maximum());
     // Outcomes and problems are spoken; the other lines can be read in the log.
     if (message.startsWith(QStringLiteral("✅")) || message.startsWith(QStringLiteral("❌")) ||

@@ -32,7 +32,8 @@ QueueController::QueueController(JobRunner *runner, std::function<double()> fit_
     QString options_problem;
     panel_ = new QueuePanel(&model_, read_upload_each(options_path_, &options_problem), parent);
     if (!options_problem.isEmpty()) // said once the log is connected
-        QTimer::singleShot(0, this, [this, options_problem] { Q_EMIT log_line(QStringLiteral("⚠️ %1").arg(options_problem)); });
+        QTimer::singleShot(
+            0, this, [this, options_problem] { Q_EMIT log_line(QStringLiteral("⚠️ %1").arg(options_problem)); });
     connect(panel_->auto_upload_check, &QCheckBox::toggled, this, [this](bool on) {
         const QString error = write_upload_each(options_path_, on);
         if (!error.isEmpty())
@@ -105,7 +106,7 @@ void QueueController::take_in(const QStringList &paths)
     });
     if (intake.skipped > 0)
         Q_EMIT log_line(intake.skipped == 1 ? tr("⚠️ Skipped 1 file that is not a video")
-                                         : tr("⚠️ Skipped %1 files that are not videos").arg(intake.skipped));
+                                            : tr("⚠️ Skipped %1 files that are not videos").arg(intake.skipped));
     if (intake.videos.isEmpty())
         return;
     if (!pending && intake.videos.size() == 1) {
@@ -117,18 +118,20 @@ void QueueController::take_in(const QStringList &paths)
     const QueueModel::Added added = model_.add_videos(intake.videos);
     for (int row : added.numbered) {
         Q_EMIT log_line(tr("⚠️ %1 shares its name with another video: it is saved as %2")
-                         .arg(_name(row), QFileInfo(model_.item(row).output_path).fileName()));
+                            .arg(_name(row), QFileInfo(model_.item(row).output_path).fileName()));
     }
     if (added.duplicates > 0)
-        Q_EMIT log_line(added.duplicates == 1 ? tr("⚠️ Skipped 1 video already in the queue")
-                                           : tr("⚠️ Skipped %1 videos already in the queue").arg(added.duplicates));
+        Q_EMIT log_line(added.duplicates == 1
+                            ? tr("⚠️ Skipped 1 video already in the queue")
+                            : tr("⚠️ Skipped %1 videos already in the queue").arg(added.duplicates));
     if (added.added > 0) {
         qint64 bytes = 0;
         for (int row = model_.size() - added.added; row < model_.size(); ++row)
             bytes += model_.item(row).size_bytes;
         const QString megabytes = fixed(to_megabytes(bytes), 2);
-        Q_EMIT log_line(added.added == 1 ? tr("📁 Queued 1 video (%1 MB)").arg(megabytes)
-                                      : tr("📁 Queued %1 videos (%2 MB)").arg(QString::number(added.added), megabytes));
+        Q_EMIT log_line(added.added == 1
+                            ? tr("📁 Queued 1 video (%1 MB)").arg(megabytes)
+                            : tr("📁 Queued %1 videos (%2 MB)").arg(QString::number(added.added), megabytes));
     }
     _update_panel();
     _update_queue_status();
@@ -150,7 +153,7 @@ void QueueController::start_up(const QStringList &paths)
     QueueFileRead read = read_queue_file(queue_path_);
     if (!read.problem.isEmpty())
         Q_EMIT log_line(tr("⚠️ The saved queue could not be read (%1); it was set aside as %2.bad")
-                         .arg(read.problem, QFileInfo(queue_path_).fileName()));
+                            .arg(read.problem, QFileInfo(queue_path_).fileName()));
     // What was running when the app ended starts again; nothing finished is redone.
     for (QueueItem &item : read.items) {
         if (item.state == QueueState::Compressing)
@@ -172,7 +175,7 @@ void QueueController::start_up(const QStringList &paths)
     if (resume) {
         model_.replace_all(read.items);
         Q_EMIT log_line(n == 1 ? tr("📁 Resuming 1 video left from last time")
-                            : tr("📁 Resuming %1 videos left from last time").arg(n));
+                               : tr("📁 Resuming %1 videos left from last time").arg(n));
         _update_panel();
         Q_EMIT controls_changed();
     } else if (!read.items.isEmpty()) {
@@ -254,8 +257,8 @@ void QueueController::_start_compression(int row)
     const QueueItem &item = model_.item(row);
     running_preset_ = runner_->session()->preset_key();
     // Said before the encode, as for a single video; the queue goes on with the next.
-    if (const std::optional<JobNotice> refusal = runner_->check_output(item.input_path, item.output_path,
-                                                                      running_preset_)) {
+    if (const std::optional<JobNotice> refusal =
+            runner_->check_output(item.input_path, item.output_path, running_preset_)) {
         model_.set_failed(row, refusal->text);
         Q_EMIT log_line(QStringLiteral("❌ %1").arg(refusal->text));
         QTimer::singleShot(0, this, &QueueController::_pump);
@@ -300,8 +303,8 @@ void QueueController::_compression_ended(quint64 id, JobState state, const QStri
     if (state == JobState::Done) {
         finished_bytes_ += static_cast<double>(item.size_bytes);
         finished_seconds_ += runner_->compression_samples().elapsed_s();
-        model_.set_compressed(
-            row, summarize_compression(QFileInfo(item.input_path).size(), QFileInfo(detail).size()).ratio);
+        model_.set_compressed(row,
+                              summarize_compression(QFileInfo(item.input_path).size(), QFileInfo(detail).size()).ratio);
     } else if (state == JobState::Failed) {
         model_.set_failed(row, detail);
     } else {

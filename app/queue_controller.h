@@ -112,7 +112,7 @@ private:
 
     bool running_ = false;
     bool retry_pending_ = false; // a later look for an upload that had to wait
-    QString ffmpeg_; // found once per run: the lookup costs a process start per video
+    QString ffmpeg_;             // found once per run: the lookup costs a process start per video
     LookAheadProbe look_ahead_;
     int save_holds_ = 0;
     bool save_due_ = false;

@@ -387,7 +387,6 @@ FileEstimate VideoCompressorApp::_show_input_size()
     return estimate;
 }
 
-
 void VideoCompressorApp::log(const QString &message)
 {
     log_panel_->log(message);
