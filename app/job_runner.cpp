@@ -213,8 +213,7 @@ void JobRunner::report_compression_finished(const QString &output_path, const QS
     }
     Q_EMIT compression_ended(id, JobState::Done, output_path);
     Q_EMIT states_changed();
-    Q_EMIT notify(box.title, status);
-    Q_EMIT notice(box);
+    _tell(id, box, status);
 }
 
 void JobRunner::report_compression_error(const QString &message)
@@ -245,10 +244,7 @@ void JobRunner::report_compression_error(const QString &message)
     }
     Q_EMIT compression_ended(id, JobState::Failed, message);
     Q_EMIT states_changed();
-    if (id != 0)
-        return;
-    Q_EMIT notify(box.title, message);
-    Q_EMIT notice(box);
+    _tell(id, box, message);
 }
 
 void JobRunner::cancel_compression()
@@ -432,10 +428,7 @@ void JobRunner::report_upload_finished(const QString &message)
     }
     Q_EMIT upload_ended(id, JobState::Done, link);
     Q_EMIT states_changed();
-    if (id != 0)
-        return;
-    Q_EMIT notify(box.title, message);
-    Q_EMIT notice(box);
+    _tell(id, box, message);
 }
 
 void JobRunner::report_upload_error(const QString &message, bool from_worker)
@@ -450,13 +443,19 @@ void JobRunner::report_upload_error(const QString &message, bool from_worker)
         Q_EMIT log_line(upload_worker->hint);
     Q_EMIT upload_ended(id, JobState::Failed, message);
     Q_EMIT states_changed();
-    if (id != 0)
-        return;
     JobNotice box;
     box.kind = JobNotice::Kind::Critical;
     box.title = tr("Upload Error");
     box.text = message;
-    Q_EMIT notify(box.title, message);
+    _tell(id, box, message);
+}
+
+void JobRunner::_tell(quint64 id, const JobNotice &box, const QString &notification)
+{
+    // A queue's outcomes are in its rows and summary; the single video's come in a box.
+    if (id != 0)
+        return;
+    Q_EMIT notify(box.title, notification);
     Q_EMIT notice(box);
 }
 

@@ -121,6 +121,8 @@ Q_SIGNALS:
 private:
     QString _name(const QString &path) const;
     void _compression_cancelled();
+    // The single video's outcome box and desktop notification.
+    void _tell(quint64 id, const JobNotice &box, const QString &notification);
     // The single video's line, or the queue's that names its video.
     void _log_for(quint64 id, const QString &single, const QString &in_queue);
     void _upload_resolved(quint64 generation, UploadWorker *worker, const QString &problem);
