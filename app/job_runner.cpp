@@ -381,6 +381,7 @@ void JobRunner::_launch_upload(UploadWorker *worker)
     connect(&upload_worker->signals, &WorkerSignals::notice, this, &JobRunner::log_line);
     connect(&upload_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { upload_samples_.add(done, total, speed); });
+    connect(&upload_worker->signals, &WorkerSignals::retry_wait, this, &JobRunner::upload_retry_wait);
     // A cancelled upload reports nothing; the end of its thread says it is over. A late
     // end of an earlier upload's thread must not count for the one running now.
     connect(upload_worker, &QThread::finished, this, [this, generation] { _upload_thread_finished(generation); });

@@ -104,6 +104,8 @@ Q_SIGNALS:
     void compression_status(const QString &text);
     void upload_progress(int value);
     void upload_status(const QString &text);
+    // The upload waits `seconds` before it tries again.
+    void upload_retry_wait(int seconds);
     // A job has started, or the bar is to start again from nothing.
     void compression_started(quint64 id);
     void upload_started(quint64 id);

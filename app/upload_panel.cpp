@@ -3,6 +3,7 @@
 #include "app/history_dialog.h"
 #include "app/job_runner.h"
 #include "app/window_state.h"
+#include "common/time_left.h"
 #include "upload/upload_history.h"
 
 #include <QLabel>
@@ -23,6 +24,9 @@ UploadPanel::UploadPanel(JobRunner *runner, QWidget *parent) : QObject(parent), 
 
     connect(runner_, &JobRunner::upload_progress, this, &UploadPanel::show_progress);
     connect(runner_, &JobRunner::upload_status, upload_status, &QLabel::setText);
+    connect(runner_, &JobRunner::upload_retry_wait, this, [this](int seconds) {
+        upload_progress->setFormat(upload_wait_bar_text(upload_progress->value(), seconds));
+    });
     connect(runner_, &JobRunner::upload_started, this, [this] {
         upload_progress->setValue(0);
         rows_.end_bar();
