@@ -138,6 +138,7 @@ void JobRunner::start_compression(const CompressionJob &job)
     connect(&compression_worker->signals, &WorkerSignals::finished, this,
             [this](const QString &output_path) { report_compression_finished(output_path, QString()); });
     connect(&compression_worker->signals, &WorkerSignals::error, this, &JobRunner::report_compression_error);
+    connect(&compression_worker->signals, &WorkerSignals::notice, this, &JobRunner::log_line);
     connect(&compression_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { compress_samples_.add(done, total, speed); });
     compression_state_ = JobState::Running;

@@ -2,6 +2,7 @@
 
 #include "app/app_icon.h"
 #include "app/app_session.h"
+#include "app/button_styles.h"
 #include "app/compression_panel.h"
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
@@ -244,6 +245,8 @@ void VideoCompressorApp::init_ui()
     log_text = log_panel_->log_text;
     log_rows->addWidget(log_text, 1);
     layout->setStretchFactor(log_rows, 1);
+
+    show_focus_on_buttons(central); // their style sheets took the focus frame away
 
     ensurePolished(); // the window and every child, so the style sheets count
     // Room for two lines of status and of the file's name and sizes, so a line that
