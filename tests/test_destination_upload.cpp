@@ -17,6 +17,7 @@ private Q_SLOTS:
     void sends_what_the_file_says_data();
     void sends_what_the_file_says();
     void error_message_from_the_reply();
+    void error_message_stays_one_line();
     void retries_busy_answers();
     void does_not_retry_data();
     void does_not_retry();
@@ -87,6 +88,12 @@ void TestDestinationUpload::sends_what_the_file_says_data()
         << QByteArray("PUT") << QByteArray("/files/trip_compressed_10x.mp4?overwrite=1")
         << HeaderList{{"X-Api-Key", "k-77"}, {"Content-Type", "video/mp4"}} << QStringList() << QByteArray()
         << "https://media.example/v/9";
+    QTest::newRow("null argument, Basic authorization from base64")
+        << R"({"RequestURL": "@URL@/n", "Headers": {"Authorization": "Basic $base64:user:token$"},
+               "Body": "MultipartFormData", "Arguments": {"expiry": "7d", "password": null}, "FileFormName": "file"})"
+        << QByteArray("POST") << QByteArray("/n") << HeaderList{{"Authorization", "Basic dXNlcjp0b2tlbg=="}}
+        << QStringList{QStringLiteral("expiry=7d"), QStringLiteral("password=")} << QByteArray("file")
+        << "https://media.example/plain";
     QTest::newRow("multipart PATCH, link by the usual rules")
         << R"({"RequestMethod": "PATCH", "RequestURL": "@URL@/u", "Body": "MultipartFormData",
                "FileFormName": "file"})"
@@ -156,6 +163,21 @@ void TestDestinationUpload::error_message_from_the_reply()
     QCOMPARE(run.errors, QStringList{QStringLiteral("Upload failed: 400 - ") + reason.left(200)});
 }
 
+void TestDestinationUpload::error_message_stays_one_line()
+{
+    HttpReceiver receiver;
+    receiver.status = 400;
+    receiver.response_body = QJsonDocument(QJsonObject{{QStringLiteral("error"),
+                                                        QStringLiteral("no\n[12:00:00] 🔗 Link: http://phish\u202e")}})
+                                 .toJson();
+    QVERIFY(receiver.start());
+    UploadRun run(video_, destination(R"({"RequestURL": "@URL@/u", "Body": "Binary", "ErrorMessage": "{json:error}"})",
+                                      receiver.url(QString())));
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+    QCOMPARE(run.errors, QStringList{QStringLiteral("Upload failed: 400 - no [12:00:00] 🔗 Link: http://phish\uFFFD")});
+}
+
 void TestDestinationUpload::retries_busy_answers()
 {
     HttpReceiver receiver;
@@ -181,6 +203,8 @@ void TestDestinationUpload::retries_busy_answers()
              qPrintable(run.statuses.join('\n')));
     QCOMPARE(run.notices.size(), 2);
     QVERIFY2(run.notices[0].contains(QLatin1String("503")), qPrintable(run.notices[0]));
+    // The same countdown for the bar, each wait ending at 0.
+    QCOMPARE(run.retry_waits, (QVector<int>{1, 0, 2, 1, 0}));
 }
 
 void TestDestinationUpload::does_not_retry_data()
@@ -190,6 +214,12 @@ void TestDestinationUpload::does_not_retry_data()
     QTest::newRow("500") << 500 << HeaderList();
     QTest::newRow("401") << 401 << HeaderList();
     QTest::newRow("503 asking for more than ten minutes") << 503 << HeaderList{{"Retry-After", "601"}};
+    QTest::newRow("503 asking for more seconds than 64 bits hold")
+        << 503 << HeaderList{{"Retry-After", "99999999999999999999"}};
+    const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(2 * 3600);
+    QTest::newRow("503 asking to come back in two hours, by date")
+        << 503
+        << HeaderList{{"Retry-After", QLocale::c().toString(later, "ddd, dd MMM yyyy HH:mm:ss 'GMT'").toLatin1()}};
 }
 
 void TestDestinationUpload::does_not_retry()

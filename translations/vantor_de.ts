@@ -2,10 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ Das Token konnte nicht aus der Einstellungsdatei verschoben werden: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ Der Upload-Verlauf konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ Fehler beim Speichern der Einstellungen: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Der Ordner %1 kann nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>Fortschritt der Komprimierung:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 KOMPRIMIEREN (10x+)</translation>
     </message>
 </context>
 <context>
@@ -101,6 +131,25 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
         <source>FFmpeg error (code %1)</source>
         <translation>FFmpeg-Fehler (Code %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDR-Quelle (%1): in SDR umgewandelt</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDR-Quelle (%1): dieses FFmpeg kann kein Tone-Mapping (kein zscale- oder tonemap-Filter), daher wird sie mit flauen Farben als SDR kodiert</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -123,6 +172,38 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
     <message>
         <source>The credential store did not give %1: %2</source>
         <translation>Der Anmeldedatenspeicher hat %1 nicht herausgegeben: %2</translation>
+    </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>kein gültiges Ziel</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>kein Ziel genannt</translation>
+    </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>sie ist beschädigt oder stammt von einer neueren Version</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>seine Datei fehlt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>Das Ziel %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>Der Anmeldedatenspeicher hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -154,6 +235,29 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
     <message>
         <source>%1 was not added: %2</source>
         <translation>%1 wurde nicht hinzugefügt: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (nicht lesbar)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Ab jetzt zu %1 (%2) hochladen?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Neues Ziel</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Dorthin hochladen</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Aktuelles behalten</translation>
     </message>
 </context>
 <context>
@@ -297,6 +401,211 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
         <source>The history could not be cleared: %1</source>
         <translation>Der Verlauf konnte nicht geleert werden: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Löschlink</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Keine Server-URL</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Anderen Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>er meldete einen Fehler</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>Es wurde nichts gesendet: Das Token konnte nicht aus dem Anmeldedatenspeicher gelesen werden (%1). Geben Sie es in den Einstellungen erneut ein, oder bestätigen Sie die Einstellungen mit leerem Feld, um keines zu senden.</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>Ausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg nicht gefunden</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>Das Programm FFmpeg wurde nicht gefunden. Bitte stellen Sie sicher, dass ffmpeg im selben Ordner wie diese Anwendung oder im System-PATH liegt.
+
+FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Keine Server-URL</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 %1 wird komprimiert (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 EXTREME-Komprimierung wird gestartet - Modus %1...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ Für maximale Komprimierung wird die Qualität deutlich verringert!</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 Zielgröße: unter %1 MB, in zwei Durchgängen</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 ist bereits kleiner als %2 MB; das Ergebnis der Stufe %3 wird nur behalten, wenn es ebenfalls darunter bleibt</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ Komprimierung abgeschlossen: %1 → %2 MB (%3x Komprimierung)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>Komprimierung abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ Fehler: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Komprimierungsfehler: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ Komprimierungsfehler: %1: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>Komprimierungsfehler</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>Komprimierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ Komprimierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ Komprimierung abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>Warte auf den Anmeldedatenspeicher…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>Upload-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 Wird gesendet: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 Wird gesendet: %1 (%2 MB) (aus %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Das Token wird unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ %1 wird auf %2 hochgeladen...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ Upload zu %1 wird gestartet (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ Upload zu %1 wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>Upload abgeschlossen! 🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 Link: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Link kopiert: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ Upload-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ Upload-Fehler: %1: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>Upload-Fehler</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Upload abgebrochen</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ Upload abgebrochen</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ Upload abgebrochen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>Aktivitätsprotokoll:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
@@ -311,10 +620,6 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>Jeweils nach dem Komprimieren hochladen</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ Fehler beim Speichern der Optionen der Warteschlange: %1</translation>
@@ -380,100 +685,12 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
         <translation>📁 %1 vom letzten Mal übrige Videos werden fortgesetzt</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>Keine Server-URL</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg nicht gefunden</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Das Programm FFmpeg wurde nicht gefunden. Bitte stellen Sie sicher, dass ffmpeg im selben Ordner wie diese Anwendung oder im System-PATH liegt.
-
-FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 EXTREME-Komprimierung wird gestartet - Modus %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ Für maximale Komprimierung wird die Qualität deutlich verringert!</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 %1 wird komprimiert (%2 von %3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ Komprimierung abgeschlossen: %1 → %2 MB (%3x Komprimierung)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Komprimierung abgebrochen</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ Komprimierung abgebrochen: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Fehler: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ Komprimierungsfehler: %1: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>er hat nicht innerhalb von %1 s geantwortet</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Warte auf den Anmeldedatenspeicher…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ Upload-Fehler: %1: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>Upload-Fehler: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Das Token wird unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ %1 wird auf %2 hochgeladen...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Link: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Upload abgebrochen</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ Upload abgebrochen: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -486,6 +703,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Fehler beim Speichern der Warteschlange: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
     </message>
 </context>
 <context>
@@ -507,24 +728,12 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <translation>ein Eintrag hat eine ungültige Größe oder Kompressionsrate</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>kein JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>kein JSON-Objekt</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>nicht Version %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>keine Eintragsliste</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>größer als %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; die frühere Warteschlangendatei wurde entfernt, damit fertige Videos nicht erneut angeboten werden</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -576,6 +785,13 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>Jeweils nach dem Komprimieren hochladen</translation>
     </message>
 </context>
 <context>
@@ -664,12 +880,84 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token noch nicht geladen: Warte auf den Anmeldedatenspeicher…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Uploads gehen an %1. Adresse und Token unten bleiben erhalten, falls Sie wieder Ihren Server wählen.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>Server-URL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>http://%1 verwenden?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>http:// verwenden</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Adresse bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Der Ordner %1 existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Es konnte kein Dateimanager geöffnet werden. %1 liegt in diesem Ordner:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>%1 konnte nicht gelesen werden (%2) und konnte nicht nach %3 verschoben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>%1 konnte nicht gelesen werden (%2); die Datei wurde als %3 beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>kein JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>seine Version ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>Version %1 ist neuer, als diese App lesen kann</translation>
     </message>
 </context>
 <context>
@@ -712,20 +1000,12 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <translation>Die Datei ist zu groß für einen benutzerdefinierten Uploader</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>Die Datei ist kein gültiges JSON: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>Die Datei enthält kein JSON-Objekt</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>Der Schlüssel %1 wird nicht unterstützt</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>Die Anfragemethode %1 kann keine Datei übertragen</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -779,6 +1059,23 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <source>Custom uploader</source>
         <translation>Benutzerdefinierter Uploader</translation>
     </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>Die Datei ist kein gültiges JSON: %1 bei %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>Die Anfragemethode %1 kann keine Datei übertragen (erlaubt: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>Der Header %1 wird vom Upload selbst gesetzt und kann nicht von der Datei gesetzt werden</translation>
+    </message>
 </context>
 <context>
     <name>TimeLeft</name>
@@ -789,6 +1086,10 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · noch %3</translation>
+    </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Neuer Versuch in %1 s…</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1105,36 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>Your server</source>
         <translation>Eigener Server</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>keine Liste der Uploads</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>der Verlauf wird von einem anderen Prozess verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>Fortschritt des Uploads:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ Auf den Server hochladen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1247,38 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <source>The server sent no final answer</source>
         <translation>Der Server hat keine abschließende Antwort gesendet</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Kein weiterer Versuch: Der Upload hat die ihm insgesamt erlaubten %1 aufgebraucht</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Nach %1 abgebrochen, der längsten Zeit, die ein Upload insgesamt dauern darf</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Zeitüberschreitung: %1 lang konnte nichts gesendet werden</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Zeitüberschreitung: keine vollständige Antwort innerhalb von %1 nach dem Senden der Datei</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>die Verbindung wurde vor dem Ende der Header geschlossen</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>Der Server antwortete %1, aber seine Antwort war abgeschnitten oder fehlerhaft: %2</translation>
+    </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
@@ -959,6 +1322,14 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <source>The expression {%1: is never closed</source>
         <translation>Der Ausdruck {%1: wird nie geschlossen</translation>
     </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>Der Ausdruck %1 hat keinen Text zum Kodieren</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>Der Text enthält mehr als %1 Ausdrücke</translation>
+    </message>
 </context>
 <context>
     <name>VideoCompressorApp</name>
@@ -991,42 +1362,6 @@ oder</translation>
     <message>
         <source>⚙️ Settings (Change Compression Level)</source>
         <translation>⚙️ Einstellungen (Komprimierungsstufe ändern)</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Verlauf</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>Fortschritt der Komprimierung:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>Fortschritt des Uploads:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 KOMPRIMIEREN (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ Auf den Server hochladen</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>Aktivitätsprotokoll:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Im Ordner anzeigen</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Anderen Ordner wählen…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
@@ -1077,66 +1412,6 @@ oder</translation>
         <translation>Die komprimierte Datei dieses Videos wird gerade hochgeladen. Bitte warten Sie, bis der Upload abgeschlossen ist.</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>Ausgabe kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg nicht gefunden</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Das Programm FFmpeg wurde nicht gefunden. Bitte stellen Sie sicher, dass ffmpeg im selben Ordner wie diese Anwendung oder im System-PATH liegt.
-
-FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 EXTREME-Komprimierung wird gestartet - Modus %1...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ Für maximale Komprimierung wird die Qualität deutlich verringert!</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 Zielgröße: unter %1 MB, in zwei Durchgängen</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 ist bereits kleiner als %2 MB; das Ergebnis der Stufe %3 wird nur behalten, wenn es ebenfalls darunter bleibt</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>Komprimierung abgeschlossen!</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Fehler: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ Komprimierungsfehler: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>Komprimierungsfehler</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Komprimierung abgebrochen</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ Komprimierung abgebrochen</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>Keine Datei</translation>
     </message>
@@ -1149,88 +1424,12 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <translation>Es läuft bereits ein Upload. Bitte warten Sie, bis er abgeschlossen ist.</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>Upload-Fehler: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ Upload zu %1 wird gestartet (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Warte auf den Anmeldedatenspeicher…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Keine Server-URL</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Das Token wird unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ Upload zu %1 wird gestartet...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 Wird gesendet: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 Wird gesendet: %1 (%2 MB) (aus %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>er meldete einen Fehler</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>Es wurde nichts gesendet: Das Token konnte nicht aus dem Anmeldedatenspeicher gelesen werden (%1). Geben Sie es in den Einstellungen erneut ein, oder bestätigen Sie die Einstellungen mit leerem Feld, um keines zu senden.</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>Upload abgeschlossen! 🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Link: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>Link kopiert: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ Der Upload-Verlauf konnte nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ Upload-Fehler: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>Upload-Fehler</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ Ziel nicht hinzugefügt (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 Ziel hinzugefügt: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Upload abgebrochen</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ Upload abgebrochen</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1243,14 +1442,6 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Einstellungen aktualisiert - Stufe: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ Das Token konnte nicht aus der Einstellungsdatei verschoben werden: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ Fehler beim Speichern der Einstellungen: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1275,6 +1466,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Weiterarbeiten</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ No se pudo sacar el token del archivo de ajustes: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ No se pudo guardar el historial de subidas: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ Error al guardar los ajustes: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>No se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>Progreso de la compresión:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 COMPRIMIR (10x+)</translation>
     </message>
 </context>
 <context>
@@ -101,6 +131,25 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
         <source>FFmpeg error (code %1)</source>
         <translation>Error de FFmpeg (código %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Fuente HDR (%1): convertida a SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Fuente HDR (%1): este FFmpeg no puede hacer mapeo de tonos (sin filtro zscale ni tonemap), así que se codifica como SDR con colores apagados</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -123,6 +172,38 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
     <message>
         <source>The credential store did not give %1: %2</source>
         <translation>El almacén de credenciales no devolvió %1: %2</translation>
+    </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>no es un destino válido</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>no nombra ningún destino</translation>
+    </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>está dañado o es de una versión más reciente</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>falta su archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>No se pudo leer el destino %1: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>El almacén de credenciales no respondió en %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>
@@ -154,6 +235,29 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
     <message>
         <source>%1 was not added: %2</source>
         <translation>No se añadió %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (no se puede leer)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>¿Subir a %1 (%2) a partir de ahora?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Nuevo destino</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Subir allí</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Mantener el actual</translation>
     </message>
 </context>
 <context>
@@ -297,6 +401,211 @@ Tamaño: %2 MB → Cabrá en menos de %3 MB</translation>
         <source>The history could not be cleared: %1</source>
         <translation>No se pudo borrar el historial: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Enlace de borrado</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sin URL del servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Elegir otra carpeta…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>No se envió nada: no se pudo leer el token del almacén de credenciales (%1). Vuelve a introducirlo en Ajustes, o acepta Ajustes con el campo vacío para no enviar ninguno.</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>No se puede escribir el resultado</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg no encontrado</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>No se encontró el ejecutable de FFmpeg. Asegúrate de que ffmpeg está en la misma carpeta que esta aplicación o en el PATH del sistema.
+
+Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sin URL del servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 Comprimiendo %1 (%2 de %3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 Iniciando compresión EXTREMA - modo %1...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ ¡Esto reducirá mucho la calidad para lograr la máxima compresión!</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 Objetivo: menos de %1 MB, en dos pasadas</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 ya cabe en menos de %2 MB; el resultado del nivel %3 solo se conserva si también cabe</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ Compresión completada: %1 → %2 MB (%3x de compresión)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>¡Compresión completada!</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ Error: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Error de compresión: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ Error de compresión: %1: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>Error de compresión</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>Compresión cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ Compresión cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ Compresión cancelada: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>Esperando al almacén de credenciales…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>Error de subida: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 Enviando: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 Enviando: %1 (%2 MB) (desde %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ El token se envía sin cifrar: usa una dirección https://</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ Subiendo %1 a %2...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ Iniciando la subida a %1 (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ Iniciando la subida a %1...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>¡Subida completada! 🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 Enlace: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Enlace copiado: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ Error de subida: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ Error de subida: %1: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>Error de subida</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Subida cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ Subida cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ Subida cancelada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>Registro de actividad:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
@@ -311,10 +620,6 @@ Tamaño: %2 MB → Cabrá en menos de %3 MB</translation>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>Subir cada uno al comprimirlo</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ Error al guardar las opciones de la cola: %1</translation>
@@ -380,100 +685,12 @@ Tamaño: %2 MB → Cabrá en menos de %3 MB</translation>
         <translation>📁 Reanudando %1 vídeos pendientes de la última vez</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>Sin URL del servidor</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg no encontrado</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>No se encontró el ejecutable de FFmpeg. Asegúrate de que ffmpeg está en la misma carpeta que esta aplicación o en el PATH del sistema.
-
-Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 Iniciando compresión EXTREMA - modo %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ ¡Esto reducirá mucho la calidad para lograr la máxima compresión!</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 Comprimiendo %1 (%2 de %3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ Compresión completada: %1 → %2 MB (%3x de compresión)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compresión cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ Compresión cancelada: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Error: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ Error de compresión: %1: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>no respondió en %1 s</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Esperando al almacén de credenciales…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ Error de subida: %1: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>Error de subida: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ El token se envía sin cifrar: usa una dirección https://</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ Subiendo %1 a %2...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Enlace: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Subida cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ Subida cancelada: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -486,6 +703,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Error al guardar la cola: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
     </message>
 </context>
 <context>
@@ -507,24 +728,12 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <translation>un elemento tiene un tamaño o una proporción no válidos</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>no es JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>no es un objeto JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>no es la versión %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>no hay lista de elementos</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>mayor de %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; se eliminó el archivo de cola anterior para que los vídeos terminados no se vuelvan a ofrecer</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -576,6 +785,13 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>Subir cada uno al comprimirlo</translation>
     </message>
 </context>
 <context>
@@ -664,12 +880,84 @@ Nota: menor calidad = archivo más pequeño</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token aún no cargado: esperando al almacén de credenciales…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Las subidas van a %1. La dirección y el token de abajo se conservan para cuando vuelva a elegir su servidor.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL del servidor</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>¿Usar http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Usar http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Editar dirección</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>La carpeta %1 no existe</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>No se pudo abrir ningún gestor de archivos. %1 está en esta carpeta:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>mayor de %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>mayor de %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>No se pudo leer %1 (%2) ni moverlo a %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>No se pudo leer %1 (%2); se apartó como %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>no es JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>su versión no es un número entero</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>la versión %1 es más reciente de lo que esta aplicación lee</translation>
     </message>
 </context>
 <context>
@@ -712,20 +1000,12 @@ Nota: menor calidad = archivo más pequeño</translation>
         <translation>El archivo es demasiado grande para un destino de subida personalizado</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>El archivo no es JSON válido: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>El archivo no contiene un objeto JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>La clave %1 no es compatible</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>El método de petición %1 no puede llevar un archivo</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -779,6 +1059,23 @@ Nota: menor calidad = archivo más pequeño</translation>
         <source>Custom uploader</source>
         <translation>Destino de subida personalizado</translation>
     </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>El archivo no es JSON válido: %1 en %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>El método de solicitud %1 no puede llevar un archivo (permitidos: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>La cabecera %1 la fija la propia subida y el archivo no puede fijarla</translation>
+    </message>
 </context>
 <context>
     <name>TimeLeft</name>
@@ -789,6 +1086,10 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · quedan %3</translation>
+    </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Reintentando en %1 s…</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1105,36 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>Your server</source>
         <translation>Tu servidor</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>no hay lista de subidas</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>otro proceso está usando el historial</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>Progreso de la subida:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ Subir al servidor</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1247,38 @@ Nota: menor calidad = archivo más pequeño</translation>
         <source>The server sent no final answer</source>
         <translation>El servidor no envió ninguna respuesta final</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ No se vuelve a intentar: la subida ha agotado los %1 que puede durar en total</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Detenida tras %1, lo máximo que puede durar una subida en total</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Tiempo agotado: no se pudo enviar nada durante %1</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Tiempo agotado: ninguna respuesta completa en %1 tras enviar el archivo</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>la conexión se cerró antes de terminar las cabeceras</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>El servidor respondió %1, pero su respuesta llegó cortada o mal formada: %2</translation>
+    </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
@@ -959,6 +1322,14 @@ Nota: menor calidad = archivo más pequeño</translation>
         <source>The expression {%1: is never closed</source>
         <translation>La expresión {%1: nunca se cierra</translation>
     </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>La expresión %1 no tiene texto que codificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>El texto contiene más de %1 expresiones</translation>
+    </message>
 </context>
 <context>
     <name>VideoCompressorApp</name>
@@ -991,42 +1362,6 @@ o</translation>
     <message>
         <source>⚙️ Settings (Change Compression Level)</source>
         <translation>⚙️ Ajustes (cambiar el nivel de compresión)</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Historial</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>Progreso de la compresión:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>Progreso de la subida:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 COMPRIMIR (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ Subir al servidor</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>Registro de actividad:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Mostrar en la carpeta</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Elegir otra carpeta…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
@@ -1077,66 +1412,6 @@ o</translation>
         <translation>Se está subiendo el archivo comprimido de este vídeo. Espera a que termine la subida.</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>No se puede escribir el resultado</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg no encontrado</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>No se encontró el ejecutable de FFmpeg. Asegúrate de que ffmpeg está en la misma carpeta que esta aplicación o en el PATH del sistema.
-
-Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 Iniciando compresión EXTREMA - modo %1...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ ¡Esto reducirá mucho la calidad para lograr la máxima compresión!</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 Objetivo: menos de %1 MB, en dos pasadas</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 ya cabe en menos de %2 MB; el resultado del nivel %3 solo se conserva si también cabe</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>¡Compresión completada!</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Error: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ Error de compresión: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>Error de compresión</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compresión cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ Compresión cancelada</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>Ningún archivo</translation>
     </message>
@@ -1149,88 +1424,12 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <translation>Ya hay una subida en curso. Espera a que termine.</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>Error de subida: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ Iniciando la subida a %1 (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Esperando al almacén de credenciales…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Sin URL del servidor</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ El token se envía sin cifrar: usa una dirección https://</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ Iniciando la subida a %1...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 Enviando: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 Enviando: %1 (%2 MB) (desde %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>falló</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>No se envió nada: no se pudo leer el token del almacén de credenciales (%1). Vuelve a introducirlo en Ajustes, o acepta Ajustes con el campo vacío para no enviar ninguno.</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>¡Subida completada! 🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Enlace: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>Enlace copiado: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ No se pudo guardar el historial de subidas: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ Error de subida: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>Error de subida</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ Destino no añadido (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 Destino añadido: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Subida cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ Subida cancelada</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1243,14 +1442,6 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Ajustes actualizados - Nivel: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ No se pudo sacar el token del archivo de ajustes: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ Error al guardar los ajustes: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1275,6 +1466,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Seguir trabajando</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
     </message>
 </context>
 <context>

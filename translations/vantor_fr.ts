@@ -2,10 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ Impossible de retirer le jeton du fichier de paramètres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ Impossible d’enregistrer l’historique des envois&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ Erreur lors de l’enregistrement des paramètres&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>Progression de la compression&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 COMPRESSER (10x+)</translation>
     </message>
 </context>
 <context>
@@ -101,6 +131,25 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
         <source>FFmpeg error (code %1)</source>
         <translation>Erreur FFmpeg (code %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Source HDR (%1) : convertie en SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Source HDR (%1) : ce FFmpeg ne sait pas faire le mappage des tons (pas de filtre zscale ni tonemap), elle est donc encodée en SDR aux couleurs ternes</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -123,6 +172,38 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
     <message>
         <source>The credential store did not give %1: %2</source>
         <translation>Le gestionnaire d’identifiants n’a pas fourni %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>pas une destination valide</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>aucune destination indiquée</translation>
+    </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>il est endommagé ou provient d’une version plus récente</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>son fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>La destination %1 n’a pas pu être lue&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>Le magasin d’identifiants n’a pas répondu en %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
     </message>
 </context>
 <context>
@@ -154,6 +235,29 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
     <message>
         <source>%1 was not added: %2</source>
         <translation>Impossible d’ajouter %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (illisible)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Envoyer vers %1 (%2) désormais&#xa0;?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Nouvelle destination</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Y envoyer</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Garder l’actuelle</translation>
     </message>
 </context>
 <context>
@@ -297,6 +401,211 @@ Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
         <source>The history could not be cleared: %1</source>
         <translation>Impossible d’effacer l’historique&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Lien de suppression</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les paramètres</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Aucune URL de serveur</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Choisir un autre dossier…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>il a échoué</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>Rien n’a été envoyé&#xa0;: le jeton n’a pas pu être lu dans le gestionnaire d’identifiants (%1). Saisissez-le de nouveau dans les Paramètres, ou validez les Paramètres avec le champ vide pour n’en envoyer aucun.</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>Impossible d’écrire le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg introuvable</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>Exécutable FFmpeg introuvable. Vérifiez que ffmpeg se trouve dans le même dossier que cette application ou dans le PATH du système.
+
+Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Aucune URL de serveur</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 Compression de %1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 Démarrage de la compression EXTRÊME - mode %1...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ La qualité sera fortement réduite pour une compression maximale&#xa0;!</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 Objectif&#xa0;: moins de %1 MB, en deux passes</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 fait déjà moins de %2 MB&#xa0;; le résultat du niveau %3 n’est conservé que s’il passe lui aussi sous la limite</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ Compression terminée&#xa0;: %1 → %2 MB (compression %3x)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>Compression terminée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ Erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Erreur de compression&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ Erreur de compression&#xa0;: %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>Erreur de compression</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>Compression annulée</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ Compression annulée</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ Compression annulée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>En attente du gestionnaire d’identifiants…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>Erreur d’envoi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 Envoi&#xa0;: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 Envoi&#xa0;: %1 (%2 MB) (issu de %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Le jeton est envoyé sans chiffrement&#xa0;: utilisez une adresse https://</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ Envoi de %1 vers %2...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ Démarrage de l’envoi vers %1 (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ Démarrage de l’envoi vers %1...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>Envoi terminé&#xa0;! 🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 Lien&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Lien copié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ Erreur d’envoi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ Erreur d’envoi&#xa0;: %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>Erreur d’envoi</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Envoi annulé</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ Envoi annulé</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ Envoi annulé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>Journal d’activité&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
@@ -311,10 +620,6 @@ Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>Envoyer chaque vidéo compressée</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ Erreur lors de l’enregistrement des options de la file d’attente&#xa0;: %1</translation>
@@ -380,100 +685,12 @@ Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
         <translation>📁 Reprise des %1 vidéos laissées en attente la dernière fois</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>Aucune URL de serveur</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg introuvable</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Exécutable FFmpeg introuvable. Vérifiez que ffmpeg se trouve dans le même dossier que cette application ou dans le PATH du système.
-
-Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 Démarrage de la compression EXTRÊME - mode %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ La qualité sera fortement réduite pour une compression maximale&#xa0;!</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 Compression de %1 (%2 sur %3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ Compression terminée&#xa0;: %1 → %2 MB (compression %3x)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compression annulée</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ Compression annulée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Erreur&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ Erreur de compression&#xa0;: %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>il n’a pas répondu dans les %1 s</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>En attente du gestionnaire d’identifiants…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ Erreur d’envoi&#xa0;: %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>Erreur d’envoi&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Le jeton est envoyé sans chiffrement&#xa0;: utilisez une adresse https://</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ Envoi de %1 vers %2...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Lien&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Envoi annulé</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ Envoi annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -486,6 +703,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erreur lors de l’enregistrement de la file d’attente&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
 </context>
 <context>
@@ -507,24 +728,12 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <translation>un élément a une taille ou un taux non valide</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>pas du JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>pas un objet JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>pas la version %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>aucune liste d’éléments</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>plus de %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1 ; l’ancien fichier de file d’attente a été supprimé, afin que les vidéos terminées ne soient plus proposées</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -576,6 +785,13 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>Envoyer chaque vidéo compressée</translation>
     </message>
 </context>
 <context>
@@ -664,12 +880,84 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Jeton pas encore chargé&#xa0;: en attente du gestionnaire d’identifiants…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Les envois vont vers %1. L’adresse et le jeton ci-dessous sont conservés pour le jour où vous choisirez à nouveau votre serveur.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL du serveur</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>Utiliser http://%1 ?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Utiliser http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Modifier l’adresse</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Le dossier %1 n’existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu être ouvert. %1 se trouve dans ce dossier :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>plus grand que %1 Mio</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>plus grand que %1 Kio</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>Impossible de lire %1 (%2) et de le déplacer vers %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>Impossible de lire %1 (%2) ; il a été mis de côté sous %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>pas du JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>sa version n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>la version %1 est plus récente que ce que cette application lit</translation>
     </message>
 </context>
 <context>
@@ -712,20 +1000,12 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <translation>Le fichier est trop volumineux pour un service d’envoi personnalisé</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>Le fichier n’est pas du JSON valide&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>Le fichier ne contient pas d’objet JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>La clé %1 n’est pas prise en charge</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>La méthode de requête %1 ne peut pas transporter de fichier</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -779,6 +1059,23 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <source>Custom uploader</source>
         <translation>Service d’envoi personnalisé</translation>
     </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>Le fichier n’est pas un JSON valide&#xa0;: %1 à %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>La méthode de requête %1 ne peut pas transporter de fichier (autorisées&#xa0;: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>L’en-tête %1 est fixé par l’envoi lui-même et ne peut pas l’être par le fichier</translation>
+    </message>
 </context>
 <context>
     <name>TimeLeft</name>
@@ -789,6 +1086,10 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · reste %3</translation>
+    </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Nouvel essai dans %1 s…</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1105,36 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>Your server</source>
         <translation>Votre serveur</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>aucune liste d’envois</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>l’historique est utilisé par un autre processus</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>Progression de l’envoi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ Envoyer au serveur</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1247,38 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <source>The server sent no final answer</source>
         <translation>Le serveur n’a envoyé aucune réponse finale</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Pas de nouvel essai&#xa0;: l’envoi a épuisé les %1 qui lui sont accordés au total</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Arrêté après %1, la durée maximale d’un envoi au total</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Délai dépassé&#xa0;: rien n’a pu être envoyé pendant %1</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Délai dépassé&#xa0;: aucune réponse complète dans les %1 suivant l’envoi du fichier</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>la connexion a été fermée avant la fin des en-têtes</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>Le serveur a répondu %1, mais sa réponse était tronquée ou mal formée&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
@@ -959,6 +1322,14 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <source>The expression {%1: is never closed</source>
         <translation>L’expression {%1: n’est jamais fermée</translation>
     </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>L’expression %1 n’a pas de texte à encoder</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>Le texte contient plus de %1 expressions</translation>
+    </message>
 </context>
 <context>
     <name>VideoCompressorApp</name>
@@ -991,42 +1362,6 @@ ou</translation>
     <message>
         <source>⚙️ Settings (Change Compression Level)</source>
         <translation>⚙️ Paramètres (changer le niveau de compression)</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Historique</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>Progression de la compression&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>Progression de l’envoi&#xa0;:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 COMPRESSER (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ Envoyer au serveur</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>Journal d’activité&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Afficher dans le dossier</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Choisir un autre dossier…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
@@ -1077,66 +1412,6 @@ ou</translation>
         <translation>Le fichier compressé de cette vidéo est en cours d’envoi. Veuillez attendre la fin de l’envoi.</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>Impossible d’écrire le fichier de sortie</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg introuvable</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Exécutable FFmpeg introuvable. Vérifiez que ffmpeg se trouve dans le même dossier que cette application ou dans le PATH du système.
-
-Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 Démarrage de la compression EXTRÊME - mode %1...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ La qualité sera fortement réduite pour une compression maximale&#xa0;!</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 Objectif&#xa0;: moins de %1 MB, en deux passes</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 fait déjà moins de %2 MB&#xa0;; le résultat du niveau %3 n’est conservé que s’il passe lui aussi sous la limite</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>Compression terminée&#xa0;!</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Erreur&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ Erreur de compression&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>Erreur de compression</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compression annulée</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ Compression annulée</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>Aucun fichier</translation>
     </message>
@@ -1149,88 +1424,12 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <translation>Un envoi est déjà en cours. Veuillez attendre qu’il soit terminé.</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>Erreur d’envoi&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ Démarrage de l’envoi vers %1 (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>En attente du gestionnaire d’identifiants…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Aucune URL de serveur</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Le jeton est envoyé sans chiffrement&#xa0;: utilisez une adresse https://</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ Démarrage de l’envoi vers %1...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 Envoi&#xa0;: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 Envoi&#xa0;: %1 (%2 MB) (issu de %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>il a échoué</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>Rien n’a été envoyé&#xa0;: le jeton n’a pas pu être lu dans le gestionnaire d’identifiants (%1). Saisissez-le de nouveau dans les Paramètres, ou validez les Paramètres avec le champ vide pour n’en envoyer aucun.</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>Envoi terminé&#xa0;! 🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Lien&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>Lien copié&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ Impossible d’enregistrer l’historique des envois&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ Erreur d’envoi&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>Erreur d’envoi</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ Destination non ajoutée (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 Destination ajoutée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Envoi annulé</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ Envoi annulé</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1243,14 +1442,6 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Paramètres mis à jour - Niveau&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ Impossible de retirer le jeton du fichier de paramètres&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ Erreur lors de l’enregistrement des paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1275,6 +1466,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ トークンを設定ファイルから移動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ アップロード履歴を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ 設定の保存中にエラーが発生しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>フォルダー %1 を作成できません</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>圧縮の進行状況:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 圧縮 (10x+)</translation>
     </message>
 </context>
 <context>
@@ -101,6 +131,25 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>FFmpeg error (code %1)</source>
         <translation>FFmpeg エラー (コード %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDRソース (%1): SDRに変換しました</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDRソース (%1): このFFmpegはトーンマッピングできません（zscale・tonemapフィルターなし）。色の薄いSDRとしてエンコードします</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -123,6 +172,38 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>The credential store did not give %1: %2</source>
         <translation>資格情報ストアから %1 を取得できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>有効な送信先ではありません</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>送信先が指定されていません</translation>
+    </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>壊れているか、新しいバージョンのものです</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>送信先 %1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>資格情報ストアが %1 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセルされました</translation>
     </message>
 </context>
 <context>
@@ -154,6 +235,29 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>%1 was not added: %2</source>
         <translation>%1 は追加されませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1（読み込めません）</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>今後は %1 (%2) にアップロードしますか?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>新しい送信先</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>そこにアップロード</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>現在のものを使う</translation>
     </message>
 </context>
 <context>
@@ -297,6 +401,211 @@ Size: %2 MB → Fits under %3 MB</source>
         <source>The history could not be cleared: %1</source>
         <translation>履歴を消去できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>削除リンク</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>サーバーURLがありません</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>別のフォルダーを選択…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>失敗しました</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>何も送信されませんでした: 資格情報ストアからトークンを読み取れませんでした (%1)。設定でもう一度入力するか、トークンを送信しない場合は欄を空にしたまま設定を確定してください。</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>出力を書き込めません</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg が見つかりません</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>FFmpeg の実行ファイルが見つかりません。ffmpeg がこのアプリと同じフォルダーか、システムの PATH にあることを確認してください。
+
+FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>サーバーURLがありません</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 %1 を圧縮しています (%2/%3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 極限圧縮を開始しています - %1 モード...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ 最大限に圧縮するため、画質が大きく下がります！</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 目標: %1 MB 未満、2 パスで圧縮</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 はすでに %2 MB 以下です。%3 レベルの結果は、それも収まる場合にのみ保持されます</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ 圧縮完了: %1 → %2 MB (%3x 圧縮)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>圧縮完了！</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ エラー: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ 圧縮エラー: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ 圧縮エラー: %1: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>圧縮エラー</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>圧縮をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ 圧縮をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ 圧縮をキャンセルしました: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>資格情報ストアを待っています…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>アップロードエラー: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 送信: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 送信: %1 (%2 MB) (元: %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ トークンが暗号化されずに送信されます。https:// のアドレスを使用してください</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ %1 を %2 にアップロードしています...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ %1 (%2) へのアップロードを開始しています...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ %1 へのアップロードを開始しています...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>アップロード完了！🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 リンク: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>リンクをコピーしました: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ アップロードエラー: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ アップロードエラー: %1: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>アップロードエラー</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>アップロードをキャンセルしました</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ アップロードをキャンセルしました</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ アップロードをキャンセルしました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>アクティビティログ:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
@@ -311,10 +620,6 @@ Size: %2 MB → Fits under %3 MB</source>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>圧縮後に順次アップロード</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ キューのオプションの保存中にエラーが発生しました: %1</translation>
@@ -380,100 +685,12 @@ Size: %2 MB → Fits under %3 MB</source>
         <translation>📁 前回残った動画 %1 本の処理を再開しています</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>サーバーURLがありません</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg が見つかりません</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>FFmpeg の実行ファイルが見つかりません。ffmpeg がこのアプリと同じフォルダーか、システムの PATH にあることを確認してください。
-
-FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 極限圧縮を開始しています - %1 モード...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ 最大限に圧縮するため、画質が大きく下がります！</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 %1 を圧縮しています (%2/%3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ 圧縮完了: %1 → %2 MB (%3x 圧縮)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>圧縮をキャンセルしました</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ 圧縮をキャンセルしました: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ エラー: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ 圧縮エラー: %1: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>%1 秒以内に応答がありませんでした</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>資格情報ストアを待っています…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ アップロードエラー: %1: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>アップロードエラー: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ トークンが暗号化されずに送信されます。https:// のアドレスを使用してください</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ %1 を %2 にアップロードしています...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 リンク: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>アップロードをキャンセルしました</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ アップロードをキャンセルしました: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -486,6 +703,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ キューの保存中にエラーが発生しました: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
     </message>
 </context>
 <context>
@@ -507,24 +728,12 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <translation>項目のサイズまたは圧縮率が無効です</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>JSON ではありません (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>JSON オブジェクトではありません</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>バージョン %1 ではありません</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>項目のリストがありません</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>%1 MiB を超えています</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1。完了した動画が再び提示されないよう、以前のキューファイルを削除しました</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -576,6 +785,13 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>圧縮後に順次アップロード</translation>
     </message>
 </context>
 <context>
@@ -664,12 +880,84 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>トークンはまだ読み込まれていません: 資格情報ストアを待っています…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>アップロード先は %1 です。下のアドレスとトークンは、自分のサーバーを再び選んだときのために保持されます。</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>サーバーURL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>http://%1 を使用しますか？</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>http:// を使用</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>アドレスを編集</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>フォルダー %1 は存在しません</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>ファイルマネージャーを開けませんでした。%1 はこのフォルダーにあります:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>%1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>%1 KiB を超えています</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>%1 を読み込めず (%2)、%3 へ移動することもできませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>%1 を読み込めませんでした (%2)。%3 として退避しました</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>JSON ではありません (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>バージョンが整数ではありません</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>バージョン %1 はこのアプリが読めるものより新しいです</translation>
     </message>
 </context>
 <context>
@@ -712,20 +1000,12 @@ Note: Lower quality = smaller file size</source>
         <translation>ファイルがカスタムアップローダーとしては大きすぎます</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>ファイルが有効な JSON ではありません: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>ファイルに JSON オブジェクトが含まれていません</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>キー %1 には対応していません</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>リクエストメソッド %1 ではファイルを送信できません</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -779,6 +1059,23 @@ Note: Lower quality = smaller file size</source>
         <source>Custom uploader</source>
         <translation>カスタムアップローダー</translation>
     </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>%1 行 %2 列</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>ファイルは有効な JSON ではありません: %1（%2）</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>リクエストメソッド %1 ではファイルを送れません（使用可能: POST、PUT、PATCH）</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>ヘッダー %1 はアップロード自体が設定するため、ファイルでは設定できません</translation>
+    </message>
 </context>
 <context>
     <name>TimeLeft</name>
@@ -789,6 +1086,10 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · 残り %3</translation>
+    </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>%1 秒後に再試行…</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1105,36 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Your server</source>
         <translation>自分のサーバー</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>アップロードの一覧がありません</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>履歴は別のプロセスが使用中です</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>アップロードの進行状況:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ サーバーへアップロード</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1247,38 @@ Note: Lower quality = smaller file size</source>
         <source>The server sent no final answer</source>
         <translation>サーバーから最終的な応答がありませんでした</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ 再試行しません: アップロードに許された合計 %1 を使い切りました</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>%1 で中止しました (アップロード全体に許される最長時間)</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>タイムアウト: %1 の間、何も送信できませんでした</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>タイムアウト: ファイル送信後 %1 以内に完全な応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>ヘッダーの終わりより前に接続が閉じられました</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>サーバーは %1 を返しましたが、応答が途中で切れたか不正でした: %2</translation>
+    </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
@@ -959,6 +1322,14 @@ Note: Lower quality = smaller file size</source>
         <source>The expression {%1: is never closed</source>
         <translation>式 {%1: が閉じられていません</translation>
     </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>式 %1 にはエンコードするテキストがありません</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>テキストに %1 個を超える式があります</translation>
+    </message>
 </context>
 <context>
     <name>VideoCompressorApp</name>
@@ -991,42 +1362,6 @@ or</source>
     <message>
         <source>⚙️ Settings (Change Compression Level)</source>
         <translation>⚙️ 設定（圧縮レベルの変更）</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>履歴</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>圧縮の進行状況:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>アップロードの進行状況:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 圧縮 (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ サーバーへアップロード</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>アクティビティログ:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>フォルダーに表示</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>別のフォルダーを選択…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
@@ -1077,66 +1412,6 @@ or</source>
         <translation>この動画の圧縮ファイルをアップロード中です。アップロードが終了するまでお待ちください。</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>出力を書き込めません</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg が見つかりません</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>FFmpeg の実行ファイルが見つかりません。ffmpeg がこのアプリと同じフォルダーか、システムの PATH にあることを確認してください。
-
-FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 極限圧縮を開始しています - %1 モード...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ 最大限に圧縮するため、画質が大きく下がります！</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 目標: %1 MB 未満、2 パスで圧縮</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 はすでに %2 MB 以下です。%3 レベルの結果は、それも収まる場合にのみ保持されます</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>圧縮完了！</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ エラー: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ 圧縮エラー: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>圧縮エラー</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>圧縮をキャンセルしました</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ 圧縮をキャンセルしました</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>ファイルがありません</translation>
     </message>
@@ -1149,88 +1424,12 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <translation>アップロードがすでに実行中です。終了するまでお待ちください。</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>アップロードエラー: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ %1 (%2) へのアップロードを開始しています...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>資格情報ストアを待っています…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>サーバーURLがありません</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ トークンが暗号化されずに送信されます。https:// のアドレスを使用してください</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ %1 へのアップロードを開始しています...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 送信: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 送信: %1 (%2 MB) (元: %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>失敗しました</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>何も送信されませんでした: 資格情報ストアからトークンを読み取れませんでした (%1)。設定でもう一度入力するか、トークンを送信しない場合は欄を空にしたまま設定を確定してください。</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>アップロード完了！🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 リンク: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>リンクをコピーしました: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ アップロード履歴を保存できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ アップロードエラー: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>アップロードエラー</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ 送信先は追加されませんでした (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 送信先を追加しました: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>アップロードをキャンセルしました</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ アップロードをキャンセルしました</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1243,14 +1442,6 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ 設定を更新しました - レベル: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ トークンを設定ファイルから移動できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ 設定の保存中にエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1275,6 +1466,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>作業を続ける</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
     </message>
 </context>
 <context>

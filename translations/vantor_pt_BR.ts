@@ -2,10 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ Não foi possível retirar o token do arquivo de configurações: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ Não foi possível salvar o histórico de envios: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ Erro ao salvar as configurações: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Não é possível criar a pasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>Progresso da compressão:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 COMPRIMIR (10x+)</translation>
     </message>
 </context>
 <context>
@@ -101,6 +131,25 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
         <source>FFmpeg error (code %1)</source>
         <translation>Erro do FFmpeg (código %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Fonte HDR (%1): convertida para SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Fonte HDR (%1): este FFmpeg não faz mapeamento de tons (sem filtro zscale ou tonemap), então ela é codificada como SDR com cores apagadas</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar link</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -123,6 +172,38 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
     <message>
         <source>The credential store did not give %1: %2</source>
         <translation>O armazenamento de credenciais não forneceu %1: %2</translation>
+    </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>não é um destino válido</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>nenhum destino indicado</translation>
+    </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>está danificado ou é de uma versão mais recente</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>o arquivo dele está faltando</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>Não foi possível ler o destino %1: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>O armazenamento de credenciais não respondeu em %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>
@@ -154,6 +235,29 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
     <message>
         <source>%1 was not added: %2</source>
         <translation>%1 não foi adicionado: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (não pode ser lido)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Enviar para %1 (%2) a partir de agora?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Novo destino</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Enviar para lá</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Manter o atual</translation>
     </message>
 </context>
 <context>
@@ -297,6 +401,211 @@ Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
         <source>The history could not be cleared: %1</source>
         <translation>Não foi possível limpar o histórico: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Link de exclusão</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sem URL do servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Escolher outra pasta…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>Nada foi enviado: não foi possível ler o token do armazenamento de credenciais (%1). Digite-o novamente em Configurações ou confirme as Configurações com o campo vazio para não enviar nenhum.</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>Não é possível gravar o resultado</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg não encontrado</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>O executável do FFmpeg não foi encontrado. Verifique se o ffmpeg está na mesma pasta deste aplicativo ou no PATH do sistema.
+
+Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sem URL do servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 Comprimindo %1 (%2 de %3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 Iniciando compressão EXTREMA - modo %1...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ Isso reduzirá bastante a qualidade para obter a compressão máxima!</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 Meta: menos de %1 MB, em duas passagens</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 já cabe em menos de %2 MB; o resultado do nível %3 só é mantido se também couber</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ Compressão concluída: %1 → %2 MB (%3x de compressão)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>Compressão concluída!</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ Erro: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Erro de compressão: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ Erro de compressão: %1: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>Erro de compressão</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>Compressão cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ Compressão cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ Compressão cancelada: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>Aguardando o armazenamento de credenciais…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>Erro de envio: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 Enviando: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 Enviando: %1 (%2 MB) (de %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ O token é enviado sem criptografia: use um endereço https://</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ Enviando %1 para %2...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ Iniciando o envio para %1 (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ Iniciando o envio para %1...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>Envio concluído! 🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 Link: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Link copiado: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ Erro de envio: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ Erro de envio: %1: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>Erro de envio</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Envio cancelado</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ Envio cancelado</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ Envio cancelado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>Registro de atividades:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
@@ -311,10 +620,6 @@ Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>Enviar cada um ao ser comprimido</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ Erro ao salvar as opções da fila: %1</translation>
@@ -380,100 +685,12 @@ Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
         <translation>📁 Retomando %1 vídeos pendentes da última vez</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>Sem URL do servidor</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg não encontrado</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>O executável do FFmpeg não foi encontrado. Verifique se o ffmpeg está na mesma pasta deste aplicativo ou no PATH do sistema.
-
-Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 Iniciando compressão EXTREMA - modo %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ Isso reduzirá bastante a qualidade para obter a compressão máxima!</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 Comprimindo %1 (%2 de %3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ Compressão concluída: %1 → %2 MB (%3x de compressão)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compressão cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ Compressão cancelada: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Erro: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ Erro de compressão: %1: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>não respondeu em %1 s</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Aguardando o armazenamento de credenciais…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ Erro de envio: %1: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>Erro de envio: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ O token é enviado sem criptografia: use um endereço https://</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ Enviando %1 para %2...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Link: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Envio cancelado</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ Envio cancelado: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -486,6 +703,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erro ao salvar a fila: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
     </message>
 </context>
 <context>
@@ -507,24 +728,12 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <translation>um item tem um tamanho ou uma proporção inválidos</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>não é JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>não é um objeto JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>não é a versão %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>sem lista de itens</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>maior que %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; o arquivo de fila anterior foi removido, para que vídeos concluídos não sejam oferecidos de novo</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -576,6 +785,13 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>Enviar cada um ao ser comprimido</translation>
     </message>
 </context>
 <context>
@@ -664,12 +880,84 @@ Observação: menor qualidade = arquivo menor</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token ainda não carregado: aguardando o armazenamento de credenciais…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Os envios vão para %1. O endereço e o token abaixo ficam guardados para quando você escolher seu servidor de novo.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL do servidor</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>Usar http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Usar http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Editar endereço</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>A pasta %1 não existe</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Nenhum gerenciador de arquivos pôde ser aberto. %1 está nesta pasta:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>maior que %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>maior que %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>Não foi possível ler %1 (%2) nem movê-lo para %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>Não foi possível ler %1 (%2); ele foi guardado à parte como %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>não é JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>sua versão não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>a versão %1 é mais nova do que este aplicativo lê</translation>
     </message>
 </context>
 <context>
@@ -712,20 +1000,12 @@ Observação: menor qualidade = arquivo menor</translation>
         <translation>O arquivo é grande demais para um destino de envio personalizado</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>O arquivo não é um JSON válido: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>O arquivo não contém um objeto JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>A chave %1 não é suportada</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>O método de requisição %1 não pode levar um arquivo</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -779,6 +1059,23 @@ Observação: menor qualidade = arquivo menor</translation>
         <source>Custom uploader</source>
         <translation>Destino de envio personalizado</translation>
     </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>O arquivo não é um JSON válido: %1 em %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>O método de requisição %1 não pode levar um arquivo (permitidos: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>O cabeçalho %1 é definido pelo próprio envio e não pode ser definido pelo arquivo</translation>
+    </message>
 </context>
 <context>
     <name>TimeLeft</name>
@@ -789,6 +1086,10 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · faltam %3</translation>
+    </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Tentando de novo em %1 s…</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1105,36 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>Your server</source>
         <translation>Seu servidor</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>nenhuma lista de envios</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>o histórico está em uso por outro processo</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>Progresso do envio:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ Enviar ao servidor</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1247,38 @@ Observação: menor qualidade = arquivo menor</translation>
         <source>The server sent no final answer</source>
         <translation>O servidor não enviou nenhuma resposta final</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Sem nova tentativa: o envio já usou os %1 que pode levar no total</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Interrompido após %1, o máximo que um envio pode levar no total</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Tempo esgotado: nada pôde ser enviado por %1</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Tempo esgotado: nenhuma resposta completa em %1 após o envio do arquivo</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>a conexão foi fechada antes do fim dos cabeçalhos</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>O servidor respondeu %1, mas a resposta veio cortada ou malformada: %2</translation>
+    </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
@@ -959,6 +1322,14 @@ Observação: menor qualidade = arquivo menor</translation>
         <source>The expression {%1: is never closed</source>
         <translation>A expressão {%1: nunca é fechada</translation>
     </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>A expressão %1 não tem texto para codificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>O texto contém mais de %1 expressões</translation>
+    </message>
 </context>
 <context>
     <name>VideoCompressorApp</name>
@@ -991,42 +1362,6 @@ ou</translation>
     <message>
         <source>⚙️ Settings (Change Compression Level)</source>
         <translation>⚙️ Configurações (alterar o nível de compressão)</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Histórico</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>Progresso da compressão:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>Progresso do envio:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 COMPRIMIR (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ Enviar ao servidor</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>Registro de atividades:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Mostrar na pasta</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Escolher outra pasta…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
@@ -1077,66 +1412,6 @@ ou</translation>
         <translation>O arquivo comprimido deste vídeo está sendo enviado. Aguarde até que o envio termine.</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>Não é possível gravar o resultado</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg não encontrado</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>O executável do FFmpeg não foi encontrado. Verifique se o ffmpeg está na mesma pasta deste aplicativo ou no PATH do sistema.
-
-Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 Iniciando compressão EXTREMA - modo %1...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ Isso reduzirá bastante a qualidade para obter a compressão máxima!</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 Meta: menos de %1 MB, em duas passagens</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 já cabe em menos de %2 MB; o resultado do nível %3 só é mantido se também couber</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>Compressão concluída!</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Erro: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ Erro de compressão: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>Erro de compressão</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compressão cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ Compressão cancelada</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>Nenhum arquivo</translation>
     </message>
@@ -1149,88 +1424,12 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <translation>Um envio já está em andamento. Aguarde até que ele termine.</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>Erro de envio: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ Iniciando o envio para %1 (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Aguardando o armazenamento de credenciais…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Sem URL do servidor</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ O token é enviado sem criptografia: use um endereço https://</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ Iniciando o envio para %1...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 Enviando: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 Enviando: %1 (%2 MB) (de %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>falhou</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>Nada foi enviado: não foi possível ler o token do armazenamento de credenciais (%1). Digite-o novamente em Configurações ou confirme as Configurações com o campo vazio para não enviar nenhum.</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>Envio concluído! 🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Link: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>Link copiado: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ Não foi possível salvar o histórico de envios: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ Erro de envio: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>Erro de envio</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ Destino não adicionado (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 Destino adicionado: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Envio cancelado</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ Envio cancelado</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1243,14 +1442,6 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Configurações atualizadas - Nível: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ Não foi possível retirar o token do arquivo de configurações: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ Erro ao salvar as configurações: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1275,6 +1466,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuar trabalhando</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ Не удалось убрать токен из файла настроек: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ Не удалось сохранить историю отправок: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ Ошибка сохранения настроек: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Не удаётся создать папку %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>Ход сжатия:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 СЖАТЬ (10x+)</translation>
     </message>
 </context>
 <context>
@@ -101,6 +131,25 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>FFmpeg error (code %1)</source>
         <translation>Ошибка FFmpeg (код %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Источник HDR (%1): преобразован в SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Источник HDR (%1): этот FFmpeg не умеет тональную компрессию (нет фильтра zscale или tonemap), поэтому он кодируется как SDR с блёклыми цветами</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -123,6 +172,38 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>The credential store did not give %1: %2</source>
         <translation>Хранилище учётных данных не выдало %1: %2</translation>
+    </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>не является допустимым назначением</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>назначение не указано</translation>
+    </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>он повреждён или создан более новой версией</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>его файл отсутствует</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>Не удалось прочитать назначение %1: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>Хранилище учётных данных не ответило за %1 с</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
     </message>
 </context>
 <context>
@@ -155,6 +236,29 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>%1 was not added: %2</source>
         <translation>Файл %1 не добавлен: %2</translation>
     </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (не читается)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Загружать в %1 (%2) с этого момента?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Новое назначение</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Загружать туда</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Оставить текущее</translation>
+    </message>
 </context>
 <context>
     <name>FileEstimate</name>
@@ -180,7 +284,7 @@ Size: %2 MB → Fits under %3 MB</source>
     </message>
     <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
-        <translation>📊 Цель: меньше %1 MB (1 MB = 1 000 000 байт)</translation>
+        <translation>📊 Цель: меньше %1 MB (1 MB = 1&#xa0;000&#xa0;000 байт)</translation>
     </message>
 </context>
 <context>
@@ -220,7 +324,7 @@ Size: %2 MB → Fits under %3 MB</source>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation>Сжатый файл будет меньше этого размера. 1 MB здесь — это 1 000 000 байт, меньшее из двух толкований, поэтому результат в пределах лимита уложится в него при любом понимании.</translation>
+        <translation>Сжатый файл будет меньше этого размера. 1 MB здесь — это 1&#xa0;000&#xa0;000 байт, меньшее из двух толкований, поэтому результат в пределах лимита уложится в него при любом понимании.</translation>
     </message>
 </context>
 <context>
@@ -297,6 +401,211 @@ Size: %2 MB → Fits under %3 MB</source>
         <source>The history could not be cleared: %1</source>
         <translation>Не удалось очистить историю: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Ссылка для удаления</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Не указан URL сервера</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Выбрать другую папку…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>произошёл сбой</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>Ничего не отправлено: не удалось прочитать токен из хранилища учётных данных (%1). Введите его снова в настройках или подтвердите настройки с пустым полем, чтобы не отправлять токен.</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>Не удаётся записать результат</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg не найден</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>Исполняемый файл FFmpeg не найден. Убедитесь, что ffmpeg находится в одной папке с этим приложением или в системном PATH.
+
+Скачать FFmpeg: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Не указан URL сервера</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 Сжатие %1 (%2 из %3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 Запуск ЭКСТРЕМАЛЬНОГО сжатия — режим %1...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ Ради максимального сжатия качество заметно снизится!</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 Цель: меньше %1 MB, в два прохода</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 уже укладывается в %2 MB; результат уровня %3 сохраняется, только если он тоже уложится</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ Сжатие завершено: %1 → %2 MB (степень сжатия %3x)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>Сжатие завершено!</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Ошибка сжатия: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ Ошибка сжатия: %1: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>Ошибка сжатия</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>Сжатие отменено</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ Сжатие отменено</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ Сжатие отменено: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>Ожидание хранилища учётных данных…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>Ошибка отправки: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 Отправляется: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 Отправляется: %1 (%2 MB) (исходное видео: %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Токен передаётся без шифрования: используйте адрес https://</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ Отправка %1 на %2...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ Начинается отправка на %1 (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ Начинается отправка на %1...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>Отправка завершена! 🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 Ссылка: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Ссылка скопирована: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ Ошибка отправки: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ Ошибка отправки: %1: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>Ошибка отправки</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Отправка отменена</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ Отправка отменена</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ Отправка отменена: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>Журнал действий:</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
@@ -311,10 +620,6 @@ Size: %2 MB → Fits under %3 MB</source>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>Отправлять сразу после сжатия</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ Ошибка сохранения параметров очереди: %1</translation>
@@ -380,100 +685,12 @@ Size: %2 MB → Fits under %3 MB</source>
         <translation>📁 Продолжается обработка %1 видео, оставшихся с прошлого раза</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>Не указан URL сервера</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg не найден</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Исполняемый файл FFmpeg не найден. Убедитесь, что ffmpeg находится в одной папке с этим приложением или в системном PATH.
-
-Скачать FFmpeg: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 Запуск ЭКСТРЕМАЛЬНОГО сжатия — режим %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ Ради максимального сжатия качество заметно снизится!</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 Сжатие %1 (%2 из %3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ Сжатие завершено: %1 → %2 MB (степень сжатия %3x)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Сжатие отменено</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ Сжатие отменено: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Ошибка: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ Ошибка сжатия: %1: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>хранилище не ответило за %1 с</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Ожидание хранилища учётных данных…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ Ошибка отправки: %1: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>Ошибка отправки: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Токен передаётся без шифрования: используйте адрес https://</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ Отправка %1 на %2...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Ссылка: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Отправка отменена</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ Отправка отменена: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -486,6 +703,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Ошибка сохранения очереди: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
     </message>
 </context>
 <context>
@@ -507,24 +728,12 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>у элемента недопустимый размер или степень сжатия</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>не JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>не объект JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>не версия %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>нет списка элементов</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>больше %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; прежний файл очереди удалён, чтобы готовые видео не предлагались снова</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -576,6 +785,13 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>Отправлять сразу после сжатия</translation>
     </message>
 </context>
 <context>
@@ -664,12 +880,84 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Токен ещё не загружен: ожидание хранилища учётных данных…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Файлы отправляются в %1. Адрес и токен ниже сохраняются на случай, если вы снова выберете свой сервер.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL сервера</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>Использовать http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Использовать http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Изменить адрес</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Папка %1 не существует</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Не удалось открыть файловый менеджер. %1 находится в этой папке:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>больше %1 МиБ</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>больше %1 КиБ</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>Не удалось прочитать %1 (%2) и переместить его в %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>Не удалось прочитать %1 (%2); файл отложен как %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>не JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>не объект JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>его версия не целое число</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>версия %1 новее, чем может прочитать это приложение</translation>
     </message>
 </context>
 <context>
@@ -712,20 +1000,12 @@ Note: Lower quality = smaller file size</source>
         <translation>Файл слишком велик для пользовательского загрузчика</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>Файл не является корректным JSON: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>Файл не содержит объекта JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>Ключ %1 не поддерживается</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>Метод запроса %1 не может передавать файл</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -779,6 +1059,23 @@ Note: Lower quality = smaller file size</source>
         <source>Custom uploader</source>
         <translation>Пользовательский загрузчик</translation>
     </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>Файл не является корректным JSON: %1, %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>Метод запроса %1 не может передать файл (допустимы: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>Заголовок %1 задаёт сама загрузка, файл не может его задать</translation>
+    </message>
 </context>
 <context>
     <name>TimeLeft</name>
@@ -790,13 +1087,17 @@ Note: Lower quality = smaller file size</source>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · осталось %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Повтор через %1&#xa0;с…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
     <message>
         <source>it did not answer within %1 s</source>
         <extracomment>Why the credential store gave no token; shown in brackets after &quot;could not be read from the credential store&quot;.</extracomment>
-        <translation>хранилище не ответило за %1 с</translation>
+        <translation>хранилище не ответило за %1&#xa0;с</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1105,36 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Your server</source>
         <translation>Ваш сервер</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>нет списка загрузок</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>история используется другим процессом</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>Ход отправки:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ Отправить на сервер</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
     </message>
 </context>
 <context>
@@ -866,11 +1197,11 @@ Note: Lower quality = smaller file size</source>
     </message>
     <message>
         <source>🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s</source>
-        <translation>🔁 Попытка отправки %1 из %2 не удалась (%3); повтор через %4 с</translation>
+        <translation>🔁 Попытка отправки %1 из %2 не удалась (%3); повтор через %4&#xa0;с</translation>
     </message>
     <message>
         <source>Retrying in %1 s (attempt %2 of %3)…</source>
-        <translation>Повтор через %1 с (попытка %2 из %3)…</translation>
+        <translation>Повтор через %1&#xa0;с (попытка %2 из %3)…</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -916,6 +1247,38 @@ Note: Lower quality = smaller file size</source>
         <source>The server sent no final answer</source>
         <translation>Сервер не прислал окончательного ответа</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1&#xa0;мин</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;с</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Больше не пробуем: отправка исчерпала отведённые ей %1</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Остановлено через %1 — это наибольшее время, отведённое на отправку</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Время ожидания истекло: за %1 не удалось ничего отправить</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Время ожидания истекло: полного ответа не пришло в течение %1 после отправки файла</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>соединение закрылось до конца заголовков</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>Сервер ответил %1, но его ответ оборван или искажён: %2</translation>
+    </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
@@ -959,6 +1322,14 @@ Note: Lower quality = smaller file size</source>
         <source>The expression {%1: is never closed</source>
         <translation>Выражение {%1: не закрыто</translation>
     </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>В выражении %1 нет текста для кодирования</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>Текст содержит больше %1 выражений</translation>
+    </message>
 </context>
 <context>
     <name>VideoCompressorApp</name>
@@ -991,42 +1362,6 @@ or</source>
     <message>
         <source>⚙️ Settings (Change Compression Level)</source>
         <translation>⚙️ Настройки (изменить уровень сжатия)</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>История</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>Ход сжатия:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>Ход отправки:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 СЖАТЬ (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ Отправить на сервер</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>Журнал действий:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Показать в папке</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Выбрать другую папку…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
@@ -1077,66 +1412,6 @@ or</source>
         <translation>Сжатый файл этого видео сейчас отправляется. Дождитесь завершения отправки.</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>Не удаётся записать результат</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg не найден</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Исполняемый файл FFmpeg не найден. Убедитесь, что ffmpeg находится в одной папке с этим приложением или в системном PATH.
-
-Скачать FFmpeg: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 Запуск ЭКСТРЕМАЛЬНОГО сжатия — режим %1...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ Ради максимального сжатия качество заметно снизится!</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 Цель: меньше %1 MB, в два прохода</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 уже укладывается в %2 MB; результат уровня %3 сохраняется, только если он тоже уложится</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>Сжатие завершено!</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Ошибка: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ Ошибка сжатия: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>Ошибка сжатия</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Сжатие отменено</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ Сжатие отменено</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>Нет файла</translation>
     </message>
@@ -1149,88 +1424,12 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>Отправка уже выполняется. Дождитесь её завершения.</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>Ошибка отправки: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ Начинается отправка на %1 (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Ожидание хранилища учётных данных…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Не указан URL сервера</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Токен передаётся без шифрования: используйте адрес https://</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ Начинается отправка на %1...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 Отправляется: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 Отправляется: %1 (%2 MB) (исходное видео: %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>произошёл сбой</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>Ничего не отправлено: не удалось прочитать токен из хранилища учётных данных (%1). Введите его снова в настройках или подтвердите настройки с пустым полем, чтобы не отправлять токен.</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>Отправка завершена! 🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Ссылка: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>Ссылка скопирована: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ Не удалось сохранить историю отправок: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ Ошибка отправки: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>Ошибка отправки</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ Место назначения не добавлено (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 Место назначения добавлено: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Отправка отменена</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ Отправка отменена</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1243,14 +1442,6 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Настройки обновлены — уровень: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ Не удалось убрать токен из файла настроек: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ Ошибка сохранения настроек: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1275,6 +1466,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Keep Working</source>
         <translation>Продолжить работу</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
     </message>
 </context>
 <context>

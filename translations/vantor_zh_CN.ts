@@ -2,10 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ 无法将令牌移出设置文件：%1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ 无法保存上传历史记录：%1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ 保存设置时出错：%1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>无法创建文件夹 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>压缩进度：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 压缩 (10x+)</translation>
     </message>
 </context>
 <context>
@@ -101,6 +131,25 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>FFmpeg error (code %1)</source>
         <translation>FFmpeg 错误 (代码 %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDR 源 (%1)：已转换为 SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDR 源 (%1)：此 FFmpeg 无法进行色调映射（缺少 zscale 或 tonemap 滤镜），因此按 SDR 编码，色彩会显得平淡</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -123,6 +172,38 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>The credential store did not give %1: %2</source>
         <translation>凭据存储未提供 %1：%2</translation>
+    </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>不是有效的目标</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>未指明目标</translation>
+    </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>它已损坏或来自更新的版本</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>其文件缺失</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>无法读取目标 %1：%2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>凭据存储未在 %1 秒内响应</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
     </message>
 </context>
 <context>
@@ -154,6 +235,29 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>%1 was not added: %2</source>
         <translation>未添加 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1（无法读取）</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>从现在起上传到 %1 (%2)？</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>新目标</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>上传到那里</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>保留当前目标</translation>
     </message>
 </context>
 <context>
@@ -297,6 +401,211 @@ Size: %2 MB → Fits under %3 MB</source>
         <source>The history could not be cleared: %1</source>
         <translation>无法清除历史记录：%1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>删除链接</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(无)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>未设置服务器地址</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>上传前请先在“设置”中配置服务器地址。</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>选择其他文件夹…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>读取失败</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>未发送任何内容：无法从凭据存储读取令牌 (%1)。请在“设置”中重新输入；若不想发送令牌，请将该字段留空并确认“设置”。</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>无法写入输出文件</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>未找到 FFmpeg</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>未找到 FFmpeg 可执行文件。请确保 ffmpeg 位于本应用所在的目录或系统 PATH 中。
+
+下载 FFmpeg：https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>未设置服务器地址</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>上传前请先在“设置”中配置服务器地址。</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 正在压缩 %1 (第 %2 个，共 %3 个)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 开始极限压缩 - %1 模式...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ 为实现最大压缩，画质将明显降低！</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 目标：%1 MB 以下，分两遍进行</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 已小于 %2 MB；仅当 %3 级别的结果也小于该值时才会保留</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ 压缩完成：%1 → %2 MB (压缩比 %3x)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>压缩完成！</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ 错误：%1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ 压缩错误：%1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ 压缩错误：%1：%2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>压缩错误</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg：%1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>压缩已取消</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ 压缩已取消</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ 压缩已取消：%1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>正在等待凭据存储…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>上传错误：%1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 正在发送：%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 正在发送：%1 (%2 MB)（来自 %3）</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ 令牌将以未加密方式发送：请使用 https:// 地址</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ 正在将 %1 上传到 %2...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ 开始上传到 %1 (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ 开始上传到 %1...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>上传完成！🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1：%2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 链接：%1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>链接已复制：%1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ 上传错误：%1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ 上传错误：%1：%2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>上传错误</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>上传已取消</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ 上传已取消</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ 上传已取消：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>活动日志：</translation>
+    </message>
 </context>
 <context>
     <name>OutputFolderCheck</name>
@@ -311,10 +620,6 @@ Size: %2 MB → Fits under %3 MB</source>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>压缩完成后逐个上传</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ 保存队列选项时出错：%1</translation>
@@ -380,100 +685,12 @@ Size: %2 MB → Fits under %3 MB</source>
         <translation>📁 正在继续处理上次剩下的 %1 个视频</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>未设置服务器地址</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>上传前请先在“设置”中配置服务器地址。</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>未找到 FFmpeg</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>未找到 FFmpeg 可执行文件。请确保 ffmpeg 位于本应用所在的目录或系统 PATH 中。
-
-下载 FFmpeg：https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 开始极限压缩 - %1 模式...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ 为实现最大压缩，画质将明显降低！</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 正在压缩 %1 (第 %2 个，共 %3 个)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ 压缩完成：%1 → %2 MB (压缩比 %3x)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>压缩已取消</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ 压缩已取消：%1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ 错误：%1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ 压缩错误：%1：%2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg：%1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>未在 %1 秒内响应</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>正在等待凭据存储…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ 上传错误：%1：%2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>上传错误：%1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ 令牌将以未加密方式发送：请使用 https:// 地址</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ 正在将 %1 上传到 %2...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1：%2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 链接：%1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>上传已取消</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ 上传已取消：%1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -486,6 +703,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ 保存队列时出错：%1</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
     </message>
 </context>
 <context>
@@ -507,24 +728,12 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>某个项目的大小或压缩比无效</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>不是 JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>不是 JSON 对象</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>不是版本 %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>没有项目列表</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>大于 %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1；已删除之前的队列文件，已完成的视频不会再次提供</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -576,6 +785,13 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>压缩完成后逐个上传</translation>
     </message>
 </context>
 <context>
@@ -664,12 +880,84 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>尚未载入令牌：正在等待凭据存储…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>上传将发送到 %1。下方的地址和令牌会保留，以便您再次选择自己的服务器时使用。</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>服务器 URL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>使用 http://%1？</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>使用 http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>编辑地址</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>文件夹 %1 不存在</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>无法打开文件管理器。%1 位于此文件夹：
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>大于 %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>大于 %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>无法读取 %1（%2），也无法将其移动到 %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>无法读取 %1（%2）；已将其另存为 %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>不是 JSON（%1）</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>其版本不是整数</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>版本 %1 比本应用能读取的更新</translation>
     </message>
 </context>
 <context>
@@ -712,20 +1000,12 @@ Note: Lower quality = smaller file size</source>
         <translation>该文件过大，不可能是自定义上传器</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>该文件不是有效的 JSON：%1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>该文件不包含 JSON 对象</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>不支持键 %1</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>请求方法 %1 无法携带文件</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -779,6 +1059,23 @@ Note: Lower quality = smaller file size</source>
         <source>Custom uploader</source>
         <translation>自定义上传器</translation>
     </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>该文件不是有效的 JSON：%1，位于 %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>请求方法 %1 无法携带文件（允许：POST、PUT、PATCH）</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>标头 %1 由上传本身设置，文件不能设置它</translation>
+    </message>
 </context>
 <context>
     <name>TimeLeft</name>
@@ -789,6 +1086,10 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · 剩余 %3</translation>
+    </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>%1 秒后重试…</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1105,36 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Your server</source>
         <translation>您的服务器</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>没有上传列表</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>历史记录正被另一个进程使用</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>上传进度：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ 上传到服务器</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
     </message>
 </context>
 <context>
@@ -916,6 +1247,38 @@ Note: Lower quality = smaller file size</source>
         <source>The server sent no final answer</source>
         <translation>服务器未发送最终响应</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ 不再重试：上传已用完允许的总时长 %1</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>已在 %1 后停止，这是一次上传总共允许的最长时间</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>超时：%1 内没有发送出任何数据</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>超时：文件发送后 %1 内未收到完整回复</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>连接在响应头结束前关闭</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>服务器返回了 %1，但其回复被截断或格式错误：%2</translation>
+    </message>
 </context>
 <context>
     <name>UploaderTemplate</name>
@@ -959,6 +1322,14 @@ Note: Lower quality = smaller file size</source>
         <source>The expression {%1: is never closed</source>
         <translation>表达式 {%1: 没有闭合</translation>
     </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>表达式 %1 没有要编码的文本</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>该文本包含超过 %1 个表达式</translation>
+    </message>
 </context>
 <context>
     <name>VideoCompressorApp</name>
@@ -991,42 +1362,6 @@ or</source>
     <message>
         <source>⚙️ Settings (Change Compression Level)</source>
         <translation>⚙️ 设置（更改压缩级别）</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>历史记录</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>压缩进度：</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>上传进度：</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 压缩 (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ 上传到服务器</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>活动日志：</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>在文件夹中显示</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>选择其他文件夹…</translation>
     </message>
     <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
@@ -1077,66 +1412,6 @@ or</source>
         <translation>此视频的压缩文件正在上传。请等待上传完成。</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>无法写入输出文件</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>未找到 FFmpeg</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>未找到 FFmpeg 可执行文件。请确保 ffmpeg 位于本应用所在的目录或系统 PATH 中。
-
-下载 FFmpeg：https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 开始极限压缩 - %1 模式...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ 为实现最大压缩，画质将明显降低！</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 目标：%1 MB 以下，分两遍进行</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 已小于 %2 MB；仅当 %3 级别的结果也小于该值时才会保留</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>压缩完成！</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ 错误：%1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ 压缩错误：%1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>压缩错误</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg：%1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>压缩已取消</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ 压缩已取消</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>没有文件</translation>
     </message>
@@ -1149,88 +1424,12 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>已有上传正在进行。请等待其完成。</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>上传错误：%1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ 开始上传到 %1 (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>正在等待凭据存储…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>未设置服务器地址</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>上传前请先在“设置”中配置服务器地址。</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ 令牌将以未加密方式发送：请使用 https:// 地址</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ 开始上传到 %1...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 正在发送：%1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 正在发送：%1 (%2 MB)（来自 %3）</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>读取失败</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>未发送任何内容：无法从凭据存储读取令牌 (%1)。请在“设置”中重新输入；若不想发送令牌，请将该字段留空并确认“设置”。</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>上传完成！🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 链接：%1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>链接已复制：%1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ 无法保存上传历史记录：%1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ 上传错误：%1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>上传错误</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ 未添加目标 (%1)：%2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 已添加目标：%1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>上传已取消</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ 上传已取消</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1243,14 +1442,6 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ 设置已更新 - 级别：%1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ 无法将令牌移出设置文件：%1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ 保存设置时出错：%1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1275,6 +1466,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Keep Working</source>
         <translation>继续工作</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
     </message>
 </context>
 <context>
