@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompressionPanel</name>
     <message>
         <source>Compression Progress:</source>
@@ -411,21 +418,6 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
     </message>
 </context>
 <context>
-    <name>MessageBoxes</name>
-    <message>
-        <source>Open Settings</source>
-        <translation>Einstellungen öffnen</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Keine Server-URL</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
-    </message>
-</context>
-<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -599,12 +591,31 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload cancelled: %1</source>
         <translation>⚠️ Upload abgebrochen: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
+    </message>
 </context>
 <context>
     <name>LogPanel</name>
     <message>
         <source>Activity Log:</source>
         <translation>Aktivitätsprotokoll:</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Keine Server-URL</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
     </message>
 </context>
 <context>
@@ -703,10 +714,6 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Fehler beim Speichern der Warteschlange: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
     </message>
 </context>
 <context>
@@ -1466,10 +1473,6 @@ oder</translation>
     <message>
         <source>Keep Working</source>
         <translation>Weiterarbeiten</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
     </message>
 </context>
 <context>

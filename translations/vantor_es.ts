@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompressionPanel</name>
     <message>
         <source>Compression Progress:</source>
@@ -411,21 +418,6 @@ Tamaño: %2 MB → Cabrá en menos de %3 MB</translation>
     </message>
 </context>
 <context>
-    <name>MessageBoxes</name>
-    <message>
-        <source>Open Settings</source>
-        <translation>Abrir ajustes</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Sin URL del servidor</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
-    </message>
-</context>
-<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -599,12 +591,31 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload cancelled: %1</source>
         <translation>⚠️ Subida cancelada: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
+    </message>
 </context>
 <context>
     <name>LogPanel</name>
     <message>
         <source>Activity Log:</source>
         <translation>Registro de actividad:</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sin URL del servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
     </message>
 </context>
 <context>
@@ -703,10 +714,6 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Error al guardar la cola: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
     </message>
 </context>
 <context>
@@ -1466,10 +1473,6 @@ o</translation>
     <message>
         <source>Keep Working</source>
         <translation>Seguir trabajando</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
     </message>
 </context>
 <context>

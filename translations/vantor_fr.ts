@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompressionPanel</name>
     <message>
         <source>Compression Progress:</source>
@@ -411,21 +418,6 @@ Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
     </message>
 </context>
 <context>
-    <name>MessageBoxes</name>
-    <message>
-        <source>Open Settings</source>
-        <translation>Ouvrir les paramètres</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Aucune URL de serveur</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
-    </message>
-</context>
-<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -599,12 +591,31 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload cancelled: %1</source>
         <translation>⚠️ Envoi annulé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
+    </message>
 </context>
 <context>
     <name>LogPanel</name>
     <message>
         <source>Activity Log:</source>
         <translation>Journal d’activité&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les paramètres</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Aucune URL de serveur</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
     </message>
 </context>
 <context>
@@ -703,10 +714,6 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erreur lors de l’enregistrement de la file d’attente&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
 </context>
 <context>
@@ -1466,10 +1473,6 @@ ou</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
 </context>
 <context>

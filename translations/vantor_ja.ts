@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompressionPanel</name>
     <message>
         <source>Compression Progress:</source>
@@ -411,21 +418,6 @@ Size: %2 MB → Fits under %3 MB</source>
     </message>
 </context>
 <context>
-    <name>MessageBoxes</name>
-    <message>
-        <source>Open Settings</source>
-        <translation>設定を開く</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>サーバーURLがありません</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
-    </message>
-</context>
-<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -599,12 +591,31 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload cancelled: %1</source>
         <translation>⚠️ アップロードをキャンセルしました: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
+    </message>
 </context>
 <context>
     <name>LogPanel</name>
     <message>
         <source>Activity Log:</source>
         <translation>アクティビティログ:</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>サーバーURLがありません</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
     </message>
 </context>
 <context>
@@ -703,10 +714,6 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ キューの保存中にエラーが発生しました: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
     </message>
 </context>
 <context>
@@ -1466,10 +1473,6 @@ or</source>
     <message>
         <source>Keep Working</source>
         <translation>作業を続ける</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompressionPanel</name>
     <message>
         <source>Compression Progress:</source>
@@ -411,21 +418,6 @@ Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
     </message>
 </context>
 <context>
-    <name>MessageBoxes</name>
-    <message>
-        <source>Open Settings</source>
-        <translation>Abrir configurações</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Sem URL do servidor</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
-    </message>
-</context>
-<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -599,12 +591,31 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload cancelled: %1</source>
         <translation>⚠️ Envio cancelado: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
+    </message>
 </context>
 <context>
     <name>LogPanel</name>
     <message>
         <source>Activity Log:</source>
         <translation>Registro de atividades:</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sem URL do servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
     </message>
 </context>
 <context>
@@ -703,10 +714,6 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erro ao salvar a fila: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
     </message>
 </context>
 <context>
@@ -1466,10 +1473,6 @@ ou</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuar trabalhando</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompressionPanel</name>
     <message>
         <source>Compression Progress:</source>
@@ -411,21 +418,6 @@ Size: %2 MB → Fits under %3 MB</source>
     </message>
 </context>
 <context>
-    <name>MessageBoxes</name>
-    <message>
-        <source>Open Settings</source>
-        <translation>Открыть настройки</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Не указан URL сервера</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
-    </message>
-</context>
-<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -599,12 +591,31 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>⚠️ Upload cancelled: %1</source>
         <translation>⚠️ Отправка отменена: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
+    </message>
 </context>
 <context>
     <name>LogPanel</name>
     <message>
         <source>Activity Log:</source>
         <translation>Журнал действий:</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Не указан URL сервера</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
     </message>
 </context>
 <context>
@@ -703,10 +714,6 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Ошибка сохранения очереди: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
     </message>
 </context>
 <context>
@@ -1466,10 +1473,6 @@ or</source>
     <message>
         <source>Keep Working</source>
         <translation>Продолжить работу</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
     </message>
 </context>
 <context>

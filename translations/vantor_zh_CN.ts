@@ -24,6 +24,13 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompressionPanel</name>
     <message>
         <source>Compression Progress:</source>
@@ -411,21 +418,6 @@ Size: %2 MB → Fits under %3 MB</source>
     </message>
 </context>
 <context>
-    <name>MessageBoxes</name>
-    <message>
-        <source>Open Settings</source>
-        <translation>打开设置</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>未设置服务器地址</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>上传前请先在“设置”中配置服务器地址。</translation>
-    </message>
-</context>
-<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -599,12 +591,31 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>⚠️ Upload cancelled: %1</source>
         <translation>⚠️ 上传已取消：%1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
+    </message>
 </context>
 <context>
     <name>LogPanel</name>
     <message>
         <source>Activity Log:</source>
         <translation>活动日志：</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>未设置服务器地址</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>上传前请先在“设置”中配置服务器地址。</translation>
     </message>
 </context>
 <context>
@@ -703,10 +714,6 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ 保存队列时出错：%1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
     </message>
 </context>
 <context>
@@ -1466,10 +1473,6 @@ or</source>
     <message>
         <source>Keep Working</source>
         <translation>继续工作</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
     </message>
 </context>
 <context>
