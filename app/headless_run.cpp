@@ -23,11 +23,6 @@
 namespace {
 const QString preset_key_name = QStringLiteral("compression_preset");
 
-QString tr_cli(const char *text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 void write(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
@@ -116,14 +111,15 @@ void HeadlessRun::start()
                 id = destination.id;
         }
         if (id.isEmpty()) {
-            _say(tr_cli("❌ No destination is named %1").arg(options_.destination));
+            _say(QCoreApplication::translate("CommandLine", "❌ No destination is named %1").arg(options_.destination));
             _finish(exit_status::usage);
             return;
         }
         catalog->use_for_this_run(id);
     }
     if (!options_.output_dir.isEmpty() && !QFileInfo(options_.output_dir).isDir()) {
-        _say(tr_cli("❌ The output folder %1 does not exist").arg(QDir::toNativeSeparators(options_.output_dir)));
+        _say(QCoreApplication::translate("CommandLine", "❌ The output folder %1 does not exist")
+                 .arg(QDir::toNativeSeparators(options_.output_dir)));
         _finish(exit_status::usage);
         return;
     }
@@ -146,10 +142,12 @@ void HeadlessRun::start()
     const QString ffprobe = ffprobe_path_for(ffmpeg_);
     const Intake intake = expand_intake(absolute, [&ffprobe] { return ffprobe; });
     if (intake.skipped > 0)
-        _say(intake.skipped == 1 ? tr_cli("⚠️ Skipped 1 file that is not a video")
-                                 : tr_cli("⚠️ Skipped %1 files that are not videos").arg(intake.skipped));
+        _say(intake.skipped == 1
+                 ? QCoreApplication::translate("CommandLine", "⚠️ Skipped 1 file that is not a video")
+                 : QCoreApplication::translate("CommandLine", "⚠️ Skipped %1 files that are not videos")
+                       .arg(intake.skipped));
     if (intake.videos.isEmpty()) {
-        _say(tr_cli("❌ No videos to compress"));
+        _say(QCoreApplication::translate("CommandLine", "❌ No videos to compress"));
         _finish(exit_status::failed);
         return;
     }
@@ -231,7 +229,7 @@ void HeadlessRun::_compression_ended(quint64 id, int state, const QString &detai
         if (!options_.upload)
             _report(row);
     } else {
-        result.error = job_state == JobState::Failed ? detail : tr_cli("cancelled");
+        result.error = job_state == JobState::Failed ? detail : QCoreApplication::translate("CommandLine", "cancelled");
         model_.set_failed(row, result.error);
         _report(row);
     }
@@ -252,7 +250,7 @@ void HeadlessRun::_upload_ended(quint64 id, int state, const QString &detail)
             result.deletion_link = runner_->upload_worker->reply.deletion_link;
         model_.set_uploaded(row, detail);
     } else {
-        result.error = job_state == JobState::Failed ? detail : tr_cli("cancelled");
+        result.error = job_state == JobState::Failed ? detail : QCoreApplication::translate("CommandLine", "cancelled");
         model_.set_failed(row, result.error);
     }
     _report(row);
