@@ -2,6 +2,7 @@
 
 #include "app/desktop_notifier.h"
 #include "app/message_boxes.h"
+#include "app/quality_check.h"
 #include "app/queue_file.h"
 #include "app/queue_options.h"
 #include "app/queue_progress.h"
@@ -348,6 +349,16 @@ void QueueController::_compression_finished(const QString &output_path)
                      .arg(QFileInfo(output_path).fileName(), fixed(summary.compressed_mb, 2), fixed(summary.ratio, 1)));
     if (compression_ && compression_->fit_under_mb > 0.0)
         window_->log(QStringLiteral("✅ ") + fit_result_line(QFileInfo(output_path).size(), compression_->fit_under_mb));
+    if (compression_) {
+        const quint64 id = item.id;
+        window_->quality_check()->measure(item.input_path, output_path, compression_->ffmpeg_path,
+                                          [this, id](const QString &line) {
+                                              const int measured = model_.row_of(id);
+                                              if (measured >= 0)
+                                                  model_.set_quality(measured, line);
+                                              window_->log(line);
+                                          });
+    }
     _pump();
     _release_saves();
     Q_EMIT controls_changed();
@@ -604,6 +615,7 @@ void QueueController::cancel_compression()
     compression_job_ = JobState::Cancelling;
     Q_EMIT controls_changed();
     compression_->cancel();
+    window_->quality_check()->cancel_all();
 }
 
 void QueueController::cancel_upload()

@@ -4,6 +4,8 @@
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
 #include "app/fit_under_row.h"
+#include "app/preview_launcher.h"
+#include "app/quality_check.h"
 #include "app/history_dialog.h"
 #include "app/message_boxes.h"
 #include "app/opening_size.h"
@@ -286,7 +288,16 @@ void VideoCompressorApp::init_ui()
     compress_btn->setStyleSheet(
         QString::fromLatin1(action_style).arg(QStringLiteral("#FF5722"), QStringLiteral("#E64A19")));
     connect(compress_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_compression);
-    jobs->addWidget(compress_btn, 3, 0);
+    preview_btn = new QPushButton(tr("👁 Preview"), central);
+    preview_btn->setObjectName(QStringLiteral("preview_btn"));
+    connect(preview_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_preview);
+    auto *compress_row = new QHBoxLayout;
+    compress_row->addWidget(compress_btn, 1);
+    compress_row->addWidget(preview_btn);
+    jobs->addLayout(compress_row, 3, 0);
+    quality_check_ = new QualityCheck(this);
+    preview_launcher_ = new PreviewLauncher(this);
+    connect(preview_launcher_, &PreviewLauncher::compress_requested, this, &VideoCompressorApp::start_compression);
     upload_btn = new QPushButton(tr("☁️ Upload to Server"), central);
     upload_btn->setObjectName(QStringLiteral("upload_btn"));
     upload_btn->setStyleSheet(
@@ -531,6 +542,7 @@ void VideoCompressorApp::_update_controls()
 {
     const WindowControls c = derive_controls(_window_state());
     compress_btn->setEnabled(c.compress_enabled);
+    preview_btn->setEnabled(c.compress_enabled && !input_file.isEmpty());
     select_btn->setEnabled(c.select_enabled);
     upload_btn->setEnabled(c.upload_enabled);
     settings_btn->setEnabled(c.settings_enabled);
@@ -636,6 +648,21 @@ void VideoCompressorApp::start_compression()
     }
 }
 
+void VideoCompressorApp::start_preview()
+{
+    if (input_file.isEmpty() || preview_launcher_->running())
+        return;
+    const QString ffmpeg = _find_ffmpeg();
+    if (ffmpeg.isEmpty()) {
+        show_message_box(this, QMessageBox::Critical, tr("FFmpeg Not Found"),
+                         tr("FFmpeg binary not found. Please ensure ffmpeg is in the same directory as "
+                            "this app or in your system PATH.\n\nDownload FFmpeg from: "
+                            "https://ffmpeg.org/download.html"));
+        return;
+    }
+    preview_launcher_->start(input_file, _preset_key(), ffmpeg, fit_under_limit_mb());
+}
+
 void VideoCompressorApp::update_compression_progress(int value)
 {
     compress_progress->setValue(value);
@@ -674,6 +701,9 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
     }
     _notify_if_inactive(box.title, status);
     post_message_box(this, box, [output_path](const QString &) { show_in_folder(output_path); });
+    if (compression_worker)
+        quality_check_->measure(source, output_path, compression_worker->ffmpeg_path,
+                                [this](const QString &line) { log(line); });
 }
 
 void VideoCompressorApp::compression_error(const QString &error_msg)
@@ -721,6 +751,7 @@ void VideoCompressorApp::cancel_compression()
     compression_state_ = JobState::Cancelling;
     _update_controls();
     compression_worker->cancel();
+    quality_check_->cancel_all();
 }
 
 void VideoCompressorApp::_compression_cancelled()
@@ -1178,6 +1209,9 @@ void VideoCompressorApp::closeEvent(QCloseEvent *event)
         }
         _stop_workers();
     }
+    // A preview or a measurement is dropped with the window, its FFmpeg reaped.
+    preview_launcher_->stop();
+    quality_check_->stop_all();
     event->accept();
 }
 
@@ -1190,6 +1224,8 @@ void VideoCompressorApp::stop_and_quit()
 void VideoCompressorApp::_stop_workers()
 {
     queue_->stop();
+    preview_launcher_->stop();
+    quality_check_->stop_all();
     // An upload still waiting for the token never starts.
     token_wait_->cancel();
     // Both are told first, so they wind down together.

@@ -16,6 +16,8 @@ class CompressionWorker;
 class DesktopNotifier;
 class FitUnderRow;
 class DestinationCatalog;
+class PreviewLauncher;
+class QualityCheck;
 class QueueController;
 class TokenLoader;
 class TokenWait;
@@ -48,6 +50,9 @@ public:
     // takes in `paths` (the command line's) as a drop would.
     void start_up(const QStringList &paths);
     QueueController *queue() const { return queue_; }
+    PreviewLauncher *preview_launcher() const { return preview_launcher_; }
+    // Measures every finished result, the single one's and the queue's.
+    QualityCheck *quality_check() const { return quality_check_; }
 
     // Where uploads go, for the queue as for the Upload button: the current destination,
     // else the server address with the token.
@@ -97,6 +102,7 @@ public:
     QLabel *compress_status = nullptr;
     QLabel *upload_status = nullptr;
     QPushButton *compress_btn = nullptr;
+    QPushButton *preview_btn = nullptr;
     QPushButton *upload_btn = nullptr;
     QPushButton *settings_btn = nullptr;
     QPushButton *history_btn = nullptr;
@@ -105,6 +111,8 @@ public:
 public Q_SLOTS:
     void select_file();
     void start_compression();
+    // Encodes a sample with the settings start_compression() would use and shows it.
+    void start_preview();
     void cancel_compression();
     void update_compression_progress(int value);
     void compression_finished(const QString &output_path);
@@ -202,6 +210,8 @@ private:
     FitUnderRow *fit_under_row_ = nullptr;
     // Several videos at once; idle (and empty) in the single-file flow.
     QueueController *queue_ = nullptr;
+    PreviewLauncher *preview_launcher_ = nullptr;
+    QualityCheck *quality_check_ = nullptr;
 
     // The stored token arrives after construction; an upload waits this long for it at most.
     static constexpr int token_wait_ms_ = 60 * 1000;
