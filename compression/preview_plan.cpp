@@ -16,9 +16,27 @@ PreviewSample preview_sample(double duration)
         sample.whole = true;
         return sample;
     }
-    sample.length = std::clamp(duration / 20.0, preview_min_length, preview_max_length);
+    sample.length = std::clamp(duration / 30.0, preview_min_length, preview_max_length);
     sample.start = (duration - sample.length) / 2.0;
     return sample;
+}
+
+PreviewSample snap_to_keyframe(const PreviewSample &sample, const QVector<double> &keyframes, double duration)
+{
+    if (sample.whole)
+        return sample;
+    PreviewSample snapped = sample;
+    double best = sample.length;
+    for (const double t : keyframes) {
+        if (!std::isfinite(t) || t < 0.0 || t + sample.length > duration)
+            continue;
+        const double distance = std::abs(t - sample.start);
+        if (distance < best) {
+            best = distance;
+            snapped.start = t;
+        }
+    }
+    return snapped;
 }
 
 qint64 predicted_full_bytes(qint64 sample_bytes, const PreviewSample &sample, double duration, double fps,

@@ -22,8 +22,13 @@ constexpr double preview_whole_below = 20.0;
 constexpr double preview_min_length = 5.0;
 constexpr double preview_max_length = 10.0;
 
-// A sample from the middle of a video of `duration` seconds: a twentieth of it, 5 to 10 s.
+// A sample from the middle of a video of `duration` seconds: a thirtieth of it, 5 to 10 s.
 PreviewSample preview_sample(double duration);
+
+// The sample moved to start at the source's keyframe (seconds) nearest its start, within a sample's
+// length, and kept inside `duration`: a seek decodes from the keyframe before, so a start just
+// before one would decode a whole group of pictures for nothing. Unchanged without such a keyframe.
+PreviewSample snap_to_keyframe(const PreviewSample &sample, const QVector<double> &keyframes, double duration);
 
 // What the whole video would come to, from a sample of `sample_bytes` that held `sample.length`
 // seconds: the streams' rate over the whole length, the container's tables counted apart as they

@@ -25,6 +25,15 @@ constexpr int probe_timeout_ms = 30 * 1000;
 
 // The sample's part of the source: seeking before the input decodes from the keyframe before
 // it only, and the encode's own filters then see a clip of its own.
+// Just past a keyframe's printed time, which is rounded: a seek before it would decode the
+// whole group of pictures before.
+constexpr double past_keyframe = 0.001;
+
+QString seek_text(const PreviewSample &sample)
+{
+    return QString::number(sample.start + past_keyframe, 'f', 3);
+}
+
 QStringList with_sample(QStringList command, const PreviewSample &sample)
 {
     if (sample.whole)
@@ -34,7 +43,7 @@ QStringList with_sample(QStringList command, const PreviewSample &sample)
         return command;
     command.insert(input, QString::number(sample.length, 'f', 3));
     command.insert(input, QStringLiteral("-t"));
-    command.insert(input, QString::number(sample.start, 'f', 3));
+    command.insert(input, seek_text(sample));
     command.insert(input, QStringLiteral("-ss"));
     return command;
 }
@@ -43,8 +52,7 @@ QStringList seek_arguments(const PreviewSample &sample)
 {
     if (sample.whole)
         return {};
-    return {QStringLiteral("-ss"), QString::number(sample.start, 'f', 3), QStringLiteral("-t"),
-            QString::number(sample.length, 'f', 3)};
+    return {QStringLiteral("-ss"), seek_text(sample), QStringLiteral("-t"), QString::number(sample.length, 'f', 3)};
 }
 } // namespace
 
@@ -97,6 +105,19 @@ void PreviewWorker::run()
         }
         result.duration = source.duration;
         result.sample = preview_sample(source.duration);
+        if (!result.sample.whole) {
+            // The packets around the middle only: ffprobe reads them, decoding nothing.
+            const QString interval = QStringLiteral("%1%+%2").arg(
+                QString::number(std::max(0.0, result.sample.start - result.sample.length), 'f', 3),
+                QString::number(3.0 * result.sample.length, 'f', 3));
+            const ToolRun packets =
+                run_tool({ffprobe_path_for(ffmpeg_path), QStringLiteral("-v"), QStringLiteral("error"),
+                          QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-read_intervals"),
+                          interval, QStringLiteral("-show_entries"), QStringLiteral("packet=pts_time,flags"),
+                          QStringLiteral("-of"), QStringLiteral("csv=p=0"), input_path},
+                         is_cancelled);
+            result.sample = snap_to_keyframe(result.sample, keyframes_from_packets(packets.output), source.duration);
+        }
 
         QTemporaryDir dir(QDir(work_root).filePath(QStringLiteral("vantor-preview-XXXXXX")));
         if (!dir.isValid()) {
@@ -184,7 +205,7 @@ void PreviewWorker::run()
                                             std::pair<QString, QString>(QStringLiteral("[rp]"), QStringLiteral("o"))})
             compare << QStringLiteral("-map") << label << QStringLiteral("-frames:v") << QString::number(frame_count)
                     << QStringLiteral("-fps_mode") << QStringLiteral("passthrough")
-                    << dir.filePath(prefix + QStringLiteral("%d.png"));
+                    << dir.filePath(prefix + QStringLiteral("%d.ppm")); // PNG's compression cost more than the rest
         Q_EMIT signals.status(tr("Comparing with the original..."));
         const ToolRun run = run_tool(compare, is_cancelled);
         if (run.cancelled) {
@@ -201,8 +222,8 @@ void PreviewWorker::run()
                 result.ssim = ssim;
         }
         for (int i = 1; i <= frame_count; ++i) {
-            const QImage original(dir.filePath(QStringLiteral("o%1.png").arg(i)));
-            const QImage coded_frame(dir.filePath(QStringLiteral("r%1.png").arg(i)));
+            const QImage original(dir.filePath(QStringLiteral("o%1.ppm").arg(i)));
+            const QImage coded_frame(dir.filePath(QStringLiteral("r%1.ppm").arg(i)));
             if (original.isNull() || coded_frame.isNull())
                 break;
             result.originals.append(original);

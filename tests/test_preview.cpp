@@ -50,6 +50,8 @@ private Q_SLOTS:
     void initTestCase();
     void sample_window_data();
     void sample_window();
+    void keyframe_start_data();
+    void keyframe_start();
     void size_prediction_data();
     void size_prediction();
     void ssim_words_data();
@@ -85,7 +87,7 @@ void TestPreview::sample_window_data()
     QTest::newRow("short video whole") << 12.0 << 0.0 << 12.0 << true;
     QTest::newRow("just under the bound whole") << 19.9 << 0.0 << 19.9 << true;
     QTest::newRow("20 s: 5 s from the middle") << 20.0 << 7.5 << 5.0 << false;
-    QTest::newRow("2 min: a twentieth") << 120.0 << 57.0 << 6.0 << false;
+    QTest::newRow("4 min: a thirtieth") << 240.0 << 116.0 << 8.0 << false;
     QTest::newRow("10 min: at most 10 s") << 600.0 << 295.0 << 10.0 << false;
     QTest::newRow("no duration") << 0.0 << 0.0 << 0.0 << false;
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0 << 0.0 << false;
@@ -101,6 +103,32 @@ void TestPreview::sample_window()
     QCOMPARE(sample.start, start);
     QCOMPARE(sample.length, length);
     QCOMPARE(sample.whole, whole);
+}
+
+void TestPreview::keyframe_start_data()
+{
+    QTest::addColumn<QVector<double>>("keyframes");
+    QTest::addColumn<double>("start");
+    // A 5 s sample of a minute, ideally from 27.5 s.
+    QTest::newRow("nearest keyframe, before") << QVector<double>{0, 8.34, 25.0, 33.4} << 25.0;
+    QTest::newRow("nearest keyframe, after") << QVector<double>{16.7, 29.0} << 29.0;
+    QTest::newRow("none within a sample's length") << QVector<double>{0.0, 40.0} << 27.5;
+    QTest::newRow("one too late to hold the sample") << QVector<double>{57.0} << 27.5;
+    QTest::newRow("no keyframes known") << QVector<double>{} << 27.5;
+}
+
+void TestPreview::keyframe_start()
+{
+    QFETCH(QVector<double>, keyframes);
+    QFETCH(double, start);
+    PreviewSample sample = preview_sample(60.0);
+    sample.start = 27.5;
+    sample.length = 5.0;
+    const PreviewSample snapped = snap_to_keyframe(sample, keyframes, 60.0);
+    QCOMPARE(snapped.start, start);
+    QCOMPARE(snapped.length, 5.0);
+    // A whole video stays whole.
+    QCOMPARE(snap_to_keyframe(preview_sample(12.0), keyframes, 12.0).start, 0.0);
 }
 
 void TestPreview::size_prediction_data()
