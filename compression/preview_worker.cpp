@@ -139,12 +139,24 @@ void PreviewWorker::run()
         // The same commands a compression would run now, cut to the sample.
         QVector<QStringList> commands;
         FitPlan plan;
-        if (fit_under_mb > 0.0) {
+        bool fit_passes = fit_under_mb > 0.0;
+        if (fit_passes) {
             plan = plan_fit_under(fit_source_of(source, source.duration, QFileInfo(input_path).size()), fit_under_mb);
             if (!plan.possible) {
                 _fail(fit_refusal_text(source.duration, fit_under_mb, plan.minimum_limit_bytes));
                 return;
             }
+            // As the compression decides: a source that fits already gets the level when its result surely fits.
+            const auto level = presets().constFind(compression_preset);
+            if (plan.source_fits && level != presets().constEnd()) {
+                const qint64 bound =
+                    predicted_size_bytes(source.duration, level->video_bitrate.chopped(1).toInt() * 1000,
+                                         level->audio_bitrate.chopped(1).toInt() * 1000, level->fps.toDouble());
+                fit_passes =
+                    static_cast<double>(bound) > static_cast<double>(plan.target_bytes) * (1.0 - fit_safety_margin);
+            }
+        }
+        if (fit_passes) {
             const QString passlog = dir.filePath(QStringLiteral("x264"));
             const QString curve = range == DynamicRange::Hdr
                                       ? tone_map_luma_expression(hdr_transfer_of(source.color_transfer))
