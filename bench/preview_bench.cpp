@@ -203,7 +203,8 @@ int main(int argc, char **argv)
     QCommandLineOption clips_option("clips", "Clip lengths in seconds, comma-separated.", "list", "30,120,600");
     QCommandLineOption levels_option("levels", "Levels, comma-separated.", "list", "ultra_fast,fast,balanced,extreme");
     QCommandLineOption real_option("real", "A real clip, looped to 60 s, for one more set of rows.", "path");
-    parser.addOptions({clips_option, levels_option, real_option});
+    QCommandLineOption size_option("size", "The generated clips' picture size.", "WxH", "1280x720");
+    parser.addOptions({clips_option, levels_option, real_option, size_option});
     parser.process(app);
 
     QTemporaryDir work;
@@ -221,18 +222,21 @@ int main(int argc, char **argv)
         const int seconds = text.toInt();
         const QString path = work.filePath(QStringLiteral("clip_%1.mp4").arg(seconds));
         std::fprintf(stderr, "generating %d s...\n", seconds);
-        if (!run({"ffmpeg",    "-v",
-                  "error",     "-y",
-                  "-f",        "lavfi",
-                  "-i",        "testsrc2=size=1280x720:rate=30",
-                  "-f",        "lavfi",
-                  "-i",        "sine=frequency=440",
-                  "-t",        QString::number(seconds),
-                  "-c:v",      "libx264",
-                  "-preset",   "veryfast",
-                  "-pix_fmt",  "yuv420p",
-                  "-c:a",      "aac",
-                  "-shortest", path}))
+        // x264 ultrafast: a 10-minute clip is made in a fraction of the time, and decodes as fast as a camera's.
+        const QStringList generate{
+            "ffmpeg",    "-v",
+            "error",     "-y",
+            "-f",        "lavfi",
+            "-i",        QStringLiteral("testsrc2=size=%1:rate=30").arg(parser.value(size_option)),
+            "-f",        "lavfi",
+            "-i",        "sine=frequency=440",
+            "-t",        QString::number(seconds),
+            "-c:v",      "libx264",
+            "-preset",   "ultrafast",
+            "-pix_fmt",  "yuv420p",
+            "-c:a",      "aac",
+            "-shortest", path};
+        if (!run(generate))
             return 1;
         sources.append({QStringLiteral("testsrc2 %1 s").arg(seconds), path, static_cast<double>(seconds)});
     }
