@@ -243,8 +243,11 @@ int main(int argc, char **argv)
     if (parser.isSet(real_option)) {
         const QString path = work.filePath(QStringLiteral("real.mp4"));
         // Re-encoded looped to a minute of real footage, as a camera's H.264 would hold it.
-        if (!run({"ffmpeg", "-v", "error", "-y", "-stream_loop", "8", "-i", parser.value(real_option), "-t", "60",
-                  "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-an", path}))
+        if (!run({"ffmpeg",       "-v",      "error",   "-y",
+                  "-stream_loop", "8",       "-i",      parser.value(real_option),
+                  "-t",           "60",      "-vf",     "crop=trunc(iw/2)*2:trunc(ih/2)*2",
+                  "-c:v",         "libx264", "-preset", "veryfast",
+                  "-pix_fmt",     "yuv420p", "-an",     path}))
             return 1;
         sources.append({QStringLiteral("city (real) 60 s"), path, 60.0});
     }
