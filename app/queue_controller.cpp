@@ -301,6 +301,7 @@ void QueueController::_start_compression(int row)
     connect(&compression_->signals, &WorkerSignals::status, window_->compress_status, &QLabel::setText);
     connect(&compression_->signals, &WorkerSignals::finished, this, &QueueController::_compression_finished);
     connect(&compression_->signals, &WorkerSignals::error, this, &QueueController::_compression_error);
+    connect(&compression_->signals, &WorkerSignals::notice, window_, &VideoCompressorApp::log);
     connect(&compression_->signals, &WorkerSignals::sample, this, [this](double done, double total, double speed) {
         compress_total_ = total;
         add_sample(compress_samples_, compression_clock_, done, speed);
@@ -499,6 +500,9 @@ void QueueController::_launch_upload(UploadWorker *worker, quint64 generation)
     connect(&upload_->signals, &WorkerSignals::sample, this, [this](double done, double total, double speed) {
         upload_total_ = total;
         add_sample(upload_samples_, upload_clock_, done, speed);
+    });
+    connect(&upload_->signals, &WorkerSignals::retry_wait, this, [this](int s) {
+        window_->upload_progress->setFormat(upload_wait_bar_text(window_->upload_progress->value(), s));
     });
     // A cancelled upload reports nothing; the end of its thread says it is over. A late
     // end of an earlier upload's thread must not count for the one running now.

@@ -16,9 +16,12 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QtTest>
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void retries_then_records_one_upload();
     void history_lists_uploads_and_survives_a_restart();
     void history_opens_deletion_link_after_confirming();
+    void history_columns_fit();
 
 private:
     void compressed();
@@ -256,14 +260,20 @@ void TestDestinationsWindow::retries_then_records_one_upload()
     window_->start_upload();
     // The worker starts once the credential store has answered for the token.
     QTRY_VERIFY_WITH_TIMEOUT(window_->upload_worker, run_limit_ms);
-    connect(&window_->upload_worker->signals, &WorkerSignals::status, this,
-            [&](const QString &text) { statuses.append(text); });
+    QStringList bar_texts; // while the second wait counts down
+    connect(&window_->upload_worker->signals, &WorkerSignals::status, this, [&](const QString &text) {
+        statuses.append(text);
+        if (text.startsWith(QStringLiteral("Retrying in 2 s")))
+            bar_texts.append(window_->upload_progress->format());
+    });
     QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
     QCOMPARE(watcher_->boxes.first().title, QStringLiteral("Upload Complete! 🎉"));
     QCOMPARE(receiver_->requests.size(), 3);
     // The second wait counts down from 2 s (the first may have begun before the connection above).
     QVERIFY2(statuses.contains(QStringLiteral("Retrying in 2 s (attempt 3 of 5)…")), qPrintable(statuses.join('\n')));
     QVERIFY2(statuses.contains(QStringLiteral("Retrying in 1 s (attempt 3 of 5)…")), qPrintable(statuses.join('\n')));
+    // The bar shows the wait, with no speed or time left from the attempt before.
+    QCOMPARE(bar_texts, QStringList{QStringLiteral("Retrying in 2 s…")});
     int retry_lines = 0;
     const QStringList log = log_messages(*window_);
     for (const QString &line : log)
@@ -336,6 +346,70 @@ void TestDestinationsWindow::history_opens_deletion_link_after_confirming()
     dialog.clear();
     QCOMPARE(dialog.history_view->topLevelItemCount(), 0);
     QCOMPARE(load_history().size(), 0);
+}
+
+void TestDestinationsWindow::history_columns_fit()
+{
+    HistoryEntry entry;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.file_name = QStringLiteral("a long holiday evening by the lake, take 3_compressed_10x.mp4");
+    entry.size = 1000;
+    entry.destination = QStringLiteral("Media host");
+    entry.link = QStringLiteral("https://media.example/v/0123456789abcdef0123456789abcdef");
+    const QString deletion_link = QStringLiteral("https://media.example/d/0123456789abcdef0123456789abcdef?key=42");
+    entry.deletion_link = deletion_link;
+    QCOMPARE(append_history(entry), QString());
+    entry.deletion_link.clear();
+    QCOMPARE(append_history(entry), QString());
+
+    HistoryDialog dialog(history_path());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget *view = dialog.history_view;
+    QCOMPARE(view->headerItem()->text(5), QStringLiteral("Deletion Link"));
+    // Newest first: the one without a deletion link says so; the other shows its link whole in the tooltip.
+    QCOMPARE(view->topLevelItem(0)->text(5), QStringLiteral("(none)"));
+    QCOMPARE(view->topLevelItem(1)->text(5), deletion_link);
+    QVERIFY(view->topLevelItem(1)->toolTip(5).contains(QStringLiteral("key=42")));
+
+    const auto widths = [view] {
+        QVector<int> sizes;
+        for (int column = 0; column < view->columnCount(); ++column)
+            sizes << view->header()->sectionSize(column);
+        return sizes;
+    };
+    for (int width : {900, 1300}) {
+        dialog.resize(width, 360);
+        QTRY_COMPARE(dialog.width(), width);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        const QVector<int> sizes = widths();
+        // The time, size and destination are never cut; the rest fills the view without a scroll bar.
+        for (int column : {0, 2, 3}) {
+            for (int row = 0; row < view->topLevelItemCount(); ++row) {
+                const QString text = view->topLevelItem(row)->text(column);
+                QVERIFY2(sizes[column] > view->fontMetrics().horizontalAdvance(text),
+                         qPrintable(QString("%1: %2 px").arg(text).arg(sizes[column])));
+            }
+        }
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        int total = 0;
+        for (int size : sizes)
+            total += size;
+        QCOMPARE(total, view->viewport()->width());
+    }
+    // Widened, the file and the links took the room.
+    dialog.resize(900, 360);
+    QTRY_COMPARE(dialog.width(), 900);
+    QApplication::processEvents();
+    const QVector<int> narrow = widths();
+    dialog.resize(1300, 360);
+    QTRY_COMPARE(dialog.width(), 1300);
+    QApplication::processEvents();
+    const QVector<int> wide = widths();
+    QCOMPARE(wide[0], narrow[0]);
+    for (int column : {1, 4, 5})
+        QVERIFY(wide[column] > narrow[column]);
 }
 
 QTEST_MAIN(TestDestinationsWindow)

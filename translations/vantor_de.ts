@@ -101,6 +101,25 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
         <source>FFmpeg error (code %1)</source>
         <translation>FFmpeg-Fehler (Code %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDR-Quelle (%1): in SDR umgewandelt</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDR-Quelle (%1): dieses FFmpeg kann kein Tone-Mapping (kein zscale- oder tonemap-Filter), daher wird sie mit flauen Farben als SDR kodiert</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -188,7 +207,7 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
-        <translation>📊 Zielgröße: unter %1 MB (1 MB = 1&#xa0;000&#xa0;000 Byte)</translation>
+        <translation>📊 Zielgröße: unter %1 MB (1 MB = 1 000 000 Byte)</translation>
     </message>
 </context>
 <context>
@@ -228,7 +247,7 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation>Die komprimierte Datei wird kleiner als dieser Wert. 1 MB sind hier 1&#xa0;000&#xa0;000 Byte, die kleinere Lesart; ein Ergebnis unter der Grenze passt also, wie auch immer die Grenze gemeint ist.</translation>
+        <translation>Die komprimierte Datei wird kleiner als dieser Wert. 1 MB sind hier 1 000 000 Byte, die kleinere Lesart; ein Ergebnis unter der Grenze passt also, wie auch immer die Grenze gemeint ist.</translation>
     </message>
 </context>
 <context>
@@ -304,6 +323,29 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Der Verlauf konnte nicht geleert werden: %1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Löschlink</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Keine Server-URL</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
     </message>
 </context>
 <context>
@@ -803,12 +845,45 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token noch nicht geladen: Warte auf den Anmeldedatenspeicher…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Uploads gehen an %1. Adresse und Token unten bleiben erhalten, falls Sie wieder Ihren Server wählen.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>Server-URL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>http://%1 verwenden?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>http:// verwenden</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Adresse bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Der Ordner %1 existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Es konnte kein Dateimanager geöffnet werden. %1 liegt in diesem Ordner:
+%2</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1043,10 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · noch %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Neuer Versuch in %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -1104,6 +1183,38 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>The server sent no final answer</source>
         <translation>Der Server hat keine abschließende Antwort gesendet</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Kein weiterer Versuch: Der Upload hat die ihm insgesamt erlaubten %1 aufgebraucht</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Nach %1 abgebrochen, der längsten Zeit, die ein Upload insgesamt dauern darf</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Zeitüberschreitung: %1 lang konnte nichts gesendet werden</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Zeitüberschreitung: keine vollständige Antwort innerhalb von %1 nach dem Senden der Datei</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>die Verbindung wurde vor dem Ende der Header geschlossen</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>Der Server antwortete %1, aber seine Antwort war abgeschnitten oder fehlerhaft: %2</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1690,14 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>Was Komprimierung und Upload getan haben, neueste Zeile zuletzt</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>Kodiert einige Sekunden und zeigt sie neben dem Original</translation>
     </message>
 </context>
 <context>

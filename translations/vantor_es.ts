@@ -101,6 +101,25 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
         <source>FFmpeg error (code %1)</source>
         <translation>Error de FFmpeg (código %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Fuente HDR (%1): convertida a SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Fuente HDR (%1): este FFmpeg no puede hacer mapeo de tonos (sin filtro zscale ni tonemap), así que se codifica como SDR con colores apagados</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -188,7 +207,7 @@ Tamaño: %2 MB → Cabrá en menos de %3 MB</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
-        <translation>📊 Objetivo: menos de %1 MB (1 MB = 1&#xa0;000&#xa0;000 bytes)</translation>
+        <translation>📊 Objetivo: menos de %1 MB (1 MB = 1 000 000 bytes)</translation>
     </message>
 </context>
 <context>
@@ -228,7 +247,7 @@ Tamaño: %2 MB → Cabrá en menos de %3 MB</translation>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation>El archivo comprimido será más pequeño que este valor. Aquí 1 MB son 1&#xa0;000&#xa0;000 bytes, la interpretación más pequeña, de modo que un resultado por debajo del límite lo cumple se entienda como se entienda el límite.</translation>
+        <translation>El archivo comprimido será más pequeño que este valor. Aquí 1 MB son 1 000 000 bytes, la interpretación más pequeña, de modo que un resultado por debajo del límite lo cumple se entienda como se entienda el límite.</translation>
     </message>
 </context>
 <context>
@@ -304,6 +323,29 @@ Tamaño: %2 MB → Cabrá en menos de %3 MB</translation>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>No se pudo borrar el historial: %1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Enlace de borrado</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sin URL del servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
     </message>
 </context>
 <context>
@@ -803,12 +845,45 @@ Nota: menor calidad = archivo más pequeño</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token aún no cargado: esperando al almacén de credenciales…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Las subidas van a %1. La dirección y el token de abajo se conservan para cuando vuelva a elegir su servidor.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL del servidor</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>¿Usar http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Usar http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Editar dirección</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>La carpeta %1 no existe</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>No se pudo abrir ningún gestor de archivos. %1 está en esta carpeta:
+%2</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1043,10 @@ Nota: menor calidad = archivo más pequeño</translation>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · quedan %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Reintentando en %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -1104,6 +1183,38 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>The server sent no final answer</source>
         <translation>El servidor no envió ninguna respuesta final</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ No se vuelve a intentar: la subida ha agotado los %1 que puede durar en total</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Detenida tras %1, lo máximo que puede durar una subida en total</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Tiempo agotado: no se pudo enviar nada durante %1</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Tiempo agotado: ninguna respuesta completa en %1 tras enviar el archivo</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>la conexión se cerró antes de terminar las cabeceras</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>El servidor respondió %1, pero su respuesta llegó cortada o mal formada: %2</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1690,14 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>Lo que han hecho el compresor y la subida, con la línea más reciente al final</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>Codifica unos segundos y los muestra junto al original</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,25 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>FFmpeg error (code %1)</source>
         <translation>FFmpeg エラー (コード %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDRソース (%1): SDRに変換しました</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDRソース (%1): このFFmpegはトーンマッピングできません（zscale・tonemapフィルターなし）。色の薄いSDRとしてエンコードします</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -304,6 +323,29 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>履歴を消去できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>削除リンク</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>サーバーURLがありません</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
     </message>
 </context>
 <context>
@@ -803,12 +845,45 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>トークンはまだ読み込まれていません: 資格情報ストアを待っています…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>アップロード先は %1 です。下のアドレスとトークンは、自分のサーバーを再び選んだときのために保持されます。</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>サーバーURL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>http://%1 を使用しますか？</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>http:// を使用</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>アドレスを編集</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>フォルダー %1 は存在しません</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>ファイルマネージャーを開けませんでした。%1 はこのフォルダーにあります:
+%2</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1043,10 @@ Note: Lower quality = smaller file size</source>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · 残り %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>%1 秒後に再試行…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -1104,6 +1183,38 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The server sent no final answer</source>
         <translation>サーバーから最終的な応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ 再試行しません: アップロードに許された合計 %1 を使い切りました</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>%1 で中止しました (アップロード全体に許される最長時間)</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>タイムアウト: %1 の間、何も送信できませんでした</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>タイムアウト: ファイル送信後 %1 以内に完全な応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>ヘッダーの終わりより前に接続が閉じられました</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>サーバーは %1 を返しましたが、応答が途中で切れたか不正でした: %2</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1690,14 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>圧縮とアップロードの処理内容（最新の行が末尾）</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>数秒をエンコードして元の映像と並べて表示します</translation>
     </message>
 </context>
 <context>

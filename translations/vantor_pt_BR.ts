@@ -101,6 +101,25 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
         <source>FFmpeg error (code %1)</source>
         <translation>Erro do FFmpeg (código %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Fonte HDR (%1): convertida para SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Fonte HDR (%1): este FFmpeg não faz mapeamento de tons (sem filtro zscale ou tonemap), então ela é codificada como SDR com cores apagadas</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar link</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -188,7 +207,7 @@ Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
-        <translation>📊 Meta: menos de %1 MB (1 MB = 1&#xa0;000&#xa0;000 bytes)</translation>
+        <translation>📊 Meta: menos de %1 MB (1 MB = 1 000 000 bytes)</translation>
     </message>
 </context>
 <context>
@@ -228,7 +247,7 @@ Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation>O arquivo comprimido será menor que este valor. Aqui 1 MB são 1&#xa0;000&#xa0;000 bytes, a interpretação menor, de modo que um resultado abaixo do limite o respeita, seja qual for a interpretação do limite.</translation>
+        <translation>O arquivo comprimido será menor que este valor. Aqui 1 MB são 1 000 000 bytes, a interpretação menor, de modo que um resultado abaixo do limite o respeita, seja qual for a interpretação do limite.</translation>
     </message>
 </context>
 <context>
@@ -304,6 +323,29 @@ Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Não foi possível limpar o histórico: %1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Link de exclusão</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sem URL do servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
     </message>
 </context>
 <context>
@@ -803,12 +845,45 @@ Observação: menor qualidade = arquivo menor</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token ainda não carregado: aguardando o armazenamento de credenciais…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Os envios vão para %1. O endereço e o token abaixo ficam guardados para quando você escolher seu servidor de novo.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL do servidor</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>Usar http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Usar http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Editar endereço</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>A pasta %1 não existe</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Nenhum gerenciador de arquivos pôde ser aberto. %1 está nesta pasta:
+%2</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1043,10 @@ Observação: menor qualidade = arquivo menor</translation>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · faltam %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Tentando de novo em %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -1104,6 +1183,38 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>The server sent no final answer</source>
         <translation>O servidor não enviou nenhuma resposta final</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Sem nova tentativa: o envio já usou os %1 que pode levar no total</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Interrompido após %1, o máximo que um envio pode levar no total</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Tempo esgotado: nada pôde ser enviado por %1</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Tempo esgotado: nenhuma resposta completa em %1 após o envio do arquivo</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>a conexão foi fechada antes do fim dos cabeçalhos</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>O servidor respondeu %1, mas a resposta veio cortada ou malformada: %2</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1690,14 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>O que o compressor e o envio fizeram, com a linha mais recente por último</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>Codifica alguns segundos e os mostra ao lado do original</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,25 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>FFmpeg error (code %1)</source>
         <translation>Ошибка FFmpeg (код %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Источник HDR (%1): преобразован в SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Источник HDR (%1): этот FFmpeg не умеет тональную компрессию (нет фильтра zscale или tonemap), поэтому он кодируется как SDR с блёклыми цветами</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -304,6 +323,29 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Не удалось очистить историю: %1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Ссылка для удаления</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Не указан URL сервера</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
     </message>
 </context>
 <context>
@@ -803,12 +845,45 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Токен ещё не загружен: ожидание хранилища учётных данных…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Файлы отправляются в %1. Адрес и токен ниже сохраняются на случай, если вы снова выберете свой сервер.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL сервера</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>Использовать http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Использовать http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Изменить адрес</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Папка %1 не существует</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Не удалось открыть файловый менеджер. %1 находится в этой папке:
+%2</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1043,10 @@ Note: Lower quality = smaller file size</source>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · осталось %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Повтор через %1 с…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -1104,6 +1183,38 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The server sent no final answer</source>
         <translation>Сервер не прислал окончательного ответа</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Больше не пробуем: отправка исчерпала отведённые ей %1</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Остановлено через %1 — это наибольшее время, отведённое на отправку</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Время ожидания истекло: за %1 не удалось ничего отправить</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Время ожидания истекло: полного ответа не пришло в течение %1 после отправки файла</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>соединение закрылось до конца заголовков</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>Сервер ответил %1, но его ответ оборван или искажён: %2</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1690,14 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>Что сделали сжатие и отправка; новые строки внизу</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>Кодирует несколько секунд и показывает их рядом с оригиналом</translation>
     </message>
 </context>
 <context>

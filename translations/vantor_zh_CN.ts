@@ -101,6 +101,25 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>FFmpeg error (code %1)</source>
         <translation>FFmpeg 错误 (代码 %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDR 源 (%1)：已转换为 SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDR 源 (%1)：此 FFmpeg 无法进行色调映射（缺少 zscale 或 tonemap 滤镜），因此按 SDR 编码，色彩会显得平淡</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -304,6 +323,29 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>无法清除历史记录：%1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>删除链接</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(无)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>未设置服务器地址</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>上传前请先在“设置”中配置服务器地址。</translation>
     </message>
 </context>
 <context>
@@ -803,12 +845,45 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>尚未载入令牌：正在等待凭据存储…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>上传将发送到 %1。下方的地址和令牌会保留，以便您再次选择自己的服务器时使用。</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>服务器 URL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>使用 http://%1？</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>使用 http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>编辑地址</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>文件夹 %1 不存在</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>无法打开文件管理器。%1 位于此文件夹：
+%2</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1043,10 @@ Note: Lower quality = smaller file size</source>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · 剩余 %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>%1 秒后重试…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -1104,6 +1183,38 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The server sent no final answer</source>
         <translation>服务器未发送最终响应</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ 不再重试：上传已用完允许的总时长 %1</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>已在 %1 后停止，这是一次上传总共允许的最长时间</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>超时：%1 内没有发送出任何数据</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>超时：文件发送后 %1 内未收到完整回复</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>连接在响应头结束前关闭</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>服务器返回了 %1，但其回复被截断或格式错误：%2</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1690,14 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>压缩器和上传所执行的操作，最新的一行在最后</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>编码几秒钟并与原始视频并排显示</translation>
     </message>
 </context>
 <context>
