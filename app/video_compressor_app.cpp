@@ -5,12 +5,12 @@
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
 #include "app/fit_under_row.h"
-#include "app/preview_launcher.h"
-#include "app/quality_check.h"
 #include "app/history_dialog.h"
 #include "app/message_boxes.h"
 #include "app/opening_size.h"
 #include "app/output_folder_check.h"
+#include "app/preview_launcher.h"
+#include "app/quality_check.h"
 #include "app/queue_controller.h"
 #include "app/show_in_folder.h"
 #include "app/window_access.h"
@@ -296,6 +296,8 @@ void VideoCompressorApp::init_ui()
     connect(compress_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_compression);
     preview_btn = new QPushButton(tr("👁 Preview"), central);
     preview_btn->setObjectName(QStringLiteral("preview_btn"));
+    // As tall as COMPRESS beside it, so the row reads (and tabs) as one.
+    preview_btn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     connect(preview_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_preview);
     auto *compress_row = new QHBoxLayout;
     compress_row->addWidget(compress_btn, 1);
