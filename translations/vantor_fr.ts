@@ -151,6 +151,30 @@ Remarque : la qualité a été réduite pour une compression maximale.</transla
         <source>no destination named</source>
         <translation>aucune destination indiquée</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>il est endommagé ou provient d’une version plus récente</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>son fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>La destination %1 n’a pas pu être lue : %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>Le magasin d’identifiants n’a pas répondu en %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -181,6 +205,29 @@ Remarque : la qualité a été réduite pour une compression maximale.</transla
     <message>
         <source>%1 was not added: %2</source>
         <translation>Impossible d’ajouter %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (illisible)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Envoyer vers %1 (%2) désormais ?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Nouvelle destination</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Y envoyer</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Garder l’actuelle</translation>
     </message>
 </context>
 <context>
@@ -680,6 +727,10 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erreur lors de l’enregistrement de la file d’attente : %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair : utilisez une adresse https://</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -965,20 +1016,12 @@ Remarque : qualité plus basse = fichier plus petit</translation>
         <translation>Le fichier est trop volumineux pour un service d’envoi personnalisé</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>Le fichier n’est pas du JSON valide : %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>Le fichier ne contient pas d’objet JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>La clé %1 n’est pas prise en charge</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>La méthode de requête %1 ne peut pas transporter de fichier</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -1031,6 +1074,23 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     <message>
         <source>Custom uploader</source>
         <translation>Service d’envoi personnalisé</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>Le fichier n’est pas un JSON valide : %1 à %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>La méthode de requête %1 ne peut pas transporter de fichier (autorisées : POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>L’en-tête %1 est fixé par l’envoi lui-même et ne peut pas l’être par le fichier</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1318,14 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>L’expression {%1: n’est jamais fermée</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>L’expression %1 n’a pas de texte à encoder</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>Le texte contient plus de %1 expressions</translation>
     </message>
 </context>
 <context>
@@ -1575,6 +1643,10 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair : utilisez une adresse https://</translation>
     </message>
     <message>
         <source>👁 Preview</source>
