@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ Impossible de retirer le jeton du fichier de paramètres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ Impossible d’enregistrer l’historique des envois&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ Erreur lors de l’enregistrement des paramètres&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
@@ -9,26 +24,52 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>reste %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>Progression de la compression&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 COMPRESSER (10x+)</translation>
+    </message>
+    <message>
+        <source>👁 Preview</source>
+        <translation>👁 Aperçu</translation>
+    </message>
+</context>
+<context>
     <name>CompressionReport</name>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
-        <translation>🎉 EXCELLENT ! Compression %1x atteinte !</translation>
+        <translation>🎉 EXCELLENT&#xa0;! Compression %1x atteinte&#xa0;!</translation>
     </message>
     <message>
         <source>👍 GOOD! Achieved %1x compression!</source>
-        <translation>👍 BIEN ! Compression %1x atteinte !</translation>
+        <translation>👍 BIEN&#xa0;! Compression %1x atteinte&#xa0;!</translation>
     </message>
     <message>
         <source>⚠️ Only %1x compression. Try &apos;Extreme&apos; mode for more!</source>
-        <translation>⚠️ Compression de seulement %1x. Essayez le mode « Extreme » pour aller plus loin !</translation>
+        <translation>⚠️ Compression de seulement %1x. Essayez le mode «&#xa0;Extreme&#xa0;» pour aller plus loin&#xa0;!</translation>
     </message>
     <message>
         <source>✅ Complete! %1 MB → %2 MB (%3x smaller, %4% reduction)</source>
-        <translation>✅ Terminé ! %1 MB → %2 MB (%3x plus petit, réduction de %4%)</translation>
+        <translation>✅ Terminé&#xa0;! %1 MB → %2 MB (%3x plus petit, réduction de %4%)</translation>
     </message>
     <message>
         <source>✅ Compression complete: %1 MB (%2x compression)</source>
-        <translation>✅ Compression terminée : %1 MB (compression %2x)</translation>
+        <translation>✅ Compression terminée&#xa0;: %1 MB (compression %2x)</translation>
     </message>
     <message>
         <source>%1
@@ -42,17 +83,17 @@ Saved to: %6
 Note: Quality has been reduced for maximum compression.</source>
         <translation>%1
 
-Original : %2 MB
-Compressé : %3 MB
-Compression : %4x plus petit (réduction de %5%)
+Original&#xa0;: %2 MB
+Compressé&#xa0;: %3 MB
+Compression&#xa0;: %4x plus petit (réduction de %5%)
 
-Enregistré dans : %6
+Enregistré dans&#xa0;: %6
 
-Remarque : la qualité a été réduite pour une compression maximale.</translation>
+Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</translation>
     </message>
     <message>
         <source>⚠️ The result is larger than the original (%1 MB → %2 MB); the original is the better file to share</source>
-        <translation>⚠️ Le résultat est plus gros que l’original (%1 MB → %2 MB) ; mieux vaut partager l’original</translation>
+        <translation>⚠️ Le résultat est plus gros que l’original (%1 MB → %2 MB)&#xa0;; mieux vaut partager l’original</translation>
     </message>
 </context>
 <context>
@@ -67,11 +108,11 @@ Remarque : la qualité a été réduite pour une compression maximale.</transla
     </message>
     <message>
         <source>Compression error: %1</source>
-        <translation>Erreur de compression : %1</translation>
+        <translation>Erreur de compression&#xa0;: %1</translation>
     </message>
     <message>
         <source>Compression error: unknown failure</source>
-        <translation>Erreur de compression : échec inconnu</translation>
+        <translation>Erreur de compression&#xa0;: échec inconnu</translation>
     </message>
     <message>
         <source>Starting EXTREME compression (%1 mode)...</source>
@@ -83,11 +124,11 @@ Remarque : la qualité a été réduite pour une compression maximale.</transla
     </message>
     <message>
         <source>Pass 1 of 2: analysing...</source>
-        <translation>Passe 1 sur 2 : analyse...</translation>
+        <translation>Passe 1 sur 2&#xa0;: analyse...</translation>
     </message>
     <message>
         <source>Pass 2 of 2: encoding...</source>
-        <translation>Passe 2 sur 2 : encodage...</translation>
+        <translation>Passe 2 sur 2&#xa0;: encodage...</translation>
     </message>
     <message>
         <source>Pass 2 again, at a lower bitrate...</source>
@@ -95,7 +136,7 @@ Remarque : la qualité a été réduite pour une compression maximale.</transla
     </message>
     <message>
         <source>Compression error: FFmpeg crashed (%1)</source>
-        <translation>Erreur de compression : FFmpeg s’est arrêté brutalement (%1)</translation>
+        <translation>Erreur de compression&#xa0;: FFmpeg s’est arrêté brutalement (%1)</translation>
     </message>
     <message>
         <source>FFmpeg error (code %1)</source>
@@ -125,11 +166,11 @@ Remarque : la qualité a été réduite pour une compression maximale.</transla
     <name>DestinationCatalog</name>
     <message>
         <source>A credential of %1 is kept for this session only: %2</source>
-        <translation>Un identifiant de %1 n’est conservé que pour cette session : %2</translation>
+        <translation>Un identifiant de %1 n’est conservé que pour cette session&#xa0;: %2</translation>
     </message>
     <message>
         <source>A credential could not be removed: %1</source>
-        <translation>Impossible de supprimer un identifiant : %1</translation>
+        <translation>Impossible de supprimer un identifiant&#xa0;: %1</translation>
     </message>
     <message>
         <source>The destination is no longer there</source>
@@ -141,7 +182,7 @@ Remarque : la qualité a été réduite pour une compression maximale.</transla
     </message>
     <message>
         <source>The credential store did not give %1: %2</source>
-        <translation>Le gestionnaire d’identifiants n’a pas fourni %1 : %2</translation>
+        <translation>Le gestionnaire d’identifiants n’a pas fourni %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a valid destination</source>
@@ -165,7 +206,7 @@ Remarque : la qualité a été réduite pour une compression maximale.</transla
     </message>
     <message>
         <source>Destination %1 could not be read: %2</source>
-        <translation>La destination %1 n’a pas pu être lue : %2</translation>
+        <translation>La destination %1 n’a pas pu être lue&#xa0;: %2</translation>
     </message>
     <message>
         <source>The credential store did not answer within %1 s</source>
@@ -204,7 +245,7 @@ Remarque : la qualité a été réduite pour une compression maximale.</transla
     </message>
     <message>
         <source>%1 was not added: %2</source>
-        <translation>Impossible d’ajouter %1 : %2</translation>
+        <translation>Impossible d’ajouter %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 (cannot be read)</source>
@@ -215,7 +256,7 @@ Remarque : la qualité a été réduite pour une compression maximale.</transla
     <name>DestinationQuestion</name>
     <message>
         <source>Upload to %1 (%2) from now on?</source>
-        <translation>Envoyer vers %1 (%2) désormais ?</translation>
+        <translation>Envoyer vers %1 (%2) désormais&#xa0;?</translation>
     </message>
     <message>
         <source>New Destination</source>
@@ -235,26 +276,26 @@ Remarque : la qualité a été réduite pour une compression maximale.</transla
     <message>
         <source>Selected: %1
 Size: %2 MB → Estimated: ~%3 MB (%4x compression)</source>
-        <translation>Sélection : %1
-Taille : %2 MB → Estimation : ~%3 MB (compression %4x)</translation>
+        <translation>Sélection&#xa0;: %1
+Taille&#xa0;: %2 MB → Estimation&#xa0;: ~%3 MB (compression %4x)</translation>
     </message>
     <message>
         <source>📁 Loaded: %1 (%2 MB)</source>
-        <translation>📁 Chargé : %1 (%2 MB)</translation>
+        <translation>📁 Chargé&#xa0;: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>📊 Target: ~%1 MB (%2x compression)</source>
-        <translation>📊 Objectif : ~%1 MB (compression %2x)</translation>
+        <translation>📊 Objectif&#xa0;: ~%1 MB (compression %2x)</translation>
     </message>
     <message>
         <source>Selected: %1
 Size: %2 MB → Fits under %3 MB</source>
-        <translation>Sélection : %1
-Taille : %2 MB → Restera sous %3 MB</translation>
+        <translation>Sélection&#xa0;: %1
+Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
     </message>
     <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
-        <translation>📊 Objectif : moins de %1 MB (1 MB = un million d’octets)</translation>
+        <translation>📊 Objectif&#xa0;: moins de %1 MB (1 MB = un million d’octets)</translation>
     </message>
 </context>
 <context>
@@ -271,11 +312,11 @@ Taille : %2 MB → Restera sous %3 MB</translation>
     </message>
     <message>
         <source>A %1 video cannot fit under %2 MB; it needs at least %3 MB</source>
-        <translation>Une vidéo de %1 ne peut pas rester sous %2 MB ; il lui faut au moins %3 MB</translation>
+        <translation>Une vidéo de %1 ne peut pas rester sous %2 MB&#xa0;; il lui faut au moins %3 MB</translation>
     </message>
     <message>
         <source>Could not fit under %1 MB: the closest result was %2 MB</source>
-        <translation>Impossible de rester sous %1 MB : le résultat le plus proche faisait %2 MB</translation>
+        <translation>Impossible de rester sous %1 MB&#xa0;: le résultat le plus proche faisait %2 MB</translation>
     </message>
     <message>
         <source>%1 MB, under the %2 MB limit</source>
@@ -294,7 +335,7 @@ Taille : %2 MB → Restera sous %3 MB</translation>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation>Le fichier compressé sera plus petit que cette taille. Ici, 1 MB vaut un million d’octets, la lecture la plus petite : un résultat sous la limite la respecte, quel que soit le sens donné à la limite.</translation>
+        <translation>Le fichier compressé sera plus petit que cette taille. Ici, 1 MB vaut un million d’octets, la lecture la plus petite&#xa0;: un résultat sous la limite la respecte, quel que soit le sens donné à la limite.</translation>
     </message>
 </context>
 <context>
@@ -353,7 +394,7 @@ Taille : %2 MB → Restera sous %3 MB</translation>
     </message>
     <message>
         <source>Open the deletion link of %1 on %2? The server may delete the file at once.</source>
-        <translation>Ouvrir le lien de suppression de %1 sur %2 ? Le serveur risque de supprimer le fichier immédiatement.</translation>
+        <translation>Ouvrir le lien de suppression de %1 sur %2&#xa0;? Le serveur risque de supprimer le fichier immédiatement.</translation>
     </message>
     <message>
         <source>Open Deletion Link</source>
@@ -365,11 +406,11 @@ Taille : %2 MB → Restera sous %3 MB</translation>
     </message>
     <message>
         <source>Remove every upload from the history? The uploaded files stay on the servers.</source>
-        <translation>Retirer tous les envois de l’historique ? Les fichiers envoyés restent sur les serveurs.</translation>
+        <translation>Retirer tous les envois de l’historique&#xa0;? Les fichiers envoyés restent sur les serveurs.</translation>
     </message>
     <message>
         <source>The history could not be cleared: %1</source>
-        <translation>Impossible d’effacer l’historique : %1</translation>
+        <translation>Impossible d’effacer l’historique&#xa0;: %1</translation>
     </message>
     <message>
         <source>Deletion Link</source>
@@ -378,6 +419,192 @@ Taille : %2 MB → Restera sous %3 MB</translation>
     <message>
         <source>(none)</source>
         <translation>(aucun)</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Choisir un autre dossier…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>il a échoué</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>Rien n’a été envoyé&#xa0;: le jeton n’a pas pu être lu dans le gestionnaire d’identifiants (%1). Saisissez-le de nouveau dans les Paramètres, ou validez les Paramètres avec le champ vide pour n’en envoyer aucun.</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>Impossible d’écrire le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg introuvable</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>Exécutable FFmpeg introuvable. Vérifiez que ffmpeg se trouve dans le même dossier que cette application ou dans le PATH du système.
+
+Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Aucune URL de serveur</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 Compression de %1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 Démarrage de la compression EXTRÊME - mode %1...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ La qualité sera fortement réduite pour une compression maximale&#xa0;!</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 Objectif&#xa0;: moins de %1 MB, en deux passes</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 fait déjà moins de %2 MB&#xa0;; le résultat du niveau %3 n’est conservé que s’il passe lui aussi sous la limite</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ Compression terminée&#xa0;: %1 → %2 MB (compression %3x)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>Compression terminée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ Erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Erreur de compression&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ Erreur de compression&#xa0;: %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>Erreur de compression</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>Compression annulée</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ Compression annulée</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ Compression annulée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>En attente du gestionnaire d’identifiants…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>Erreur d’envoi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 Envoi&#xa0;: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 Envoi&#xa0;: %1 (%2 MB) (issu de %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Le jeton est envoyé sans chiffrement&#xa0;: utilisez une adresse https://</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ Envoi de %1 vers %2...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ Démarrage de l’envoi vers %1 (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ Démarrage de l’envoi vers %1...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>Envoi terminé&#xa0;! 🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 Lien&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Lien copié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ Erreur d’envoi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ Erreur d’envoi&#xa0;: %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>Erreur d’envoi</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Envoi annulé</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ Envoi annulé</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ Envoi annulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>Journal d’activité&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -403,7 +630,7 @@ Taille : %2 MB → Restera sous %3 MB</translation>
     </message>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
-        <translation>Espace insuffisant dans %1 : %2 MB libres, environ %3 MB nécessaires</translation>
+        <translation>Espace insuffisant dans %1&#xa0;: %2 MB libres, environ %3 MB nécessaires</translation>
     </message>
 </context>
 <context>
@@ -552,32 +779,28 @@ Taille : %2 MB → Restera sous %3 MB</translation>
 <context>
     <name>QueueController</name>
     <message>
-        <source>Upload each when compressed</source>
-        <translation>Envoyer chaque vidéo compressée</translation>
-    </message>
-    <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
-        <translation>❌ Erreur lors de l’enregistrement des options de la file d’attente : %1</translation>
+        <translation>❌ Erreur lors de l’enregistrement des options de la file d’attente&#xa0;: %1</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 file that is not a video</source>
-        <translation>⚠️ 1 fichier ignoré : ce n’est pas une vidéo</translation>
+        <translation>⚠️ 1 fichier ignoré&#xa0;: ce n’est pas une vidéo</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 files that are not videos</source>
-        <translation>⚠️ %1 fichiers ignorés : ce ne sont pas des vidéos</translation>
+        <translation>⚠️ %1 fichiers ignorés&#xa0;: ce ne sont pas des vidéos</translation>
     </message>
     <message>
         <source>⚠️ %1 shares its name with another video: it is saved as %2</source>
-        <translation>⚠️ %1 porte le même nom qu’une autre vidéo : enregistrement sous %2</translation>
+        <translation>⚠️ %1 porte le même nom qu’une autre vidéo&#xa0;: enregistrement sous %2</translation>
     </message>
     <message>
         <source>⚠️ Skipped 1 video already in the queue</source>
-        <translation>⚠️ 1 vidéo ignorée : déjà dans la file d’attente</translation>
+        <translation>⚠️ 1 vidéo ignorée&#xa0;: déjà dans la file d’attente</translation>
     </message>
     <message>
         <source>⚠️ Skipped %1 videos already in the queue</source>
-        <translation>⚠️ %1 vidéos ignorées : déjà dans la file d’attente</translation>
+        <translation>⚠️ %1 vidéos ignorées&#xa0;: déjà dans la file d’attente</translation>
     </message>
     <message>
         <source>📁 Queued 1 video (%1 MB)</source>
@@ -589,15 +812,15 @@ Taille : %2 MB → Restera sous %3 MB</translation>
     </message>
     <message>
         <source>⚠️ The saved queue could not be read (%1); it was set aside as %2.bad</source>
-        <translation>⚠️ Impossible de lire la file d’attente enregistrée (%1) ; elle a été mise de côté sous %2.bad</translation>
+        <translation>⚠️ Impossible de lire la file d’attente enregistrée (%1)&#xa0;; elle a été mise de côté sous %2.bad</translation>
     </message>
     <message>
         <source>Resume the 1 video left from last time?</source>
-        <translation>Reprendre la vidéo laissée en attente la dernière fois ?</translation>
+        <translation>Reprendre la vidéo laissée en attente la dernière fois&#xa0;?</translation>
     </message>
     <message>
         <source>Resume the %1 videos left from last time?</source>
-        <translation>Reprendre les %1 vidéos laissées en attente la dernière fois ?</translation>
+        <translation>Reprendre les %1 vidéos laissées en attente la dernière fois&#xa0;?</translation>
     </message>
     <message>
         <source>Resume Queue</source>
@@ -620,100 +843,12 @@ Taille : %2 MB → Restera sous %3 MB</translation>
         <translation>📁 Reprise des %1 vidéos laissées en attente la dernière fois</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>Aucune URL de serveur</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg introuvable</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Exécutable FFmpeg introuvable. Vérifiez que ffmpeg se trouve dans le même dossier que cette application ou dans le PATH du système.
-
-Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 Démarrage de la compression EXTRÊME - mode %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ La qualité sera fortement réduite pour une compression maximale !</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 Compression de %1 (%2 sur %3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ Compression terminée : %1 → %2 MB (compression %3x)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compression annulée</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ Compression annulée : %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Erreur : %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ Erreur de compression : %1 : %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg : %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>il n’a pas répondu dans les %1 s</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>En attente du gestionnaire d’identifiants…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ Erreur d’envoi : %1 : %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>Erreur d’envoi : %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Le jeton est envoyé sans chiffrement : utilisez une adresse https://</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ Envoi de %1 vers %2...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1 : %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Lien : %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Envoi annulé</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ Envoi annulé : %1</translation>
+        <translation>⚠️ La qualité sera fortement réduite pour une compression maximale&#xa0;!</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -725,11 +860,7 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>❌ Error saving the queue: %1</source>
-        <translation>❌ Erreur lors de l’enregistrement de la file d’attente : %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Les identifiants de %1 sont envoyés en clair : utilisez une adresse https://</translation>
+        <translation>❌ Erreur lors de l’enregistrement de la file d’attente&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -760,7 +891,7 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
-        <translation>%1 ; impossible de déplacer le fichier vers %2</translation>
+        <translation>%1&#xa0;; impossible de déplacer le fichier vers %2</translation>
     </message>
 </context>
 <context>
@@ -787,15 +918,15 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>compressed → %1x · uploaded: %2</source>
-        <translation>compressée → %1x · envoyée : %2</translation>
+        <translation>compressée → %1x · envoyée&#xa0;: %2</translation>
     </message>
     <message>
         <source>compressed → %1x · upload failed: %2</source>
-        <translation>compressée → %1x · échec de l’envoi : %2</translation>
+        <translation>compressée → %1x · échec de l’envoi&#xa0;: %2</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation>échec : %1</translation>
+        <translation>échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>compressed → %1x · upload cancelled</source>
@@ -811,6 +942,13 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     </message>
 </context>
 <context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>Envoyer chaque vidéo compressée</translation>
+    </message>
+</context>
+<context>
     <name>QueueProgress</name>
     <message>
         <source>%1 of %2</source>
@@ -822,11 +960,11 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed, %4 cancelled</source>
-        <translation>compressées : %1, envoyées : %2, en échec : %3, annulées : %4</translation>
+        <translation>compressées&#xa0;: %1, envoyées&#xa0;: %2, en échec&#xa0;: %3, annulées&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
-        <translation>compressées : %1, envoyées : %2, en échec : %3</translation>
+        <translation>compressées&#xa0;: %1, envoyées&#xa0;: %2, en échec&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -856,11 +994,11 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Compression Level:</source>
-        <translation>Niveau de compression :</translation>
+        <translation>Niveau de compression&#xa0;:</translation>
     </message>
     <message>
         <source>Server URL:</source>
-        <translation>URL du serveur :</translation>
+        <translation>URL du serveur&#xa0;:</translation>
     </message>
     <message>
         <source>Optional bearer token</source>
@@ -868,11 +1006,11 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Auth Token:</source>
-        <translation>Jeton d’authentification :</translation>
+        <translation>Jeton d’authentification&#xa0;:</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation>Destination :</translation>
+        <translation>Destination&#xa0;:</translation>
     </message>
     <message>
         <source>🔥 EXTREME: 240p, 15fps, mono audio - Maximum compression (15-20x)
@@ -881,20 +1019,20 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
 ⚖️ Balanced: 480p, 25fps - Good compression (6-10x)
 
 Note: Lower quality = smaller file size</source>
-        <translation>🔥 EXTREME : 240p, 15 ips, audio mono - Compression maximale (15-20x)
-⚡ Ultra Fast : 270p, 20 ips - Compression très élevée (10-15x)
-🚀 Fast : 360p, 24 ips - Compression élevée (8-12x)
-⚖️ Balanced : 480p, 25 ips - Bonne compression (6-10x)
+        <translation>🔥 EXTREME&#xa0;: 240p, 15 ips, audio mono - Compression maximale (15-20x)
+⚡ Ultra Fast&#xa0;: 270p, 20 ips - Compression très élevée (10-15x)
+🚀 Fast&#xa0;: 360p, 24 ips - Compression élevée (8-12x)
+⚖️ Balanced&#xa0;: 480p, 25 ips - Bonne compression (6-10x)
 
-Remarque : qualité plus basse = fichier plus petit</translation>
+Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>Token not loaded: the credential store could not be read</source>
-        <translation>Jeton non chargé : impossible de lire le gestionnaire d’identifiants</translation>
+        <translation>Jeton non chargé&#xa0;: impossible de lire le gestionnaire d’identifiants</translation>
     </message>
     <message>
         <source>Token not loaded yet: waiting for the credential store…</source>
-        <translation>Jeton pas encore chargé : en attente du gestionnaire d’identifiants…</translation>
+        <translation>Jeton pas encore chargé&#xa0;: en attente du gestionnaire d’identifiants…</translation>
     </message>
     <message>
         <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
@@ -1045,7 +1183,7 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>The file sends no body, so it cannot carry a file</source>
-        <translation>Le fichier ne définit aucun corps de requête : il ne peut donc pas transporter de fichier</translation>
+        <translation>Le fichier ne définit aucun corps de requête&#xa0;: il ne peut donc pas transporter de fichier</translation>
     </message>
     <message>
         <source>The Body %1 is not supported</source>
@@ -1082,11 +1220,11 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     <message>
         <source>The file is not valid JSON: %1 at %2</source>
         <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
-        <translation>Le fichier n’est pas un JSON valide : %1 à %2</translation>
+        <translation>Le fichier n’est pas un JSON valide&#xa0;: %1 à %2</translation>
     </message>
     <message>
         <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
-        <translation>La méthode de requête %1 ne peut pas transporter de fichier (autorisées : POST, PUT, PATCH)</translation>
+        <translation>La méthode de requête %1 ne peut pas transporter de fichier (autorisées&#xa0;: POST, PUT, PATCH)</translation>
     </message>
     <message>
         <source>The header %1 is set by the upload itself and cannot be set by the file</source>
@@ -1135,6 +1273,25 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
 </context>
 <context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>Progression de l’envoi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ Envoyer au serveur</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+</context>
+<context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
@@ -1150,7 +1307,7 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>⚠️ The address must start with https:// or http://: the upload is sent over HTTP, and an address without one is refused</source>
-        <translation>⚠️ L’adresse doit commencer par https:// ou http:// : l’envoi passe par HTTP, et une adresse sans l’un des deux est refusée</translation>
+        <translation>⚠️ L’adresse doit commencer par https:// ou http://&#xa0;: l’envoi passe par HTTP, et une adresse sans l’un des deux est refusée</translation>
     </message>
 </context>
 <context>
@@ -1174,11 +1331,11 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>Upload error: %1</source>
-        <translation>Erreur d’envoi : %1</translation>
+        <translation>Erreur d’envoi&#xa0;: %1</translation>
     </message>
     <message>
         <source>No such file: %1</source>
-        <translation>Fichier introuvable : %1</translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>The auth token contains a line break or another control character</source>
@@ -1194,7 +1351,7 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s</source>
-        <translation>🔁 Échec de la tentative d’envoi %1 sur %2 (%3) ; nouvel essai dans %4 s</translation>
+        <translation>🔁 Échec de la tentative d’envoi %1 sur %2 (%3)&#xa0;; nouvel essai dans %4 s</translation>
     </message>
     <message>
         <source>Retrying in %1 s (attempt %2 of %3)…</source>
@@ -1206,11 +1363,11 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>Invalid server URL: %1</source>
-        <translation>URL du serveur non valide : %1</translation>
+        <translation>URL du serveur non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Protocol &quot;%1&quot; is unknown; the address must start with http:// or https://</source>
-        <translation>Le protocole « %1 » est inconnu ; l’adresse doit commencer par http:// ou https://</translation>
+        <translation>Le protocole «&#xa0;%1&#xa0;» est inconnu&#xa0;; l’adresse doit commencer par http:// ou https://</translation>
     </message>
     <message>
         <source>The query parameter %1 cannot be sent</source>
@@ -1218,7 +1375,7 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>The file is empty; there is nothing to upload</source>
-        <translation>Le fichier est vide ; il n’y a rien à envoyer</translation>
+        <translation>Le fichier est vide&#xa0;; il n’y a rien à envoyer</translation>
     </message>
     <message>
         <source>libcurl could not set up the transfer</source>
@@ -1230,15 +1387,15 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>Upload completed successfully!</source>
-        <translation>Envoi terminé avec succès !</translation>
+        <translation>Envoi terminé avec succès&#xa0;!</translation>
     </message>
     <message>
         <source>Upload failed: %1 - %2</source>
-        <translation>Échec de l’envoi : %1 - %2</translation>
+        <translation>Échec de l’envoi&#xa0;: %1 - %2</translation>
     </message>
     <message>
         <source>Timed out: %1</source>
-        <translation>Délai dépassé : %1</translation>
+        <translation>Délai dépassé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The server sent no final answer</source>
@@ -1254,7 +1411,7 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
-        <translation>⏱️ Pas de nouvel essai : l’envoi a épuisé les %1 qui lui sont accordés au total</translation>
+        <translation>⏱️ Pas de nouvel essai&#xa0;: l’envoi a épuisé les %1 qui lui sont accordés au total</translation>
     </message>
     <message>
         <source>Stopped after %1, the most an upload may take in all</source>
@@ -1262,11 +1419,11 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>Timed out: nothing could be sent for %1</source>
-        <translation>Délai dépassé : rien n’a pu être envoyé pendant %1</translation>
+        <translation>Délai dépassé&#xa0;: rien n’a pu être envoyé pendant %1</translation>
     </message>
     <message>
         <source>Timed out: no complete answer within %1 of sending the file</source>
-        <translation>Délai dépassé : aucune réponse complète dans les %1 suivant l’envoi du fichier</translation>
+        <translation>Délai dépassé&#xa0;: aucune réponse complète dans les %1 suivant l’envoi du fichier</translation>
     </message>
     <message>
         <source>the connection closed before the headers ended</source>
@@ -1274,7 +1431,7 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>The server answered %1, but its reply was cut short or malformed: %2</source>
-        <translation>Le serveur a répondu %1, mais sa réponse était tronquée ou mal formée : %2</translation>
+        <translation>Le serveur a répondu %1, mais sa réponse était tronquée ou mal formée&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1309,7 +1466,7 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>The regex of %1 is not valid: %2</source>
-        <translation>La regex de %1 n’est pas valide : %2</translation>
+        <translation>La regex de %1 n’est pas valide&#xa0;: %2</translation>
     </message>
     <message>
         <source>The expression %1 is not supported</source>
@@ -1340,7 +1497,7 @@ Remarque : qualité plus basse = fichier plus petit</translation>
     </message>
     <message>
         <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
-        <translation>Compression extrême : fichiers 10 à 20 fois plus petits (la qualité sera réduite)</translation>
+        <translation>Compression extrême&#xa0;: fichiers 10 à 20 fois plus petits (la qualité sera réduite)</translation>
     </message>
     <message>
         <source>📹 Drag &amp; Drop Video Here
@@ -1361,52 +1518,16 @@ ou</translation>
         <translation>⚙️ Paramètres (changer le niveau de compression)</translation>
     </message>
     <message>
-        <source>History</source>
-        <translation>Historique</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>Progression de la compression :</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>Progression de l’envoi :</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 COMPRESSER (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ Envoyer au serveur</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>Journal d’activité :</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Afficher dans le dossier</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Choisir un autre dossier…</translation>
-    </message>
-    <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
-        <translation>✅ Compresseur VANTOR démarré - VRAI mode de compression 10x+ !</translation>
+        <translation>✅ Compresseur VANTOR démarré - VRAI mode de compression 10x+&#xa0;!</translation>
     </message>
     <message>
         <source>⚙️ Current level: %1</source>
-        <translation>⚙️ Niveau actuel : %1</translation>
+        <translation>⚙️ Niveau actuel&#xa0;: %1</translation>
     </message>
     <message>
         <source>⚠️ WARNING: Quality will be significantly reduced for maximum compression</source>
-        <translation>⚠️ ATTENTION : la qualité sera fortement réduite pour une compression maximale</translation>
+        <translation>⚠️ ATTENTION&#xa0;: la qualité sera fortement réduite pour une compression maximale</translation>
     </message>
     <message>
         <source>Video Files (%1)</source>
@@ -1418,7 +1539,7 @@ ou</translation>
     </message>
     <message>
         <source>❌ Error: File does not exist</source>
-        <translation>❌ Erreur : le fichier n’existe pas</translation>
+        <translation>❌ Erreur&#xa0;: le fichier n’existe pas</translation>
     </message>
     <message>
         <source>Job Running</source>
@@ -1445,66 +1566,6 @@ ou</translation>
         <translation>Le fichier compressé de cette vidéo est en cours d’envoi. Veuillez attendre la fin de l’envoi.</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>Impossible d’écrire le fichier de sortie</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg introuvable</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Exécutable FFmpeg introuvable. Vérifiez que ffmpeg se trouve dans le même dossier que cette application ou dans le PATH du système.
-
-Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 Démarrage de la compression EXTRÊME - mode %1...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ La qualité sera fortement réduite pour une compression maximale !</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 Objectif : moins de %1 MB, en deux passes</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 fait déjà moins de %2 MB ; le résultat du niveau %3 n’est conservé que s’il passe lui aussi sous la limite</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>Compression terminée !</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Erreur : %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ Erreur de compression : %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>Erreur de compression</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg : %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compression annulée</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ Compression annulée</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>Aucun fichier</translation>
     </message>
@@ -1517,88 +1578,12 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
         <translation>Un envoi est déjà en cours. Veuillez attendre qu’il soit terminé.</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>Erreur d’envoi : %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ Démarrage de l’envoi vers %1 (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>En attente du gestionnaire d’identifiants…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Aucune URL de serveur</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Le jeton est envoyé sans chiffrement : utilisez une adresse https://</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ Démarrage de l’envoi vers %1...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 Envoi : %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 Envoi : %1 (%2 MB) (issu de %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>il a échoué</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>Rien n’a été envoyé : le jeton n’a pas pu être lu dans le gestionnaire d’identifiants (%1). Saisissez-le de nouveau dans les Paramètres, ou validez les Paramètres avec le champ vide pour n’en envoyer aucun.</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>Envoi terminé ! 🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Lien : %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>Lien copié : %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ Impossible d’enregistrer l’historique des envois : %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ Erreur d’envoi : %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>Erreur d’envoi</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
-        <translation>⚠️ Destination non ajoutée (%1) : %2</translation>
+        <translation>⚠️ Destination non ajoutée (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
-        <translation>🔌 Destination ajoutée : %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Envoi annulé</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ Envoi annulé</translation>
+        <translation>🔌 Destination ajoutée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1606,35 +1591,27 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>📁 Output folder for %1: %2</source>
-        <translation>📁 Dossier de sortie pour %1 : %2</translation>
+        <translation>📁 Dossier de sortie pour %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
-        <translation>⚙️ Paramètres mis à jour - Niveau : %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ Impossible de retirer le jeton du fichier de paramètres : %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ Erreur lors de l’enregistrement des paramètres : %1</translation>
+        <translation>⚙️ Paramètres mis à jour - Niveau&#xa0;: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
-        <translation>Une compression est encore en cours. L’arrêter et quitter ?</translation>
+        <translation>Une compression est encore en cours. L’arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
         <source>An upload is still running. Stop it and quit?</source>
-        <translation>Un envoi est encore en cours. L’arrêter et quitter ?</translation>
+        <translation>Un envoi est encore en cours. L’arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
         <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation>La file d’attente est encore en cours, il reste 1 vidéo. L’arrêter et quitter ?</translation>
+        <translation>La file d’attente est encore en cours, il reste 1 vidéo. L’arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
         <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation>La file d’attente est encore en cours, il reste %1 vidéos. L’arrêter et quitter ?</translation>
+        <translation>La file d’attente est encore en cours, il reste %1 vidéos. L’arrêter et quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Stop and Quit</source>
@@ -1643,14 +1620,6 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Les identifiants de %1 sont envoyés en clair : utilisez une adresse https://</translation>
-    </message>
-    <message>
-        <source>👁 Preview</source>
-        <translation>👁 Aperçu</translation>
     </message>
 </context>
 <context>
@@ -1661,7 +1630,7 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Drop a video file here, or use Select Video File</source>
-        <translation>Déposez un fichier vidéo ici, ou utilisez « Choisir un fichier vidéo »</translation>
+        <translation>Déposez un fichier vidéo ici, ou utilisez «&#xa0;Choisir un fichier vidéo&#xa0;»</translation>
     </message>
     <message>
         <source>Select Video File</source>
@@ -1776,11 +1745,11 @@ Télécharger FFmpeg : https://ffmpeg.org/download.html</translation>
     <name>WindowState</name>
     <message>
         <source>⚙️ Compression Level: %1 (next job)</source>
-        <translation>⚙️ Niveau de compression : %1 (prochaine tâche)</translation>
+        <translation>⚙️ Niveau de compression&#xa0;: %1 (prochaine tâche)</translation>
     </message>
     <message>
         <source>⚙️ Compression Level: %1</source>
-        <translation>⚙️ Niveau de compression : %1</translation>
+        <translation>⚙️ Niveau de compression&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sends %1</source>
