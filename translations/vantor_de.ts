@@ -141,6 +141,10 @@ Exit-Status: 0, wenn jedes Video gelang, 1, wenn eines fehlschlug, 2 bei einem A
         <source>cancelled</source>
         <translation>abgebrochen</translation>
     </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ %1 wird noch nicht unterstützt</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

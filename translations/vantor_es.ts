@@ -141,6 +141,10 @@ Estado de salida: 0 si todos los vídeos salieron bien, 1 si alguno falló, 2 po
         <source>cancelled</source>
         <translation>cancelado</translation>
     </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ %1 aún no es compatible</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

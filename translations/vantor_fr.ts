@@ -141,6 +141,10 @@ Code de sortie&#xa0;: 0 si chaque vidéo a réussi, 1 si l’une a échoué, 2 p
         <source>cancelled</source>
         <translation>annulée</translation>
     </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ %1 n’est pas encore pris en charge</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

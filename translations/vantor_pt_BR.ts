@@ -141,6 +141,10 @@ Código de saída: 0 quando todos os vídeos deram certo, 1 quando algum falhou,
         <source>cancelled</source>
         <translation>cancelado</translation>
     </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ %1 ainda não é suportado</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

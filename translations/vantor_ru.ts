@@ -141,6 +141,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>cancelled</source>
         <translation>отменено</translation>
     </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ %1 пока не поддерживается</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

@@ -141,6 +141,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>cancelled</source>
         <translation>已取消</translation>
     </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ 尚不支持 %1</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
