@@ -13,12 +13,16 @@ namespace {
 constexpr double min_fit_mb = 0.1;
 constexpr double max_fit_mb = 100000.0;
 
-const QStringList own_options = {
-    QStringLiteral("headless"),   QStringLiteral("level"),   QStringLiteral("fit-under"),
-    QStringLiteral("keep"),       QStringLiteral("upload"),  QStringLiteral("destination"),
-    QStringLiteral("output-dir"), QStringLiteral("json"),    QStringLiteral("add-to-window"),
-    QStringLiteral("help"),       QStringLiteral("version"),
-};
+const QStringList &own_options()
+{
+    static const QStringList names = {
+        QStringLiteral("headless"),   QStringLiteral("level"),   QStringLiteral("fit-under"),
+        QStringLiteral("keep"),       QStringLiteral("upload"),  QStringLiteral("destination"),
+        QStringLiteral("output-dir"), QStringLiteral("json"),    QStringLiteral("add-to-window"),
+        QStringLiteral("help"),       QStringLiteral("version"),
+    };
+    return names;
+}
 
 // The option's name when `argument` is one of ours ("--level" or "--level=x"), else empty.
 QString own_option(const QString &argument)
@@ -26,7 +30,7 @@ QString own_option(const QString &argument)
     if (!argument.startsWith(QLatin1String("--")))
         return QString();
     const QString name = argument.mid(2).section(QLatin1Char('='), 0, 0);
-    return own_options.contains(name) ? name : QString();
+    return own_options().contains(name) ? name : QString();
 }
 
 CommandLine usage_error(const QString &reason)
@@ -114,8 +118,8 @@ CommandLine parse_command_line(const QStringList &arguments)
     }
     for (const QCommandLineOption &single : {level, fit_under, keep, destination, output_dir}) {
         if (parser.values(single).size() > 1)
-            return usage_error(
-                QCoreApplication::translate("CommandLine", "--%1 is given more than once").arg(single.names().first()));
+            return usage_error(QCoreApplication::translate("CommandLine", "--%1 is given more than once")
+                                   .arg(single.names().constFirst()));
     }
 
     HeadlessOptions &options = line.options;
