@@ -60,12 +60,8 @@ HeadlessRun::HeadlessRun(const HeadlessOptions &options, FILE *out, FILE *err, Q
         _progress(QFileInfo(model_.item(row).input_path).fileName(), value,
                   estimate_seconds_left(samples.samples(), samples.total()));
     });
-    connect(runner_, &JobRunner::compression_ended, this, [this](quint64 id, JobState state, const QString &detail) {
-        _compression_ended(id, static_cast<int>(state), detail);
-    });
-    connect(runner_, &JobRunner::upload_ended, this, [this](quint64 id, JobState state, const QString &detail) {
-        _upload_ended(id, static_cast<int>(state), detail);
-    });
+    connect(runner_, &JobRunner::compression_ended, this, &HeadlessRun::_compression_ended);
+    connect(runner_, &JobRunner::upload_ended, this, &HeadlessRun::_upload_ended);
 }
 
 HeadlessRun::~HeadlessRun()
@@ -220,13 +216,26 @@ void HeadlessRun::_pump()
         _finish(any_failed_ ? exit_status::failed : exit_status::ok);
 }
 
-void HeadlessRun::_compression_ended(quint64 id, int state, const QString &detail)
+int HeadlessRun::_ended_row(quint64 id)
 {
     const int row = model_.row_of(id);
     if (row < 0 || finished_)
-        return;
+        return -1;
     _end_progress_line();
-    const auto job_state = static_cast<JobState>(state);
+    return row;
+}
+
+void HeadlessRun::_fail(int row, JobState state, const QString &detail)
+{
+    results_[row].error = state == JobState::Failed ? detail : QCoreApplication::translate("CommandLine", "cancelled");
+    model_.set_failed(row, results_[row].error);
+}
+
+void HeadlessRun::_compression_ended(quint64 id, JobState job_state, const QString &detail)
+{
+    const int row = _ended_row(id);
+    if (row < 0)
+        return;
     HeadlessResult &result = results_[row];
     result.input_bytes = QFileInfo(result.input).size();
     if (job_state == JobState::Done) {
@@ -237,20 +246,17 @@ void HeadlessRun::_compression_ended(quint64 id, int state, const QString &detai
         if (!options_.upload)
             _report(row);
     } else {
-        result.error = job_state == JobState::Failed ? detail : QCoreApplication::translate("CommandLine", "cancelled");
-        model_.set_failed(row, result.error);
+        _fail(row, job_state, detail);
         _report(row);
     }
     QTimer::singleShot(0, this, &HeadlessRun::_pump);
 }
 
-void HeadlessRun::_upload_ended(quint64 id, int state, const QString &detail)
+void HeadlessRun::_upload_ended(quint64 id, JobState job_state, const QString &detail)
 {
-    const int row = model_.row_of(id);
-    if (row < 0 || finished_)
+    const int row = _ended_row(id);
+    if (row < 0)
         return;
-    _end_progress_line();
-    const auto job_state = static_cast<JobState>(state);
     HeadlessResult &result = results_[row];
     if (job_state == JobState::Done) {
         result.link = detail;
@@ -258,8 +264,7 @@ void HeadlessRun::_upload_ended(quint64 id, int state, const QString &detail)
             result.deletion_link = runner_->upload_worker->reply.deletion_link;
         model_.set_uploaded(row, detail);
     } else {
-        result.error = job_state == JobState::Failed ? detail : QCoreApplication::translate("CommandLine", "cancelled");
-        model_.set_failed(row, result.error);
+        _fail(row, job_state, detail);
     }
     _report(row);
     QTimer::singleShot(0, this, &HeadlessRun::_pump);
