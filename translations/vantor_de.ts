@@ -363,6 +363,22 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
         <source>%1 (cannot be read)</source>
         <translation>%1 (nicht lesbar)</translation>
     </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 sendet diese Werte bei jedem Upload: %2. Sollen sie im Anmeldedatenspeicher bleiben oder unverändert in der Zieldatei?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>Werte, deren Namen nach Schlüsseln, Tokens oder Passwörtern klingen, kommen in jedem Fall in den Anmeldedatenspeicher.</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>Anmeldedatenspeicher</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>Zieldatei</translation>
+    </message>
 </context>
 <context>
     <name>DestinationQuestion</name>

@@ -363,6 +363,22 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
         <source>%1 (cannot be read)</source>
         <translation>%1 (no se puede leer)</translation>
     </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 envía estos valores en cada subida: %2. ¿Guardarlos en el almacén de credenciales o tal cual en el archivo de destino?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>Los valores con nombres de claves, tokens o contraseñas van al almacén de credenciales en cualquier caso.</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>Almacén de credenciales</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>Archivo de destino</translation>
+    </message>
 </context>
 <context>
     <name>DestinationQuestion</name>

@@ -363,6 +363,22 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
         <source>%1 (cannot be read)</source>
         <translation>%1 (illisible)</translation>
     </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 envoie ces valeurs à chaque envoi : %2. Les garder dans le trousseau d’identifiants, ou tels quels dans le fichier de destination ?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>Les valeurs nommées comme des clés, des jetons ou des mots de passe vont dans le trousseau d’identifiants dans tous les cas.</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>Trousseau d’identifiants</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>Fichier de destination</translation>
+    </message>
 </context>
 <context>
     <name>DestinationQuestion</name>

@@ -363,6 +363,22 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>%1 (cannot be read)</source>
         <translation>%1（読み込めません）</translation>
     </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 はアップロードのたびに次の値を送信します: %2。資格情報ストアに保存しますか、それとも送信先ファイルにそのまま保存しますか?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>キー、トークン、パスワードのような名前の値は、どちらの場合も資格情報ストアに保存されます。</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>資格情報ストア</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>送信先ファイル</translation>
+    </message>
 </context>
 <context>
     <name>DestinationQuestion</name>

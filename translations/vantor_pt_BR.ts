@@ -363,6 +363,22 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
         <source>%1 (cannot be read)</source>
         <translation>%1 (não pode ser lido)</translation>
     </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 envia estes valores em cada envio: %2. Guardá-los no repositório de credenciais ou como estão no arquivo de destino?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>Valores com nomes de chaves, tokens ou senhas vão para o repositório de credenciais de qualquer forma.</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>Repositório de credenciais</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>Arquivo de destino</translation>
+    </message>
 </context>
 <context>
     <name>DestinationQuestion</name>

@@ -363,6 +363,22 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>%1 (cannot be read)</source>
         <translation>%1 (не читается)</translation>
     </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 отправляет эти значения при каждой загрузке: %2. Хранить их в хранилище учётных данных или как есть в файле назначения?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>Значения с именами ключей, токенов или паролей в любом случае попадают в хранилище учётных данных.</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>Хранилище учётных данных</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>Файл назначения</translation>
+    </message>
 </context>
 <context>
     <name>DestinationQuestion</name>

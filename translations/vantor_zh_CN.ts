@@ -363,6 +363,22 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>%1 (cannot be read)</source>
         <translation>%1（无法读取）</translation>
     </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 每次上传都会发送这些值：%2。要将它们保存在凭据存储中，还是原样保存在目标文件中？</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>名称类似密钥、令牌或密码的值无论如何都会保存到凭据存储中。</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>凭据存储</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>目标文件</translation>
+    </message>
 </context>
 <context>
     <name>DestinationQuestion</name>
