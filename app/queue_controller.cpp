@@ -1,6 +1,7 @@
 #include "app/queue_controller.h"
 
 #include "app/desktop_notifier.h"
+#include "app/intake_worker.h"
 #include "app/message_boxes.h"
 #include "app/queue_file.h"
 #include "app/queue_options.h"
@@ -15,12 +16,14 @@
 #include "compression/ffmpeg_locator.h"
 #include "compression/ffmpeg_output.h"
 #include "compression/fit_report.h"
+#include "compression/output_record.h"
 #include "upload/token_in_clear.h"
 #include "upload/upload_texts.h"
 #include "upload/upload_worker.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -48,8 +51,12 @@ void add_sample(QVector<ProgressSample> &samples, const QElapsedTimer &clock, do
 } // namespace
 
 QueueController::QueueController(VideoCompressorApp *window)
-    : QObject(window), window_(window), queue_path_(queue_file_path()), options_path_(queue_options_path())
+    : QObject(window), window_(window), queue_path_(queue_file_path()), options_path_(queue_options_path()),
+      output_record_path_(default_output_record_path())
 {
+    model_.set_output_record(output_record_path_);
+    intake_ = new IntakeWorker(); // deleted as the workers are, never while it runs
+    connect(intake_, &IntakeWorker::ready, this, &QueueController::_took_in);
     panel_ = new QWidget(window);
     panel_->setObjectName(QStringLiteral("queue_panel"));
     auto *layout = new QVBoxLayout(panel_);
@@ -79,6 +86,12 @@ QueueController::QueueController(VideoCompressorApp *window)
     connect(queue_view, &QueueView::remove_requested, this, &QueueController::_remove_rows);
     connect(queue_view, &QueueView::move_requested, this, &QueueController::_move_row);
     connect(queue_view, &QueueView::cancel_requested, this, &QueueController::_cancel_row);
+    connect(queue_view, &QueueView::retry_requested, this, [this](int row) {
+        if (model_.retry(row)) {
+            _pump();
+            Q_EMIT controls_changed();
+        }
+    });
 }
 
 QueueController::~QueueController()
@@ -87,6 +100,7 @@ QueueController::~QueueController()
     // (or was let go, and is null).
     delete compression_;
     delete upload_;
+    delete intake_;
 }
 
 bool QueueController::upload_each() const
@@ -115,20 +129,27 @@ void QueueController::take_in(const QStringList &paths)
         return;
     const bool pending = running_ || left() > 0;
     // One file and no queue to join: exactly the single-file flow.
-    if (!pending && paths.size() == 1 && !QFileInfo(paths.first()).isDir()) {
+    // Judged by its first bytes only, which cost no probe: an unknown kind is FFmpeg's to try,
+    // and a missing file load_file's to report.
+    const QFileInfo single(paths.first());
+    if (!pending && paths.size() == 1 && !single.isDir() &&
+        (!single.exists() || video_content_kind(paths.first()) != ContentKind::NotVideo)) {
         _load_single(paths.first());
         return;
     }
-    QString ffprobe;
-    bool looked = false;
-    const Intake intake = expand_intake(paths, [&] {
-        if (!looked) {
-            looked = true;
-            const QString ffmpeg = find_ffmpeg();
-            ffprobe = ffmpeg.isEmpty() ? QString() : ffprobe_path_for(ffmpeg);
-        }
-        return ffprobe;
-    });
+    // A folder, or a file only a probe can judge, is read off the GUI thread; loose files
+    // of a known kind at once. Requests keep their order either way.
+    if (intake_ && (intake_->busy() || !intake_is_quick(paths)))
+        intake_->add(paths);
+    else
+        _took_in(expand_intake(paths, {}));
+}
+
+void QueueController::_took_in(const Intake &intake)
+{
+    const bool pending = running_ || left() > 0;
+    for (const QString &folder : intake.empty_folders)
+        window_->log(tr("⚠️ No videos in %1").arg(QDir::toNativeSeparators(folder)));
     if (intake.skipped > 0)
         window_->log(intake.skipped == 1 ? tr("⚠️ Skipped 1 file that is not a video")
                                          : tr("⚠️ Skipped %1 files that are not videos").arg(intake.skipped));
@@ -144,6 +165,12 @@ void QueueController::take_in(const QStringList &paths)
     for (int row : added.numbered) {
         window_->log(tr("⚠️ %1 shares its name with another video: it is saved as %2")
                          .arg(_name(row), QFileInfo(model_.item(row).output_path).fileName()));
+    }
+    for (int row : added.beside_other) {
+        const QString output = model_.item(row).output_path;
+        window_->log(tr("⚠️ %1 was not made from %2 and is kept: the new one is saved as %3")
+                         .arg(QFileInfo(compressed_output_path(model_.item(row).input_path)).fileName(), _name(row),
+                              QFileInfo(output).fileName()));
     }
     if (added.duplicates > 0)
         window_->log(added.duplicates == 1 ? tr("⚠️ Skipped 1 video already in the queue")
@@ -177,12 +204,12 @@ void QueueController::start_up(const QStringList &paths)
     if (!read.problem.isEmpty())
         window_->log(tr("⚠️ The saved queue could not be read (%1); it was set aside as %2.bad")
                          .arg(read.problem, QFileInfo(queue_path_).fileName()));
-    // What was running when the app ended starts again; nothing finished is redone.
+    // What was running when the app ended starts again; nothing finished is redone, and
+    // nothing that may have reached the server is sent again unasked.
+    QStringList interrupted;
     for (QueueItem &item : read.items) {
-        if (item.state == QueueState::Compressing)
-            item.state = QueueState::Waiting;
-        else if (item.state == QueueState::Uploading)
-            item.state = QueueState::Compressed;
+        if (resume_item(&item))
+            interrupted.append(QFileInfo(item.output_path).fileName());
     }
     int n = 0;
     for (const QueueItem &item : qAsConst(read.items)) {
@@ -201,8 +228,17 @@ void QueueController::start_up(const QStringList &paths)
                             : tr("📁 Resuming %1 videos left from last time").arg(n));
         _update_panel();
         Q_EMIT controls_changed();
+    } else if (n == 0 && !interrupted.isEmpty()) {
+        // Nothing to run, but the user must see these, with Retry at hand.
+        model_.replace_all(read.items);
+        _update_panel();
+        Q_EMIT controls_changed();
     } else if (!read.items.isEmpty()) {
         QFile::remove(queue_path_);
+    }
+    if (has_queue()) {
+        for (const QString &name : qAsConst(interrupted))
+            window_->log(tr("⚠️ Upload of %1 %2").arg(name, interrupted_upload_reason()));
     }
     if (!paths.isEmpty())
         take_in(paths);
@@ -292,6 +328,7 @@ void QueueController::_start_compression(int row)
     // Fit under applies to every video of the queue, as chosen when each one starts.
     compression_->fit_under_mb = window_->fit_under_limit_mb();
     compression_->known_source = look_ahead_.take(item.id, item.input_path);
+    compression_->output_record_path = output_record_path_;
     connect(&compression_->signals, &WorkerSignals::progress, this, &QueueController::_compression_progress);
     connect(&compression_->signals, &WorkerSignals::status, window_->compress_status, &QLabel::setText);
     connect(&compression_->signals, &WorkerSignals::finished, this, &QueueController::_compression_finished);
@@ -481,6 +518,11 @@ void QueueController::_launch_upload(UploadWorker *worker, quint64 generation)
     connect(&upload_->signals, &WorkerSignals::finished, this, &QueueController::_upload_finished);
     connect(&upload_->signals, &WorkerSignals::error, this, &QueueController::_upload_error);
     connect(&upload_->signals, &WorkerSignals::notice, window_, &VideoCompressorApp::log);
+    connect(&upload_->signals, &WorkerSignals::body_sent, this, [this] {
+        const int row = model_.row_of(uploading_id_);
+        if (row >= 0)
+            model_.set_body_sent(row);
+    });
     connect(&upload_->signals, &WorkerSignals::sample, this, [this](double done, double total, double speed) {
         upload_total_ = total;
         add_sample(upload_samples_, upload_clock_, done, speed);
@@ -648,6 +690,11 @@ void QueueController::stop()
         }
     };
     look_ahead_.reset();
+    if (intake_) {
+        QObject::disconnect(intake_, nullptr, this, nullptr);
+        intake_->cancel();
+    }
+    wait_or_let_go(intake_);
     wait_or_let_go(compression_);
     wait_or_let_go(upload_);
     running_ = false;

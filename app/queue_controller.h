@@ -13,7 +13,9 @@
 #include <functional>
 #include <optional>
 
+struct Intake;
 class CompressionWorker;
+class IntakeWorker;
 class DesktopNotifier;
 class QueueView;
 class UploadWorker;
@@ -79,6 +81,8 @@ Q_SIGNALS:
     void controls_changed();
 
 private:
+    // Queues what an intake found (off the GUI thread), as take_in's second half.
+    void _took_in(const Intake &intake);
     // Hands one video to the window's single-file flow, leaving a finished queue behind.
     void _load_single(const QString &path);
     void _pump();
@@ -117,6 +121,8 @@ private:
     QWidget *panel_ = nullptr;
     QString queue_path_;
     QString options_path_;
+    QString output_record_path_;
+    IntakeWorker *intake_ = nullptr;
     DesktopNotifier *notifier_ = nullptr;
 
     bool running_ = false;

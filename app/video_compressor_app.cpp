@@ -15,6 +15,7 @@
 #include "common/size_format.h"
 #include "common/stray_threads.h"
 #include "compression/compression_report.h"
+#include "compression/output_record.h"
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
 #include "compression/fit_planner.h"
@@ -408,10 +409,16 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
     for (const QUrl &url : urls)
         paths.append(url.toLocalFile()); // empty for a URL that is not a local file
     event->acceptProposedAction();
+    open_paths(paths);
+}
+
+void VideoCompressorApp::open_paths(const QStringList &paths)
+{
     // Custom-uploader files become destinations; everything else is taken in as videos.
+    // Only a regular file is read as one: a pipe or a device could block for good.
     QStringList videos;
-    for (const QString &path : qAsConst(paths)) {
-        if (path.endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive))
+    for (const QString &path : paths) {
+        if (path.endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive) && QFileInfo(path).isFile())
             import_destination(path);
         else
             videos.append(path);
@@ -612,6 +619,7 @@ void VideoCompressorApp::start_compression()
     }
     compression_worker = new CompressionWorker(input_file, compressed_file, running_preset_, ffmpeg);
     compression_worker->fit_under_mb = fit_under_limit_mb();
+    compression_worker->output_record_path = default_output_record_path();
     connect(&compression_worker->signals, &WorkerSignals::progress, this,
             &VideoCompressorApp::update_compression_progress);
     connect(&compression_worker->signals, &WorkerSignals::status, compress_status, &QLabel::setText);
@@ -625,6 +633,10 @@ void VideoCompressorApp::start_compression()
 
     log(tr("🔥 Starting EXTREME compression - %1 mode...").arg(running_preset_));
     log(tr("⚠️ This will significantly reduce quality for maximum compression!"));
+    if (QFileInfo(compressed_file).fileName() != QFileInfo(compressed_output_path(input_file)).fileName())
+        log(tr("⚠️ %1 was not made from %2 and is kept: the new one is saved as %3")
+                .arg(QFileInfo(compressed_output_path(input_file)).fileName(), QFileInfo(input_file).fileName(),
+                     QFileInfo(compressed_file).fileName()));
     if (compression_worker->fit_under_mb > 0.0) {
         const double limit = compression_worker->fit_under_mb;
         log(tr("📊 Target: under %1 MB, in two passes").arg(fit_limit_text(limit)));
@@ -1054,9 +1066,11 @@ void VideoCompressorApp::JobSamples::add(double done, double job_total, double s
 QString VideoCompressorApp::_output_path_for(const QString &input) const
 {
     const QString beside = compressed_output_path(input);
-    if (output_folder_.isEmpty() || input != output_folder_input_)
-        return beside;
-    return QDir(output_folder_).filePath(QFileInfo(beside).fileName());
+    const QString plain = output_folder_.isEmpty() || input != output_folder_input_
+                              ? beside
+                              : QDir(output_folder_).filePath(QFileInfo(beside).fileName());
+    // A file there that this app did not make from this input is kept: the new one gets a "(2)".
+    return choose_output_path(read_output_record(default_output_record_path()), plain, input);
 }
 
 bool VideoCompressorApp::_choose_output_folder(const QString &input)

@@ -22,4 +22,6 @@ Q_SIGNALS:
     void sample(double done, double total, double speed);
     // A line for the activity log about the job's course (an upload tried again).
     void notice(const QString &text);
+    // An upload attempt's whole body has left: from here the server may have the file.
+    void body_sent();
 };

@@ -129,6 +129,7 @@ int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t upload_total, 
     // The server may take long to store the file; the bar at its end should not look stuck.
     if (upload_total > 0 && body_sent >= upload_total && !context->said_waiting) {
         context->said_waiting = true;
+        Q_EMIT context->signals->body_sent();
         Q_EMIT context->signals->status(
             QCoreApplication::translate("UploadWorker", "Waiting for the server's answer…"));
     }
