@@ -487,6 +487,18 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Fehler beim Speichern der Warteschlange: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ Keine Videos in %1</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 wurde nicht aus %2 erstellt und bleibt erhalten: die neue Datei wird als %3 gespeichert</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ Upload von %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -577,6 +589,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>unterbrochen – die Datei ist vielleicht schon auf dem Server</translation>
+    </message>
 </context>
 <context>
     <name>QueueProgress</name>
@@ -614,6 +630,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1295,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Weiterarbeiten</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 wurde nicht aus %2 erstellt und bleibt erhalten: die neue Datei wird als %3 gespeichert</translation>
     </message>
 </context>
 <context>

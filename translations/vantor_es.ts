@@ -487,6 +487,18 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Error al guardar la cola: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ No hay vídeos en %1</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 no se creó a partir de %2 y se conserva: el nuevo se guarda como %3</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ Subida de %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -577,6 +589,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>interrumpida: puede que ya esté en el servidor</translation>
+    </message>
 </context>
 <context>
     <name>QueueProgress</name>
@@ -614,6 +630,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1295,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Seguir trabajando</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 no se creó a partir de %2 y se conserva: el nuevo se guarda como %3</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,18 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erreur lors de l’enregistrement de la file d’attente&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ Aucune vidéo dans %1</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 n’a pas été créé à partir de %2 et est conservé : le nouveau est enregistré sous %3</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ Envoi de %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -577,6 +589,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>interrompu — il est peut-être déjà sur le serveur</translation>
+    </message>
 </context>
 <context>
     <name>QueueProgress</name>
@@ -614,6 +630,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1295,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 n’a pas été créé à partir de %2 et est conservé : le nouveau est enregistré sous %3</translation>
     </message>
 </context>
 <context>

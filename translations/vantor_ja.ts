@@ -487,6 +487,18 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ キューの保存中にエラーが発生しました: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ %1 に動画がありません</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 は %2 から作成されたものではないため残します。新しいファイルは %3 として保存します</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ %1 のアップロード: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -577,6 +589,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>中断されました — すでにサーバーにある可能性があります</translation>
+    </message>
 </context>
 <context>
     <name>QueueProgress</name>
@@ -614,6 +630,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1295,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>作業を続ける</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 は %2 から作成されたものではないため残します。新しいファイルは %3 として保存します</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,18 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erro ao salvar a fila: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ Nenhum vídeo em %1</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 não foi criado a partir de %2 e é mantido: o novo é salvo como %3</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ Envio de %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -577,6 +589,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>interrompido — talvez já esteja no servidor</translation>
+    </message>
 </context>
 <context>
     <name>QueueProgress</name>
@@ -614,6 +630,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1295,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuar trabalhando</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 não foi criado a partir de %2 e é mantido: o novo é salvo como %3</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,18 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Ошибка сохранения очереди: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ В %1 нет видео</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 создан не из %2 и сохраняется: новый файл записывается как %3</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ Загрузка %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -577,6 +589,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>прервано — файл, возможно, уже на сервере</translation>
+    </message>
 </context>
 <context>
     <name>QueueProgress</name>
@@ -614,6 +630,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Cancel</source>
         <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1295,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Keep Working</source>
         <translation>Продолжить работу</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 создан не из %2 и сохраняется: новый файл записывается как %3</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,18 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ 保存队列时出错：%1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ %1 中没有视频</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 不是由 %2 生成的，予以保留：新文件另存为 %3</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ %1 的上传：%2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -577,6 +589,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>已中断 — 文件可能已在服务器上</translation>
+    </message>
 </context>
 <context>
     <name>QueueProgress</name>
@@ -614,6 +630,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1295,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Keep Working</source>
         <translation>继续工作</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 不是由 %2 生成的，予以保留：新文件另存为 %3</translation>
     </message>
 </context>
 <context>
