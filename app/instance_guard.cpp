@@ -27,10 +27,10 @@ QString name_for(const QString &folder)
 {
     // Sockets live in one shared folder: a digest of our data folder keeps users apart
     // and stays short (socket paths are limited to about 100 bytes).
-    const QByteArray digest = QCryptographicHash::hash(QDir::cleanPath(QDir(folder).absolutePath()).toUtf8(),
-                                                       QCryptographicHash::Sha256)
-                                  .toHex()
-                                  .left(20);
+    const QByteArray digest =
+        QCryptographicHash::hash(QDir::cleanPath(QDir(folder).absolutePath()).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(20);
     return QStringLiteral("vantor-video-compressor-") + QString::fromLatin1(digest);
 }
 } // namespace
@@ -149,8 +149,7 @@ bool InstanceGuard::hand_over(const QStringList &paths, int timeout_ms, QString 
         if (socket.waitForConnected(left_ms())) {
             socket.write(encode_hand_over(absolute));
             QByteArray answer;
-            while (!answer.endsWith('\n') && !deadline.hasExpired() &&
-                   socket.state() == QLocalSocket::ConnectedState) {
+            while (!answer.endsWith('\n') && !deadline.hasExpired() && socket.state() == QLocalSocket::ConnectedState) {
                 if (socket.bytesToWrite() > 0)
                     socket.waitForBytesWritten(left_ms());
                 else

@@ -71,7 +71,7 @@ namespace {
 bool take_stale_lock(QLockFile &lock, const QString &lock_path)
 {
     if (!QFileInfo::exists(lock_path))
-        return false; // tryLock would make one, and a live encode may not have taken its own yet
+        return false;         // tryLock would make one, and a live encode may not have taken its own yet
     lock.setStaleLockTime(0); // stale only when its process is gone, however old
     return lock.tryLock(0);
 }
@@ -108,8 +108,8 @@ int remove_stale_temporary_outputs(const QString &output_path, qint64 lockless_m
         }
         const QString lock_path = temporary_output_lock_path(entry.filePath());
         QLockFile lock(lock_path);
-        const bool gone = QFileInfo::exists(lock_path) ? take_stale_lock(lock, lock_path)
-                                                       : older_than(entry, lockless_min_age_s);
+        const bool gone =
+            QFileInfo::exists(lock_path) ? take_stale_lock(lock, lock_path) : older_than(entry, lockless_min_age_s);
         if (gone && QFile::remove(entry.filePath()))
             ++removed;
     }
@@ -124,8 +124,8 @@ QString work_folder_lock_path(const QString &work_folder)
 int remove_stale_work_folders(const QString &parent, qint64 lockless_min_age_s)
 {
     int removed = 0;
-    const QFileInfoList entries = QDir(parent).entryInfoList({QStringLiteral("vantor-work-*")},
-                                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        QDir(parent).entryInfoList({QStringLiteral("vantor-work-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         if (entry.isSymLink())
             continue;
@@ -133,8 +133,8 @@ int remove_stale_work_folders(const QString &parent, qint64 lockless_min_age_s)
         bool gone = false;
         {
             QLockFile lock(lock_path);
-            gone = QFileInfo::exists(lock_path) ? take_stale_lock(lock, lock_path)
-                                                : older_than(entry, lockless_min_age_s);
+            gone =
+                QFileInfo::exists(lock_path) ? take_stale_lock(lock, lock_path) : older_than(entry, lockless_min_age_s);
         }
         if (gone && QDir(entry.filePath()).removeRecursively())
             ++removed;

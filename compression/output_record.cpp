@@ -103,8 +103,7 @@ void write_locked(const QString &path, QVector<OutputRecordEntry> entries)
 }
 
 // Removes the entries for `output` that `drop` picks; true when one went.
-template <typename Drop>
-bool remove_entries(QVector<OutputRecordEntry> &entries, const QString &output, Drop drop)
+template <typename Drop> bool remove_entries(QVector<OutputRecordEntry> &entries, const QString &output, Drop drop)
 {
     const int before = entries.size();
     entries.erase(std::remove_if(entries.begin(), entries.end(),

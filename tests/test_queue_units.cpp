@@ -39,7 +39,7 @@ QStringList output_names(const QueueModel &model)
 }
 
 // The first bytes of an MP4 file, which is all the MIME database reads.
-const QByteArray mp4_head = QByteArray("\0\0\0\x18" "ftypisom\0\0\x02\0isommp41", 24);
+const QByteArray mp4_head = QByteArray("\0\0\0\030ftypisom\0\0\002\0isommp41", 24);
 
 QString ffprobe()
 {
@@ -88,9 +88,8 @@ void TestQueueUnits::output_names_stay_distinct_data()
                                                       "a_compressed_10x (3).mp4"}
                                        << 0;
     // Two files where case counts, as on Linux: neither duplicates nor shares an output.
-    QTest::newRow("names differing in case")
-        << QStringList{"Clip.mp4", "clip.mp4"} << QStringList{"Clip_compressed_10x.mp4", "clip_compressed_10x.mp4"}
-        << 0;
+    QTest::newRow("names differing in case") << QStringList{"Clip.mp4", "clip.mp4"}
+                                             << QStringList{"Clip_compressed_10x.mp4", "clip_compressed_10x.mp4"} << 0;
     QTest::newRow("the same file twice") << QStringList{"a.mp4", "a.mp4"} << QStringList{"a_compressed_10x.mp4"} << 1;
     // a_compressed_10x.mp4 is a file this app did not make from a.mp4: kept, and queued itself.
     QTest::newRow("an input that a.mp4's plain output would replace")

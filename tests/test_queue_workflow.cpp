@@ -18,9 +18,9 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QLocalSocket>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLocalSocket>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -260,8 +260,9 @@ void TestQueueWorkflow::queue_uploads_each_result()
     QCOMPARE(check->text(), QString("Upload each when compressed"));
     check->setChecked(true);
     drop_files(window, dropped);
-    QVERIFY(log_messages(window).contains("⚠️ Skipped 1 file that is not a video"));
-    QCOMPARE(rows(window).size(), 3);
+    // A file only a probe can judge is taken in off the GUI thread.
+    QTRY_VERIFY(log_messages(window).contains("⚠️ Skipped 1 file that is not a video"));
+    QTRY_COMPARE(rows(window).size(), 3);
     window.compress_btn->click();
     // A running queue takes more videos, and holds the single-file buttons.
     QVERIFY(!window.compress_btn->isEnabled());
@@ -640,9 +641,7 @@ void TestQueueWorkflow::folder_of_non_videos_keeps_the_window_responsive()
     qint64 longest_gap = 0;
     QTimer tick;
     tick.setInterval(5);
-    connect(&tick, &QTimer::timeout, [&] {
-        longest_gap = qMax(longest_gap, since_tick.restart());
-    });
+    connect(&tick, &QTimer::timeout, [&] { longest_gap = qMax(longest_gap, since_tick.restart()); });
     since_tick.start();
     tick.start();
     drop_files(window, {folder});

@@ -152,7 +152,7 @@ void TestWindowLayout::nothing_overlaps()
             videos << work_->filePath(name);
             // An MP4's first bytes: videos are told by content.
             QVERIFY(write_file(videos.constLast(),
-                               QByteArray("\0\0\0\x18" "ftypisom\0\0\x02\0isommp41", 24) + QByteArray(1000, 'v')));
+                               QByteArray("\0\0\0\030ftypisom\0\0\002\0isommp41", 24) + QByteArray(1000, 'v')));
         }
         window.queue()->take_in(videos);
         QVERIFY(window.findChild<QWidget *>("queue_panel")->isVisible());
