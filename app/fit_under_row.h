@@ -20,6 +20,8 @@ public:
 
     // Where the row's choices live: fit_under.json in the application's config folder.
     static QString config_path();
+    // Set when the file could not be read and was set aside: the log's sentence.
+    QString load_problem() const { return load_problem_; }
 
     QCheckBox *fit_under_check = nullptr;
     QDoubleSpinBox *fit_under_spin = nullptr;
@@ -31,4 +33,6 @@ private:
     void _load();
     void _save();
     void _on_change();
+
+    QString load_problem_;
 };

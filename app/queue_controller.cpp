@@ -63,7 +63,11 @@ QueueController::QueueController(VideoCompressorApp *window)
     layout->setContentsMargins(0, 0, 0, 0);
     auto_upload_check = new QCheckBox(tr("Upload each when compressed"), panel_);
     auto_upload_check->setObjectName(QStringLiteral("auto_upload_check"));
-    auto_upload_check->setChecked(read_upload_each(options_path_));
+    QString options_problem;
+    auto_upload_check->setChecked(read_upload_each(options_path_, &options_problem));
+    if (!options_problem.isEmpty()) // said once the log exists
+        QTimer::singleShot(0, this,
+                           [this, options_problem] { window_->log(QStringLiteral("⚠️ %1").arg(options_problem)); });
     layout->addWidget(auto_upload_check);
     queue_status = new QLabel(panel_);
     queue_status->setObjectName(QStringLiteral("queue_status"));
@@ -746,7 +750,7 @@ void QueueController::_save()
         QFile::remove(queue_path_);
         return;
     }
-    const QString error = write_queue_file(queue_path_, model_.items());
+    const QString error = save_queue_file(queue_path_, model_.items());
     if (!error.isEmpty())
         window_->log(tr("❌ Error saving the queue: %1").arg(error));
 }

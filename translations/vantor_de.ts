@@ -124,6 +124,14 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
         <source>The credential store did not give %1: %2</source>
         <translation>Der Anmeldedatenspeicher hat %1 nicht herausgegeben: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>kein gültiges Ziel</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>kein Ziel genannt</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -519,24 +527,12 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <translation>ein Eintrag hat eine ungültige Größe oder Kompressionsrate</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>kein JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>kein JSON-Objekt</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>nicht Version %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>keine Eintragsliste</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>größer als %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; die frühere Warteschlangendatei wurde entfernt, damit fertige Videos nicht erneut angeboten werden</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -693,6 +689,45 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>%1 konnte nicht gelesen werden (%2) und konnte nicht nach %3 verschoben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>%1 konnte nicht gelesen werden (%2); die Datei wurde als %3 beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>kein JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>seine Version ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>Version %1 ist neuer, als diese App lesen kann</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -824,6 +859,17 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>Your server</source>
         <translation>Eigener Server</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>keine Liste der Uploads</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>der Verlauf wird von einem anderen Prozess verwendet</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
         <source>The credential store did not give %1: %2</source>
         <translation>El almacén de credenciales no devolvió %1: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>no es un destino válido</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>no nombra ningún destino</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -519,24 +527,12 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <translation>un elemento tiene un tamaño o una proporción no válidos</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>no es JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>no es un objeto JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>no es la versión %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>no hay lista de elementos</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>mayor de %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; se eliminó el archivo de cola anterior para que los vídeos terminados no se vuelvan a ofrecer</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -693,6 +689,45 @@ Nota: menor calidad = archivo más pequeño</translation>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>mayor de %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>mayor de %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>No se pudo leer %1 (%2) ni moverlo a %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>No se pudo leer %1 (%2); se apartó como %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>no es JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>su versión no es un número entero</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>la versión %1 es más reciente de lo que esta aplicación lee</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -824,6 +859,17 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>Your server</source>
         <translation>Tu servidor</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>no hay lista de subidas</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>otro proceso está usando el historial</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
         <source>The credential store did not give %1: %2</source>
         <translation>Le gestionnaire d’identifiants n’a pas fourni %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>pas une destination valide</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>aucune destination indiquée</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -519,24 +527,12 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <translation>un élément a une taille ou un taux non valide</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>pas du JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>pas un objet JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>pas la version %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>aucune liste d’éléments</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>plus de %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1 ; l’ancien fichier de file d’attente a été supprimé, afin que les vidéos terminées ne soient plus proposées</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -693,6 +689,45 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>plus grand que %1 Mio</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>plus grand que %1 Kio</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>Impossible de lire %1 (%2) et de le déplacer vers %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>Impossible de lire %1 (%2) ; il a été mis de côté sous %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>pas du JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>sa version n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>la version %1 est plus récente que ce que cette application lit</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -824,6 +859,17 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>Your server</source>
         <translation>Votre serveur</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>aucune liste d’envois</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>l’historique est utilisé par un autre processus</translation>
     </message>
 </context>
 <context>

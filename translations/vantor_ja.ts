@@ -124,6 +124,14 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>The credential store did not give %1: %2</source>
         <translation>資格情報ストアから %1 を取得できませんでした: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>有効な送信先ではありません</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>送信先が指定されていません</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -519,24 +527,12 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <translation>項目のサイズまたは圧縮率が無効です</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>JSON ではありません (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>JSON オブジェクトではありません</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>バージョン %1 ではありません</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>項目のリストがありません</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>%1 MiB を超えています</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1。完了した動画が再び提示されないよう、以前のキューファイルを削除しました</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -693,6 +689,45 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>%1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>%1 KiB を超えています</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>%1 を読み込めず (%2)、%3 へ移動することもできませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>%1 を読み込めませんでした (%2)。%3 として退避しました</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>JSON ではありません (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>バージョンが整数ではありません</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>バージョン %1 はこのアプリが読めるものより新しいです</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -824,6 +859,17 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Your server</source>
         <translation>自分のサーバー</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>アップロードの一覧がありません</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>履歴は別のプロセスが使用中です</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
         <source>The credential store did not give %1: %2</source>
         <translation>O armazenamento de credenciais não forneceu %1: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>não é um destino válido</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>nenhum destino indicado</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -519,24 +527,12 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <translation>um item tem um tamanho ou uma proporção inválidos</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>não é JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>não é um objeto JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>não é a versão %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>sem lista de itens</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>maior que %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; o arquivo de fila anterior foi removido, para que vídeos concluídos não sejam oferecidos de novo</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -693,6 +689,45 @@ Observação: menor qualidade = arquivo menor</translation>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>maior que %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>maior que %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>Não foi possível ler %1 (%2) nem movê-lo para %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>Não foi possível ler %1 (%2); ele foi guardado à parte como %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>não é JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>sua versão não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>a versão %1 é mais nova do que este aplicativo lê</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -824,6 +859,17 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>Your server</source>
         <translation>Seu servidor</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>nenhuma lista de envios</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>o histórico está em uso por outro processo</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>The credential store did not give %1: %2</source>
         <translation>Хранилище учётных данных не выдало %1: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>не является допустимым назначением</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>назначение не указано</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -519,24 +527,12 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>у элемента недопустимый размер или степень сжатия</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>не JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>не объект JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>не версия %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>нет списка элементов</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>больше %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; прежний файл очереди удалён, чтобы готовые видео не предлагались снова</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -693,6 +689,45 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>больше %1 МиБ</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>больше %1 КиБ</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>Не удалось прочитать %1 (%2) и переместить его в %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>Не удалось прочитать %1 (%2); файл отложен как %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>не JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>не объект JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>его версия не целое число</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>версия %1 новее, чем может прочитать это приложение</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -824,6 +859,17 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Your server</source>
         <translation>Ваш сервер</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>нет списка загрузок</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>история используется другим процессом</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>The credential store did not give %1: %2</source>
         <translation>凭据存储未提供 %1：%2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>不是有效的目标</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>未指明目标</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -519,24 +527,12 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>某个项目的大小或压缩比无效</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>不是 JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>不是 JSON 对象</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>不是版本 %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>没有项目列表</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>大于 %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1；已删除之前的队列文件，已完成的视频不会再次提供</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -693,6 +689,45 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>大于 %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>大于 %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>无法读取 %1（%2），也无法将其移动到 %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>无法读取 %1（%2）；已将其另存为 %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>不是 JSON（%1）</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>其版本不是整数</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>版本 %1 比本应用能读取的更新</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -824,6 +859,17 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Your server</source>
         <translation>您的服务器</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>没有上传列表</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>历史记录正被另一个进程使用</translation>
     </message>
 </context>
 <context>
