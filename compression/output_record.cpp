@@ -1,13 +1,11 @@
 #include "compression/output_record.h"
 
-#include "common/atomic_file.h"
+#include "common/state_file.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
@@ -19,7 +17,7 @@
 namespace {
 // Oldest entries go first past this; a thousand entries take about 300 KiB.
 constexpr int max_entries = 2000;
-constexpr qint64 max_file_bytes = qint64(16) * 1024 * 1024;
+const StateFileKind record_kind{qint64(16) * 1024 * 1024, output_record_version};
 constexpr double max_exact = 9007199254740992.0; // 2^53: JSON numbers stay exact below
 
 // Workers of the queue and of the single flow finish on threads of their own.
@@ -43,15 +41,9 @@ qint64 number(const QJsonObject &object, const char *key)
     return std::isfinite(value) && value >= 0 && value <= max_exact ? static_cast<qint64>(value) : -1;
 }
 
-bool parse(const QByteArray &content, QVector<OutputRecordEntry> *entries)
+bool parse(const QJsonObject &root, QVector<OutputRecordEntry> *entries)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(content, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return false;
-    const QJsonObject root = doc.object();
-    if (root.value(QLatin1String("version")).toDouble() != output_record_version ||
-        !root.value(QLatin1String("outputs")).isArray())
+    if (!root.value(QLatin1String("outputs")).isArray())
         return false;
     const QJsonArray array = root.value(QLatin1String("outputs")).toArray();
     for (const QJsonValue &value : array) {
@@ -72,16 +64,11 @@ bool parse(const QByteArray &content, QVector<OutputRecordEntry> *entries)
 QVector<OutputRecordEntry> read_locked(const QString &path)
 {
     QVector<OutputRecordEntry> entries;
-    QFile file(path);
-    if (!file.exists())
-        return entries;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= max_file_bytes && parse(file.readAll(), &entries))
-        return entries;
-    file.close();
-    entries.clear();
-    const QString bad = path + QStringLiteral(".bad");
-    QFile::remove(bad);
-    QFile::rename(path, bad);
+    StateFileRead read = read_state_file(path, record_kind);
+    if (read.found && !parse(read.object, &entries)) {
+        entries.clear();
+        set_state_file_aside(path, QStringLiteral("an entry lacks its paths or has an invalid size"), &read);
+    }
     return entries;
 }
 
@@ -97,9 +84,8 @@ void write_locked(const QString &path, QVector<OutputRecordEntry> entries)
                                  {QStringLiteral("modified"), static_cast<double>(entry.modified_ms)},
                                  {QStringLiteral("pending"), entry.pending}});
     }
-    const QJsonObject root{{QStringLiteral("version"), output_record_version}, {QStringLiteral("outputs"), array}};
     // A failed write costs only a "(2)" later: never worth failing an encode for.
-    write_file_atomically(path, QJsonDocument(root).toJson(QJsonDocument::Indented), FileAccess::OwnerOnly);
+    write_state_file(path, QJsonObject{{QStringLiteral("outputs"), array}}, record_kind, FileAccess::OwnerOnly);
 }
 
 // Removes the entries for `output` that `drop` picks; true when one went.
