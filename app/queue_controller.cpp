@@ -531,6 +531,9 @@ void QueueController::_launch_upload(UploadWorker *worker, quint64 generation)
         upload_total_ = total;
         add_sample(upload_samples_, upload_clock_, done, speed);
     });
+    connect(&upload_->signals, &WorkerSignals::retry_wait, this, [this](int s) {
+        window_->upload_progress->setFormat(upload_wait_bar_text(window_->upload_progress->value(), s));
+    });
     // A cancelled upload reports nothing; the end of its thread says it is over. A late
     // end of an earlier upload's thread must not count for the one running now.
     connect(upload_, &QThread::finished, this, [this, generation] { _upload_thread_finished(generation); });

@@ -861,6 +861,8 @@ void VideoCompressorApp::_start_upload_worker(UploadWorker *worker, const QStrin
     connect(&upload_worker->signals, &WorkerSignals::notice, this, &VideoCompressorApp::log);
     connect(&upload_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { upload_samples_.add(done, total, speed); });
+    connect(&upload_worker->signals, &WorkerSignals::retry_wait, this,
+            [this](int s) { upload_progress->setFormat(upload_wait_bar_text(upload_progress->value(), s)); });
     // A cancelled upload reports nothing; the end of its thread says it is over.
     connect(upload_worker, &QThread::finished, this, &VideoCompressorApp::_upload_thread_finished);
     upload_state_ = JobState::Running;

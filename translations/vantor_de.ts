@@ -845,6 +845,10 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · noch %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Neuer Versuch in %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -981,6 +985,38 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>The server sent no final answer</source>
         <translation>Der Server hat keine abschließende Antwort gesendet</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Kein weiterer Versuch: Der Upload hat die ihm insgesamt erlaubten %1 aufgebraucht</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Nach %1 abgebrochen, der längsten Zeit, die ein Upload insgesamt dauern darf</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Zeitüberschreitung: %1 lang konnte nichts gesendet werden</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Zeitüberschreitung: keine vollständige Antwort innerhalb von %1 nach dem Senden der Datei</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>die Verbindung wurde vor dem Ende der Header geschlossen</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>Der Server antwortete %1, aber seine Antwort war abgeschnitten oder fehlerhaft: %2</translation>
     </message>
 </context>
 <context>

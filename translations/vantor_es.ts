@@ -845,6 +845,10 @@ Nota: menor calidad = archivo más pequeño</translation>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · quedan %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Reintentando en %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -981,6 +985,38 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>The server sent no final answer</source>
         <translation>El servidor no envió ninguna respuesta final</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ No se vuelve a intentar: la subida ha agotado los %1 que puede durar en total</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Detenida tras %1, lo máximo que puede durar una subida en total</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Tiempo agotado: no se pudo enviar nada durante %1</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Tiempo agotado: ninguna respuesta completa en %1 tras enviar el archivo</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>la conexión se cerró antes de terminar las cabeceras</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>El servidor respondió %1, pero su respuesta llegó cortada o mal formada: %2</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,10 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · reste %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Nouvel essai dans %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -981,6 +985,38 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>The server sent no final answer</source>
         <translation>Le serveur n’a envoyé aucune réponse finale</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Pas de nouvel essai&#xa0;: l’envoi a épuisé les %1 qui lui sont accordés au total</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Arrêté après %1, la durée maximale d’un envoi au total</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Délai dépassé&#xa0;: rien n’a pu être envoyé pendant %1</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Délai dépassé&#xa0;: aucune réponse complète dans les %1 suivant l’envoi du fichier</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>la connexion a été fermée avant la fin des en-têtes</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>Le serveur a répondu %1, mais sa réponse était tronquée ou mal formée&#xa0;: %2</translation>
     </message>
 </context>
 <context>

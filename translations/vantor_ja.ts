@@ -845,6 +845,10 @@ Note: Lower quality = smaller file size</source>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · 残り %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>%1 秒後に再試行…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -981,6 +985,38 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The server sent no final answer</source>
         <translation>サーバーから最終的な応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ 再試行しません: アップロードに許された合計 %1 を使い切りました</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>%1 で中止しました (アップロード全体に許される最長時間)</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>タイムアウト: %1 の間、何も送信できませんでした</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>タイムアウト: ファイル送信後 %1 以内に完全な応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>ヘッダーの終わりより前に接続が閉じられました</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>サーバーは %1 を返しましたが、応答が途中で切れたか不正でした: %2</translation>
     </message>
 </context>
 <context>

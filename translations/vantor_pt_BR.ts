@@ -845,6 +845,10 @@ Observação: menor qualidade = arquivo menor</translation>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · faltam %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Tentando de novo em %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -981,6 +985,38 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>The server sent no final answer</source>
         <translation>O servidor não enviou nenhuma resposta final</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Sem nova tentativa: o envio já usou os %1 que pode levar no total</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Interrompido após %1, o máximo que um envio pode levar no total</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Tempo esgotado: nada pôde ser enviado por %1</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Tempo esgotado: nenhuma resposta completa em %1 após o envio do arquivo</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>a conexão foi fechada antes do fim dos cabeçalhos</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>O servidor respondeu %1, mas a resposta veio cortada ou malformada: %2</translation>
     </message>
 </context>
 <context>

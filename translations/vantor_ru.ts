@@ -845,6 +845,10 @@ Note: Lower quality = smaller file size</source>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · осталось %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Повтор через %1 с…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -981,6 +985,38 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The server sent no final answer</source>
         <translation>Сервер не прислал окончательного ответа</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Больше не пробуем: отправка исчерпала отведённые ей %1</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Остановлено через %1 — это наибольшее время, отведённое на отправку</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Время ожидания истекло: за %1 не удалось ничего отправить</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Время ожидания истекло: полного ответа не пришло в течение %1 после отправки файла</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>соединение закрылось до конца заголовков</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>Сервер ответил %1, но его ответ оборван или искажён: %2</translation>
     </message>
 </context>
 <context>

@@ -845,6 +845,10 @@ Note: Lower quality = smaller file size</source>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · 剩余 %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>%1 秒后重试…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -981,6 +985,38 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The server sent no final answer</source>
         <translation>服务器未发送最终响应</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ 不再重试：上传已用完允许的总时长 %1</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>已在 %1 后停止，这是一次上传总共允许的最长时间</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>超时：%1 内没有发送出任何数据</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>超时：文件发送后 %1 内未收到完整回复</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>连接在响应头结束前关闭</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>服务器返回了 %1，但其回复被截断或格式错误：%2</translation>
     </message>
 </context>
 <context>
