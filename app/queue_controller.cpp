@@ -337,6 +337,7 @@ void QueueController::_start_compression(int row)
     connect(&compression_->signals, &WorkerSignals::status, window_->compress_status, &QLabel::setText);
     connect(&compression_->signals, &WorkerSignals::finished, this, &QueueController::_compression_finished);
     connect(&compression_->signals, &WorkerSignals::error, this, &QueueController::_compression_error);
+    connect(&compression_->signals, &WorkerSignals::notice, window_, &VideoCompressorApp::log);
     connect(&compression_->signals, &WorkerSignals::sample, this, [this](double done, double total, double speed) {
         compress_total_ = total;
         add_sample(compress_samples_, compression_clock_, done, speed);

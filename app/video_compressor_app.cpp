@@ -1,6 +1,7 @@
 #include "app/video_compressor_app.h"
 
 #include "app/app_icon.h"
+#include "app/button_styles.h"
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
 #include "app/fit_under_row.h"
@@ -336,6 +337,8 @@ void VideoCompressorApp::init_ui()
     log_rows->addWidget(log_text, 1);
     layout->setStretchFactor(log_rows, 1);
 
+    show_focus_on_buttons(central); // their style sheets took the focus frame away
+
     ensurePolished(); // the window and every child, so the style sheets count
     // Room for two lines of status and of the file's name and sizes, so a line that
     // appears or wraps does not push the buttons down. Measured on a sample: an emoji
@@ -630,6 +633,7 @@ void VideoCompressorApp::start_compression()
     connect(&compression_worker->signals, &WorkerSignals::status, compress_status, &QLabel::setText);
     connect(&compression_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::compression_finished);
     connect(&compression_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::compression_error);
+    connect(&compression_worker->signals, &WorkerSignals::notice, this, &VideoCompressorApp::log);
     connect(&compression_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { compress_samples_.add(done, total, speed); });
     compression_state_ = JobState::Running;

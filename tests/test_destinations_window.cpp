@@ -16,10 +16,12 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QtTest>
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void retries_then_records_one_upload();
     void history_lists_uploads_and_survives_a_restart();
     void history_opens_deletion_link_after_confirming();
+    void history_columns_fit();
 
 private:
     void compressed();
@@ -343,6 +346,70 @@ void TestDestinationsWindow::history_opens_deletion_link_after_confirming()
     dialog.clear();
     QCOMPARE(dialog.history_view->topLevelItemCount(), 0);
     QCOMPARE(load_history().size(), 0);
+}
+
+void TestDestinationsWindow::history_columns_fit()
+{
+    HistoryEntry entry;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.file_name = QStringLiteral("a long holiday evening by the lake, take 3_compressed_10x.mp4");
+    entry.size = 1000;
+    entry.destination = QStringLiteral("Media host");
+    entry.link = QStringLiteral("https://media.example/v/0123456789abcdef0123456789abcdef");
+    const QString deletion_link = QStringLiteral("https://media.example/d/0123456789abcdef0123456789abcdef?key=42");
+    entry.deletion_link = deletion_link;
+    QCOMPARE(append_history(entry), QString());
+    entry.deletion_link.clear();
+    QCOMPARE(append_history(entry), QString());
+
+    HistoryDialog dialog(history_path());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget *view = dialog.history_view;
+    QCOMPARE(view->headerItem()->text(5), QStringLiteral("Deletion Link"));
+    // Newest first: the one without a deletion link says so; the other shows its link whole in the tooltip.
+    QCOMPARE(view->topLevelItem(0)->text(5), QStringLiteral("(none)"));
+    QCOMPARE(view->topLevelItem(1)->text(5), deletion_link);
+    QVERIFY(view->topLevelItem(1)->toolTip(5).contains(QStringLiteral("key=42")));
+
+    const auto widths = [view] {
+        QVector<int> sizes;
+        for (int column = 0; column < view->columnCount(); ++column)
+            sizes << view->header()->sectionSize(column);
+        return sizes;
+    };
+    for (int width : {900, 1300}) {
+        dialog.resize(width, 360);
+        QTRY_COMPARE(dialog.width(), width);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        const QVector<int> sizes = widths();
+        // The time, size and destination are never cut; the rest fills the view without a scroll bar.
+        for (int column : {0, 2, 3}) {
+            for (int row = 0; row < view->topLevelItemCount(); ++row) {
+                const QString text = view->topLevelItem(row)->text(column);
+                QVERIFY2(sizes[column] > view->fontMetrics().horizontalAdvance(text),
+                         qPrintable(QString("%1: %2 px").arg(text).arg(sizes[column])));
+            }
+        }
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        int total = 0;
+        for (int size : sizes)
+            total += size;
+        QCOMPARE(total, view->viewport()->width());
+    }
+    // Widened, the file and the links took the room.
+    dialog.resize(900, 360);
+    QTRY_COMPARE(dialog.width(), 900);
+    QApplication::processEvents();
+    const QVector<int> narrow = widths();
+    dialog.resize(1300, 360);
+    QTRY_COMPARE(dialog.width(), 1300);
+    QApplication::processEvents();
+    const QVector<int> wide = widths();
+    QCOMPARE(wide[0], narrow[0]);
+    for (int column : {1, 4, 5})
+        QVERIFY(wide[column] > narrow[column]);
 }
 
 QTEST_MAIN(TestDestinationsWindow)

@@ -101,6 +101,25 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
         <source>FFmpeg error (code %1)</source>
         <translation>FFmpeg-Fehler (Code %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDR-Quelle (%1): in SDR umgewandelt</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDR-Quelle (%1): dieses FFmpeg kann kein Tone-Mapping (kein zscale- oder tonemap-Filter), daher wird sie mit flauen Farben als SDR kodiert</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -304,6 +323,29 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Der Verlauf konnte nicht geleert werden: %1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Löschlink</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Keine Server-URL</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
     </message>
 </context>
 <context>
@@ -680,12 +722,45 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token noch nicht geladen: Warte auf den Anmeldedatenspeicher…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Uploads gehen an %1. Adresse und Token unten bleiben erhalten, falls Sie wieder Ihren Server wählen.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>Server-URL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>http://%1 verwenden?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>http:// verwenden</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Adresse bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Der Ordner %1 existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Es konnte kein Dateimanager geöffnet werden. %1 liegt in diesem Ordner:
+%2</translation>
     </message>
 </context>
 <context>

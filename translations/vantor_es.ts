@@ -101,6 +101,25 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
         <source>FFmpeg error (code %1)</source>
         <translation>Error de FFmpeg (código %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Fuente HDR (%1): convertida a SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Fuente HDR (%1): este FFmpeg no puede hacer mapeo de tonos (sin filtro zscale ni tonemap), así que se codifica como SDR con colores apagados</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -304,6 +323,29 @@ Tamaño: %2 MB → Cabrá en menos de %3 MB</translation>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>No se pudo borrar el historial: %1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Enlace de borrado</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sin URL del servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
     </message>
 </context>
 <context>
@@ -680,12 +722,45 @@ Nota: menor calidad = archivo más pequeño</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token aún no cargado: esperando al almacén de credenciales…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Las subidas van a %1. La dirección y el token de abajo se conservan para cuando vuelva a elegir su servidor.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL del servidor</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>¿Usar http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Usar http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Editar dirección</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>La carpeta %1 no existe</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>No se pudo abrir ningún gestor de archivos. %1 está en esta carpeta:
+%2</translation>
     </message>
 </context>
 <context>

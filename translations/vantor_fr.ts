@@ -101,6 +101,25 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
         <source>FFmpeg error (code %1)</source>
         <translation>Erreur FFmpeg (code %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Source HDR (%1) : convertie en SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Source HDR (%1) : ce FFmpeg ne sait pas faire le mappage des tons (pas de filtre zscale ni tonemap), elle est donc encodée en SDR aux couleurs ternes</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -304,6 +323,29 @@ Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Impossible d’effacer l’historique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Lien de suppression</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les paramètres</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Aucune URL de serveur</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
     </message>
 </context>
 <context>
@@ -680,12 +722,45 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Jeton pas encore chargé&#xa0;: en attente du gestionnaire d’identifiants…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Les envois vont vers %1. L’adresse et le jeton ci-dessous sont conservés pour le jour où vous choisirez à nouveau votre serveur.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL du serveur</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>Utiliser http://%1 ?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Utiliser http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Modifier l’adresse</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Le dossier %1 n’existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu être ouvert. %1 se trouve dans ce dossier :
+%2</translation>
     </message>
 </context>
 <context>

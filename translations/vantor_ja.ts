@@ -101,6 +101,25 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>FFmpeg error (code %1)</source>
         <translation>FFmpeg エラー (コード %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDRソース (%1): SDRに変換しました</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDRソース (%1): このFFmpegはトーンマッピングできません（zscale・tonemapフィルターなし）。色の薄いSDRとしてエンコードします</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -304,6 +323,29 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>履歴を消去できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>削除リンク</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>サーバーURLがありません</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
     </message>
 </context>
 <context>
@@ -680,12 +722,45 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>トークンはまだ読み込まれていません: 資格情報ストアを待っています…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>アップロード先は %1 です。下のアドレスとトークンは、自分のサーバーを再び選んだときのために保持されます。</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>サーバーURL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>http://%1 を使用しますか？</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>http:// を使用</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>アドレスを編集</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>フォルダー %1 は存在しません</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>ファイルマネージャーを開けませんでした。%1 はこのフォルダーにあります:
+%2</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,25 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
         <source>FFmpeg error (code %1)</source>
         <translation>Erro do FFmpeg (código %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Fonte HDR (%1): convertida para SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Fonte HDR (%1): este FFmpeg não faz mapeamento de tons (sem filtro zscale ou tonemap), então ela é codificada como SDR com cores apagadas</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar link</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -304,6 +323,29 @@ Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Não foi possível limpar o histórico: %1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Link de exclusão</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sem URL do servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
     </message>
 </context>
 <context>
@@ -680,12 +722,45 @@ Observação: menor qualidade = arquivo menor</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token ainda não carregado: aguardando o armazenamento de credenciais…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Os envios vão para %1. O endereço e o token abaixo ficam guardados para quando você escolher seu servidor de novo.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL do servidor</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>Usar http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Usar http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Editar endereço</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>A pasta %1 não existe</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Nenhum gerenciador de arquivos pôde ser aberto. %1 está nesta pasta:
+%2</translation>
     </message>
 </context>
 <context>

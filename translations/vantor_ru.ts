@@ -101,6 +101,25 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>FFmpeg error (code %1)</source>
         <translation>Ошибка FFmpeg (код %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Источник HDR (%1): преобразован в SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Источник HDR (%1): этот FFmpeg не умеет тональную компрессию (нет фильтра zscale или tonemap), поэтому он кодируется как SDR с блёклыми цветами</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -304,6 +323,29 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Не удалось очистить историю: %1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Ссылка для удаления</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Не указан URL сервера</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
     </message>
 </context>
 <context>
@@ -680,12 +722,45 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Токен ещё не загружен: ожидание хранилища учётных данных…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Файлы отправляются в %1. Адрес и токен ниже сохраняются на случай, если вы снова выберете свой сервер.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL сервера</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>Использовать http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Использовать http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Изменить адрес</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Папка %1 не существует</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Не удалось открыть файловый менеджер. %1 находится в этой папке:
+%2</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,25 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>FFmpeg error (code %1)</source>
         <translation>FFmpeg 错误 (代码 %1)</translation>
     </message>
+    <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDR 源 (%1)：已转换为 SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDR 源 (%1)：此 FFmpeg 无法进行色调映射（缺少 zscale 或 tonemap 滤镜），因此按 SDR 编码，色彩会显得平淡</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -304,6 +323,29 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>无法清除历史记录：%1</translation>
+    </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>删除链接</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(无)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>未设置服务器地址</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>上传前请先在“设置”中配置服务器地址。</translation>
     </message>
 </context>
 <context>
@@ -680,12 +722,45 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>尚未载入令牌：正在等待凭据存储…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>上传将发送到 %1。下方的地址和令牌会保留，以便您再次选择自己的服务器时使用。</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>服务器 URL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>使用 http://%1？</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>使用 http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>编辑地址</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>文件夹 %1 不存在</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>无法打开文件管理器。%1 位于此文件夹：
+%2</translation>
     </message>
 </context>
 <context>
