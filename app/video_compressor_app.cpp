@@ -12,6 +12,7 @@
 #include "app/queue_controller.h"
 #include "app/show_in_folder.h"
 #include "app/window_access.h"
+#include "common/one_line.h"
 #include "common/preset_names.h"
 #include "common/size_format.h"
 #include "common/stray_threads.h"
@@ -23,6 +24,7 @@
 #include "compression/output_record.h"
 #include "settings/destination_catalog.h"
 #include "settings/destination_chooser.h"
+#include "settings/destination_question.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_json.h"
 #include "settings/token_loader.h"
@@ -494,7 +496,7 @@ void VideoCompressorApp::log(const QString &message)
     cursor.movePosition(QTextCursor::End);
     if (!log_text->document()->isEmpty())
         cursor.insertBlock();
-    cursor.insertText(QStringLiteral("[%1] %2").arg(_get_timestamp(), message));
+    cursor.insertText(QStringLiteral("[%1] %2").arg(_get_timestamp(), one_line(message))); // never a second line
     log_text->verticalScrollBar()->setValue(log_text->verticalScrollBar()->maximum());
     // Outcomes and problems are spoken; the other lines can be read in the log.
     if (message.startsWith(QStringLiteral("✅")) || message.startsWith(QStringLiteral("❌")) ||
@@ -797,9 +799,12 @@ void VideoCompressorApp::start_upload()
                     return;
                 }
                 _log_sending(file);
+                if (credentials_sent_in_clear(*destination))
+                    log(tr("⚠️ The credentials of %1 are sent unencrypted: use an https:// address")
+                            .arg(destination->name));
                 _start_upload_worker(new UploadWorker(file, *destination),
                                      tr("☁️ Starting upload to %1 (%2)...")
-                                         .arg(destination->name, mask_url_password(destination->request_url)));
+                                         .arg(destination->name, mask_url_secrets(destination->request_url)));
             });
         if (resolving_destination_)
             upload_status->setText(tr("Waiting for the credential store…"));
@@ -838,7 +843,7 @@ void VideoCompressorApp::_launch_upload()
     if (token_sent_in_clear(server_url, token))
         log(tr("⚠️ The token is sent unencrypted: use an https:// address"));
     _start_upload_worker(new UploadWorker(pending_upload_file_, server_url, token),
-                         tr("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+                         tr("☁️ Starting upload to %1...").arg(mask_url_secrets(server_url)));
 }
 
 void VideoCompressorApp::_log_sending(const QString &file)
@@ -998,6 +1003,7 @@ void VideoCompressorApp::cancel_upload()
 {
     if (queue_->running()) {
         queue_->cancel_upload();
+        destinations_->cancel_reads(); // a credential read ends now, not when the store answers
         return;
     }
     if (upload_state_ != JobState::Running)
@@ -1008,9 +1014,10 @@ void VideoCompressorApp::cancel_upload()
         return;
     }
     if (resolving_destination_) {
-        // The store's answer then ends the upload before anything is sent.
+        // Ended at once: the read's callback then shows the cancel, and nothing is sent.
         upload_state_ = JobState::Cancelling;
         _update_controls();
+        destinations_->cancel_reads();
         return;
     }
     if (!upload_worker)
@@ -1029,6 +1036,7 @@ bool VideoCompressorApp::import_destination(const QString &path)
         return false;
     }
     log(tr("🔌 Destination added: %1").arg(destinations_->find(*id)->name));
+    ask_to_make_current(this, destinations_, *id);
     return true;
 }
 

@@ -51,6 +51,9 @@ void DestinationChooser::_fill(const QString &selected_id)
     _add_item(tr("Your server (address and token below)"), QString());
     for (const UploadDestination &destination : catalog_->destinations())
         _add_item(destination.name, destination.id);
+    // Listed so that OK keeps the choice; its uploads stop and say why.
+    for (const DestinationCatalog::Unreadable &entry : catalog_->unreadable())
+        _add_item(tr("%1 (cannot be read)").arg(entry.name), entry.id);
     const int index = destination_combo->findData(selected_id);
     destination_combo->setCurrentIndex(index < 0 ? 0 : index);
     remove_btn->setEnabled(!current_id().isEmpty());

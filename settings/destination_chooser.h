@@ -19,8 +19,9 @@ public:
     QString current_id() const;
     // Its whole name, however the list shows it.
     QString current_name() const;
-    // Imports the custom-uploader file at `path` and selects it; false (after telling
-    // the user why) when nothing was added.
+    // Imports the custom-uploader file at `path` and selects it, so that it becomes
+    // current with the dialog's OK only; false (after telling the user why) when
+    // nothing was added.
     bool import_path(const QString &path);
     void remove_current();
 

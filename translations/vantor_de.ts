@@ -151,6 +151,30 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
         <source>no destination named</source>
         <translation>kein Ziel genannt</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>sie ist beschädigt oder stammt von einer neueren Version</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>seine Datei fehlt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>Das Ziel %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>Der Anmeldedatenspeicher hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -181,6 +205,29 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
     <message>
         <source>%1 was not added: %2</source>
         <translation>%1 wurde nicht hinzugefügt: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (nicht lesbar)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Ab jetzt zu %1 (%2) hochladen?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Neues Ziel</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Dorthin hochladen</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Aktuelles behalten</translation>
     </message>
 </context>
 <context>
@@ -549,6 +596,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Upload von %1 %2</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -842,20 +893,12 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <translation>Die Datei ist zu groß für einen benutzerdefinierten Uploader</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>Die Datei ist kein gültiges JSON: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>Die Datei enthält kein JSON-Objekt</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>Der Schlüssel %1 wird nicht unterstützt</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>Die Anfragemethode %1 kann keine Datei übertragen</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -908,6 +951,23 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>Custom uploader</source>
         <translation>Benutzerdefinierter Uploader</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>Die Datei ist kein gültiges JSON: %1 bei %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>Die Anfragemethode %1 kann keine Datei übertragen (erlaubt: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>Der Header %1 wird vom Upload selbst gesetzt und kann nicht von der Datei gesetzt werden</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1195,14 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>Der Ausdruck {%1: wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>Der Ausdruck %1 hat keinen Text zum Kodieren</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>Der Text enthält mehr als %1 Ausdrücke</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1524,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 wurde nicht aus %2 erstellt und bleibt erhalten: die neue Datei wird als %3 gespeichert</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
     </message>
 </context>
 <context>

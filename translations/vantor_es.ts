@@ -151,6 +151,30 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
         <source>no destination named</source>
         <translation>no nombra ningún destino</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>está dañado o es de una versión más reciente</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>falta su archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>No se pudo leer el destino %1: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>El almacén de credenciales no respondió en %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -181,6 +205,29 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
     <message>
         <source>%1 was not added: %2</source>
         <translation>No se añadió %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (no se puede leer)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>¿Subir a %1 (%2) a partir de ahora?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Nuevo destino</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Subir allí</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Mantener el actual</translation>
     </message>
 </context>
 <context>
@@ -549,6 +596,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Subida de %1 %2</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -842,20 +893,12 @@ Nota: menor calidad = archivo más pequeño</translation>
         <translation>El archivo es demasiado grande para un destino de subida personalizado</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>El archivo no es JSON válido: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>El archivo no contiene un objeto JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>La clave %1 no es compatible</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>El método de petición %1 no puede llevar un archivo</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -908,6 +951,23 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>Custom uploader</source>
         <translation>Destino de subida personalizado</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>El archivo no es JSON válido: %1 en %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>El método de solicitud %1 no puede llevar un archivo (permitidos: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>La cabecera %1 la fija la propia subida y el archivo no puede fijarla</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1195,14 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>La expresión {%1: nunca se cierra</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>La expresión %1 no tiene texto que codificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>El texto contiene más de %1 expresiones</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1524,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 no se creó a partir de %2 y se conserva: el nuevo se guarda como %3</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,30 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
         <source>no destination named</source>
         <translation>aucune destination indiquée</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>il est endommagé ou provient d’une version plus récente</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>son fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>La destination %1 n’a pas pu être lue&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>Le magasin d’identifiants n’a pas répondu en %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -181,6 +205,29 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
     <message>
         <source>%1 was not added: %2</source>
         <translation>Impossible d’ajouter %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (illisible)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Envoyer vers %1 (%2) désormais&#xa0;?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Nouvelle destination</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Y envoyer</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Garder l’actuelle</translation>
     </message>
 </context>
 <context>
@@ -549,6 +596,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Envoi de %1 %2</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -842,20 +893,12 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <translation>Le fichier est trop volumineux pour un service d’envoi personnalisé</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>Le fichier n’est pas du JSON valide&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>Le fichier ne contient pas d’objet JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>La clé %1 n’est pas prise en charge</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>La méthode de requête %1 ne peut pas transporter de fichier</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -908,6 +951,23 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>Custom uploader</source>
         <translation>Service d’envoi personnalisé</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>Le fichier n’est pas un JSON valide&#xa0;: %1 à %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>La méthode de requête %1 ne peut pas transporter de fichier (autorisées&#xa0;: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>L’en-tête %1 est fixé par l’envoi lui-même et ne peut pas l’être par le fichier</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1195,14 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>L’expression {%1: n’est jamais fermée</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>L’expression %1 n’a pas de texte à encoder</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>Le texte contient plus de %1 expressions</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1524,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 n’a pas été créé à partir de %2 et est conservé : le nouveau est enregistré sous %3</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,30 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>no destination named</source>
         <translation>送信先が指定されていません</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>壊れているか、新しいバージョンのものです</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>送信先 %1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>資格情報ストアが %1 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセルされました</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -181,6 +205,29 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>%1 was not added: %2</source>
         <translation>%1 は追加されませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1（読み込めません）</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>今後は %1 (%2) にアップロードしますか?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>新しい送信先</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>そこにアップロード</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>現在のものを使う</translation>
     </message>
 </context>
 <context>
@@ -549,6 +596,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ %1 のアップロード: %2</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -842,20 +893,12 @@ Note: Lower quality = smaller file size</source>
         <translation>ファイルがカスタムアップローダーとしては大きすぎます</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>ファイルが有効な JSON ではありません: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>ファイルに JSON オブジェクトが含まれていません</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>キー %1 には対応していません</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>リクエストメソッド %1 ではファイルを送信できません</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -908,6 +951,23 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Custom uploader</source>
         <translation>カスタムアップローダー</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>%1 行 %2 列</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>ファイルは有効な JSON ではありません: %1（%2）</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>リクエストメソッド %1 ではファイルを送れません（使用可能: POST、PUT、PATCH）</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>ヘッダー %1 はアップロード自体が設定するため、ファイルでは設定できません</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1195,14 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>式 {%1: が閉じられていません</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>式 %1 にはエンコードするテキストがありません</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>テキストに %1 個を超える式があります</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1524,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 は %2 から作成されたものではないため残します。新しいファイルは %3 として保存します</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,30 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
         <source>no destination named</source>
         <translation>nenhum destino indicado</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>está danificado ou é de uma versão mais recente</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>o arquivo dele está faltando</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>Não foi possível ler o destino %1: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>O armazenamento de credenciais não respondeu em %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -181,6 +205,29 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
     <message>
         <source>%1 was not added: %2</source>
         <translation>%1 não foi adicionado: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (não pode ser lido)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Enviar para %1 (%2) a partir de agora?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Novo destino</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Enviar para lá</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Manter o atual</translation>
     </message>
 </context>
 <context>
@@ -549,6 +596,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Envio de %1 %2</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -842,20 +893,12 @@ Observação: menor qualidade = arquivo menor</translation>
         <translation>O arquivo é grande demais para um destino de envio personalizado</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>O arquivo não é um JSON válido: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>O arquivo não contém um objeto JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>A chave %1 não é suportada</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>O método de requisição %1 não pode levar um arquivo</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -908,6 +951,23 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>Custom uploader</source>
         <translation>Destino de envio personalizado</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>O arquivo não é um JSON válido: %1 em %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>O método de requisição %1 não pode levar um arquivo (permitidos: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>O cabeçalho %1 é definido pelo próprio envio e não pode ser definido pelo arquivo</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1195,14 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>A expressão {%1: nunca é fechada</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>A expressão %1 não tem texto para codificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>O texto contém mais de %1 expressões</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1524,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 não foi criado a partir de %2 e é mantido: o novo é salvo como %3</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,30 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>no destination named</source>
         <translation>назначение не указано</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>он повреждён или создан более новой версией</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>его файл отсутствует</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>Не удалось прочитать назначение %1: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>Хранилище учётных данных не ответило за %1 с</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -181,6 +205,29 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>%1 was not added: %2</source>
         <translation>Файл %1 не добавлен: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (не читается)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Загружать в %1 (%2) с этого момента?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Новое назначение</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Загружать туда</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Оставить текущее</translation>
     </message>
 </context>
 <context>
@@ -549,6 +596,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Загрузка %1: %2</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -842,20 +893,12 @@ Note: Lower quality = smaller file size</source>
         <translation>Файл слишком велик для пользовательского загрузчика</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>Файл не является корректным JSON: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>Файл не содержит объекта JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>Ключ %1 не поддерживается</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>Метод запроса %1 не может передавать файл</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -908,6 +951,23 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Custom uploader</source>
         <translation>Пользовательский загрузчик</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>Файл не является корректным JSON: %1, %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>Метод запроса %1 не может передать файл (допустимы: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>Заголовок %1 задаёт сама загрузка, файл не может его задать</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1195,14 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>Выражение {%1: не закрыто</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>В выражении %1 нет текста для кодирования</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>Текст содержит больше %1 выражений</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1524,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 создан не из %2 и сохраняется: новый файл записывается как %3</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
     </message>
 </context>
 <context>

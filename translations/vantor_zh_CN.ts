@@ -151,6 +151,30 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>no destination named</source>
         <translation>未指明目标</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>它已损坏或来自更新的版本</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>其文件缺失</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>无法读取目标 %1：%2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>凭据存储未在 %1 秒内响应</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -181,6 +205,29 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>%1 was not added: %2</source>
         <translation>未添加 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1（无法读取）</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>从现在起上传到 %1 (%2)？</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>新目标</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>上传到那里</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>保留当前目标</translation>
     </message>
 </context>
 <context>
@@ -549,6 +596,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ %1 的上传：%2</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -842,20 +893,12 @@ Note: Lower quality = smaller file size</source>
         <translation>该文件过大，不可能是自定义上传器</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>该文件不是有效的 JSON：%1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>该文件不包含 JSON 对象</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>不支持键 %1</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>请求方法 %1 无法携带文件</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -908,6 +951,23 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Custom uploader</source>
         <translation>自定义上传器</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>该文件不是有效的 JSON：%1，位于 %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>请求方法 %1 无法携带文件（允许：POST、PUT、PATCH）</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>标头 %1 由上传本身设置，文件不能设置它</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1195,14 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>表达式 {%1: 没有闭合</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>表达式 %1 没有要编码的文本</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>该文本包含超过 %1 个表达式</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1524,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 不是由 %2 生成的，予以保留：新文件另存为 %3</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
     </message>
 </context>
 <context>
