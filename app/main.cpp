@@ -1,4 +1,6 @@
 #include "app/app_icon.h"
+#include "app/command_line_main.h"
+#include "app/headless_options.h"
 #include "app/instance_guard.h"
 #include "app/queue_file.h"
 #include "app/termination_signals.h"
@@ -24,6 +26,13 @@ constexpr int hand_over_ms = 400;
 int main(int argc, char *argv[])
 {
     curl_global_init(CURL_GLOBAL_DEFAULT); // before any thread exists
+    // Decided before any application object, and before the lock: the command line's forms
+    // need no display, and a --help must not take the queue from a running window.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (wants_command_line(arguments))
+        return run_command_line(argc, argv);
     // Names the queue's folders under the data and config locations; fixed, so that the
     // Windows and macOS executables (named otherwise) find the same files.
     QCoreApplication::setApplicationName(queue_app_name);
@@ -31,9 +40,6 @@ int main(int argc, char *argv[])
     // so a second launch hands its paths over and ends at once.
     InstanceGuard guard(InstanceGuard::default_data_folder());
     if (!guard.claim()) {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments.append(QString::fromLocal8Bit(argv[i]));
         QString error;
         if (guard.hand_over(arguments, hand_over_ms, &error))
             return 0;
