@@ -10,6 +10,7 @@
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
 #include "compression/ffmpeg_output.h"
+#include "compression/output_record.h"
 #include "settings/destination_catalog.h"
 #include "upload/upload_worker.h"
 
@@ -153,6 +154,8 @@ void HeadlessRun::start()
         _finish(exit_status::failed);
         return;
     }
+    // As in the window: a file there is replaced only when this app made it from the same input.
+    model_.set_output_record(default_output_record_path());
     model_.add_videos(intake.videos);
     if (!options_.output_dir.isEmpty()) {
         QVector<QueueItem> items = model_.items();
@@ -202,6 +205,7 @@ void HeadlessRun::_pump()
             job.output = item.output_path;
             job.preset = preset;
             job.ffmpeg = ffmpeg_;
+            job.output_record_path = default_output_record_path();
             job.fit_under_mb = options_.fit_under_mb.value_or(0.0);
             job.position = row;
             job.count = model_.size();
