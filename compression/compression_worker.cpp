@@ -53,6 +53,9 @@ public:
     {
         const QString failure = replace_file(path, final_path);
         kept_ = failure.isEmpty();
+        // Nothing is left to guard: the lock beside the output goes before anyone hears of it.
+        if (kept_ && lock_.isLocked())
+            lock_.unlock();
         return failure;
     }
 
