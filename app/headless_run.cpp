@@ -97,11 +97,9 @@ void HeadlessRun::_end_progress_line()
 
 void HeadlessRun::start()
 {
-    // Refused rather than ignored: a run that kept the whole video, or ran beside the
-    // window's own queue, would not be what was asked.
-    if (options_.keep_from_s || options_.add_to_window) {
-        _say(QCoreApplication::translate("CommandLine", "❌ %1 is not supported yet")
-                 .arg(options_.keep_from_s ? QStringLiteral("--keep") : QStringLiteral("--add-to-window")));
+    // Refused rather than ignored: a run that kept the whole video would not be what was asked.
+    if (options_.keep_from_s) {
+        _say(QCoreApplication::translate("CommandLine", "❌ %1 is not supported yet").arg(QStringLiteral("--keep")));
         _finish(exit_status::usage);
         return;
     }

@@ -145,6 +145,26 @@ Exit-Status: 0, wenn jedes Video gelang, 1, wenn eines fehlschlug, 2 bei einem A
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 wird noch nicht unterstützt</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ Kein Fenster läuft, das die Dateien übernehmen könnte</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ Das laufende Fenster hat die Dateien nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>Die Dateien wurden dem laufenden Fenster übergeben</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ Das Fenster oder ein anderer Lauf mit --headless besitzt die Warteschlange: --add-to-window übergibt die Dateien dem Fenster</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 lässt sich nicht mit --add-to-window verbinden</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

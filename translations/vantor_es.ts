@@ -145,6 +145,26 @@ Estado de salida: 0 si todos los vídeos salieron bien, 1 si alguno falló, 2 po
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 aún no es compatible</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ No hay ninguna ventana abierta que reciba los archivos</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ La ventana abierta no recibió los archivos: %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>Los archivos se entregaron a la ventana abierta</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ La ventana u otra ejecución con --headless tiene la cola: --add-to-window entrega los archivos a la ventana</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 no se puede usar con --add-to-window</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

@@ -145,6 +145,26 @@ Code de sortie&#xa0;: 0 si chaque vidéo a réussi, 1 si l’une a échoué, 2 p
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 n’est pas encore pris en charge</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ Aucune fenêtre n’est ouverte pour recevoir les fichiers</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ La fenêtre ouverte n’a pas reçu les fichiers : %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>Fichiers remis à la fenêtre ouverte</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ La fenêtre ou une autre exécution --headless détient la file : --add-to-window remet les fichiers à la fenêtre</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 ne peut pas aller avec --add-to-window</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

@@ -145,6 +145,26 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 はまだ使えません</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ ファイルを受け取るウィンドウが起動していません</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ 起動中のウィンドウがファイルを受け取りませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>ファイルを起動中のウィンドウに渡しました</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ ウィンドウまたは別の --headless 実行がキューを所有しています: --add-to-window でファイルをウィンドウに渡せます</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 は --add-to-window と併用できません</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

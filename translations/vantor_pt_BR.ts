@@ -145,6 +145,26 @@ Código de saída: 0 quando todos os vídeos deram certo, 1 quando algum falhou,
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 ainda não é suportado</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ Nenhuma janela aberta para receber os arquivos</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ A janela aberta não recebeu os arquivos: %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>Arquivos entregues à janela aberta</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ A janela ou outra execução com --headless tem a fila: --add-to-window entrega os arquivos à janela</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 não pode ser usado com --add-to-window</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

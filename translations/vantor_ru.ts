@@ -145,6 +145,26 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 пока не поддерживается</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ Нет открытого окна, которое приняло бы файлы</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ Открытое окно не приняло файлы: %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>Файлы переданы открытому окну</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ Очередью владеет окно или другой запуск с --headless: --add-to-window передаёт файлы окну</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 нельзя сочетать с --add-to-window</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

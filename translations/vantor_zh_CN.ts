@@ -145,6 +145,26 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>❌ %1 is not supported yet</source>
         <translation>❌ 尚不支持 %1</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ 没有正在运行的窗口来接收这些文件</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ 正在运行的窗口未接收这些文件：%1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>已将文件交给正在运行的窗口</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ 窗口或另一个 --headless 运行占用着队列：--add-to-window 会把文件交给窗口</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 不能与 --add-to-window 一起使用</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
