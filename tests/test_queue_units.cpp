@@ -39,7 +39,10 @@ QStringList output_names(const QueueModel &model)
 }
 
 // The first bytes of an MP4 file, which is all the MIME database reads.
-const QByteArray mp4_head = QByteArray("\0\0\0\030ftypisom\0\0\002\0isommp41", 24);
+QByteArray mp4_head()
+{
+    return QByteArray("\0\0\0\030ftypisom\0\0\002\0isommp41", 24);
+}
 
 QString ffprobe()
 {
@@ -150,7 +153,7 @@ void TestQueueUnits::others_outputs_are_kept()
     QFETCH(QString, output);
     QTemporaryDir dir;
     const QString record = QDir(dir.path()).filePath("data/outputs.json");
-    const QString input = touch(dir.path(), "trip.mp4", mp4_head);
+    const QString input = touch(dir.path(), "trip.mp4", mp4_head());
     const QString existing = touch(dir.path(), "trip_compressed_10x.mp4", "made earlier");
     QVERIFY(!input.isEmpty() && !existing.isEmpty());
     if (!maker.isEmpty()) {
@@ -165,7 +168,7 @@ void TestQueueUnits::others_outputs_are_kept()
              output);
     QueueModel model;
     model.set_output_record(record);
-    const QueueModel::Added added = model.add_videos({input, touch(dir.path(), "other.mp4", mp4_head)});
+    const QueueModel::Added added = model.add_videos({input, touch(dir.path(), "other.mp4", mp4_head())});
     QCOMPARE(output_names(model), (QStringList{output, "other_compressed_10x.mp4"}));
     QCOMPARE(added.beside_other, output.contains("(2)") ? QVector<int>{0} : QVector<int>{});
     QVERIFY(added.numbered.isEmpty());
@@ -362,11 +365,11 @@ void TestQueueUnits::folder_gives_its_videos_in_name_order()
     QTemporaryDir dir;
     const QString folder = QDir(dir.path()).filePath("day");
     for (const char *name : {"clip10.mp4", "clip2.mov", "Clip1.mkv", ".hidden.mp4", "sub/deep.mp4"})
-        QVERIFY(!touch(folder, name, mp4_head).isEmpty());
+        QVERIFY(!touch(folder, name, mp4_head()).isEmpty());
     QVERIFY(!touch(folder, "notes.txt", "Just some notes.\n").isEmpty());
     const QString empty = QDir(dir.path()).filePath("empty");
     QVERIFY(!touch(empty, "README.mp4", "Not a video, whatever its name.\n").isEmpty());
-    const QString loose = touch(dir.path(), "loose.webm", mp4_head);
+    const QString loose = touch(dir.path(), "loose.webm", mp4_head());
     const QString missing = QDir(dir.path()).filePath("gone.mp4");
     int probes = 0;
     const Intake intake = expand_intake({loose, folder, missing, QString(), empty}, [&probes] {
