@@ -1,8 +1,14 @@
 #include "app/fit_under_row.h"
 
+#include "app/keep_row.h"
 #include "common/atomic_file.h"
+#include "compression/compression_worker.h"
+#include "compression/fit_report.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -24,8 +30,11 @@ constexpr qint64 max_file_bytes = qint64{64} * 1024; // a few lines; anything la
 FitUnderRow::FitUnderRow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("fit_under_row"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(4);
+    auto *layout = new QHBoxLayout();
+    rows->addLayout(layout);
     fit_under_check = new QCheckBox(tr("Fit under"), this);
     fit_under_check->setObjectName(QStringLiteral("fit_under_check"));
     layout->addWidget(fit_under_check);
@@ -33,6 +42,8 @@ FitUnderRow::FitUnderRow(QWidget *parent) : QWidget(parent)
     fit_under_spin->setObjectName(QStringLiteral("fit_under_spin"));
     fit_under_spin->setRange(min_limit_mb, max_limit_mb);
     fit_under_spin->setDecimals(1);
+    // The window's other figures ("14.83 MB") use a point whatever the language.
+    fit_under_spin->setLocale(QLocale::c());
     fit_under_spin->setSuffix(tr(" MB"));
     fit_under_spin->setValue(default_limit_mb);
     fit_under_spin->setEnabled(false);
@@ -42,11 +53,88 @@ FitUnderRow::FitUnderRow(QWidget *parent) : QWidget(parent)
     fit_under_spin->setToolTip(tip);
     fit_under_check->setToolTip(tip);
     layout->addWidget(fit_under_spin);
+    fit_preset_combo = new QComboBox(this);
+    fit_preset_combo->setObjectName(QStringLiteral("fit_preset_combo"));
+    fit_preset_combo->setToolTip(tr("Sets the limit of a place you send video to"));
+    // Narrow in the row; the list opens as wide as its names.
+    fit_preset_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    fit_preset_combo->setMinimumContentsLength(6);
+    fit_preset_combo->addItem(tr("For…"));
+    presets = read_fit_presets(shipped_fit_presets_path(), user_fit_presets_path());
+    for (const FitPreset &preset : qAsConst(presets.presets))
+        fit_preset_combo->addItem(
+            tr("%1 (%2 MB)").arg(preset.name, fit_limit_text(_limit_mb_under(preset.limit_bytes))), preset.name);
+    layout->addWidget(fit_preset_combo);
     layout->addStretch();
+    keep_row = new KeepRow(this);
+    rows->addWidget(keep_row);
 
     _load();
     connect(fit_under_check, &QCheckBox::toggled, this, &FitUnderRow::_on_change);
     connect(fit_under_spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &FitUnderRow::_on_change);
+    connect(fit_preset_combo, QOverload<int>::of(&QComboBox::activated), this, &FitUnderRow::_on_preset);
+    connect(keep_row, &KeepRow::changed, this, &FitUnderRow::changed);
+}
+
+FitTrim FitUnderRow::trim() const
+{
+    return keep_row->trim();
+}
+
+double FitUnderRow::_limit_mb_under(qint64 bytes)
+{
+    return std::floor(static_cast<double>(std::max<qint64>(bytes, 0)) / 100000.0) / 10.0;
+}
+
+void FitUnderRow::_on_preset(int index)
+{
+    if (index <= 0 || index > presets.presets.size())
+        return;
+    const double limit = _limit_mb_under(presets.presets.at(index - 1).limit_bytes);
+    // Both change together, so the file is written once with the preset's name.
+    const QSignalBlocker block_spin(fit_under_spin);
+    const QSignalBlocker block_check(fit_under_check);
+    fit_under_spin->setValue(limit);
+    fit_under_check->setChecked(true);
+    _on_change();
+}
+
+QString FitUnderRow::_use_action(const CompressionWorker &worker) const
+{
+    // The figure the refusal names, rounded up as it is.
+    return tr("Use %1 MB").arg(fit_limit_text(fit_minimum_mb(worker.fit_plan.minimum_limit_bytes)));
+}
+
+QStringList FitUnderRow::refusal_actions(const CompressionWorker &worker) const
+{
+    if (worker.fit_under_mb <= 0.0 || worker.fit_plan.possible || worker.fit_plan.minimum_limit_bytes <= 0)
+        return QStringList();
+    QStringList actions;
+    if (worker.fit_longest_seconds > 0)
+        actions << tr("Keep That Part");
+    actions << _use_action(worker);
+    return actions;
+}
+
+QString FitUnderRow::refusal_offer(const CompressionWorker &worker) const
+{
+    if (refusal_actions(worker).isEmpty() || worker.fit_longest_seconds <= 0)
+        return QString();
+    return fit_keep_offer_text(worker.fit_longest_seconds);
+}
+
+bool FitUnderRow::take_refusal_action(const QString &action, const CompressionWorker &worker)
+{
+    if (!refusal_actions(worker).contains(action))
+        return false;
+    if (action == _use_action(worker)) {
+        fit_under_spin->setValue(fit_minimum_mb(worker.fit_plan.minimum_limit_bytes));
+        fit_under_check->setChecked(true);
+        return true;
+    }
+    const double from = worker.trim.from > 0.0 ? worker.trim.from : 0.0;
+    keep_row->set_trim(from, from + worker.fit_longest_seconds);
+    return true;
 }
 
 bool FitUnderRow::is_on() const
@@ -68,6 +156,11 @@ QString FitUnderRow::config_path()
 void FitUnderRow::_on_change()
 {
     fit_under_spin->setEnabled(fit_under_check->isChecked());
+    // A limit typed by hand is no longer the preset's.
+    const int index = fit_preset_combo->currentIndex();
+    if (index > 0 && index <= presets.presets.size() &&
+        fit_under_spin->value() != _limit_mb_under(presets.presets.at(index - 1).limit_bytes))
+        fit_preset_combo->setCurrentIndex(0);
     _save();
     Q_EMIT changed();
 }
@@ -86,6 +179,9 @@ void FitUnderRow::_load()
         fit_under_spin->setValue(limit); // the spin box clamps it into its range
     fit_under_check->setChecked(object.value(QStringLiteral("enabled")).toBool(false));
     fit_under_spin->setEnabled(fit_under_check->isChecked());
+    const int preset = fit_preset_combo->findData(object.value(QStringLiteral("preset")).toString());
+    if (preset > 0 && fit_under_spin->value() == _limit_mb_under(presets.presets.at(preset - 1).limit_bytes))
+        fit_preset_combo->setCurrentIndex(preset);
 }
 
 void FitUnderRow::_save()
@@ -95,6 +191,8 @@ void FitUnderRow::_save()
     object.insert(QStringLiteral("version"), file_version);
     object.insert(QStringLiteral("enabled"), fit_under_check->isChecked());
     object.insert(QStringLiteral("limit_mb"), fit_under_spin->value());
+    if (fit_preset_combo->currentIndex() > 0)
+        object.insert(QStringLiteral("preset"), fit_preset_combo->currentData().toString());
     // A failed write keeps the previous file; the choice still holds for this run.
     write_file_atomically(path, QJsonDocument(object).toJson(), FileAccess::Default);
 }

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "compression/fit_planner.h"
+#include "compression/fit_presets.h"
+
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+class CompressionWorker;
+class KeepRow;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 
-// The "Fit under" row under the level label: a check box and a limit in MB. Both are
-// remembered in a file of their own, so the settings file keeps exactly its keys.
+// The "Fit under" row under the level label: a check box, a limit in MB and the places
+// people send video ("For…"), then the Keep row. The Fit under choices are remembered in
+// a file of their own, so the settings file keeps exactly its keys.
 class FitUnderRow : public QWidget
 {
     Q_OBJECT
@@ -21,8 +29,24 @@ public:
     // Where the row's choices live: fit_under.json in the application's config folder.
     static QString config_path();
 
+    // The part of the video to keep; nothing when the Keep row is off.
+    FitTrim trim() const;
+
+    // The ways out of a refused fit: "Keep That Part" when a part from the start fits, and
+    // "Use {minimum} MB". Empty when `worker`'s error was no refusal.
+    QStringList refusal_actions(const CompressionWorker &worker) const;
+    // The line the refusal gains in the log and the box: "…or keep the first {m:ss} — Keep that part?"
+    QString refusal_offer(const CompressionWorker &worker) const;
+    // Sets the trim or the limit that `action` (one of refusal_actions()) offered; false for any other.
+    bool take_refusal_action(const QString &action, const CompressionWorker &worker);
+
+    // The presets offered, and why the user's own file was not used (empty when it was, or is absent).
+    FitPresetList presets;
+
     QCheckBox *fit_under_check = nullptr;
     QDoubleSpinBox *fit_under_spin = nullptr;
+    QComboBox *fit_preset_combo = nullptr;
+    KeepRow *keep_row = nullptr;
 
 Q_SIGNALS:
     void changed();
@@ -31,4 +55,8 @@ private:
     void _load();
     void _save();
     void _on_change();
+    void _on_preset(int index);
+    // The limit, in MB of the spin box, that keeps under `bytes`: rounded down to its tenths.
+    static double _limit_mb_under(qint64 bytes);
+    QString _use_action(const CompressionWorker &worker) const;
 };

@@ -292,6 +292,7 @@ void QueueController::_start_compression(int row)
     // Fit under applies to every video of the queue, as chosen when each one starts.
     compression_->fit_under_mb = window_->fit_under_limit_mb();
     compression_->known_source = look_ahead_.take(item.id, item.input_path);
+    connect(&compression_->signals, &WorkerSignals::notice, window_, &VideoCompressorApp::log);
     connect(&compression_->signals, &WorkerSignals::progress, this, &QueueController::_compression_progress);
     connect(&compression_->signals, &WorkerSignals::status, window_->compress_status, &QLabel::setText);
     connect(&compression_->signals, &WorkerSignals::finished, this, &QueueController::_compression_finished);

@@ -347,6 +347,8 @@ void VideoCompressorApp::init_ui()
     new WindowAccess(this);
 
     log(tr("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
+    if (!fit_under_row_->presets.problem.isEmpty())
+        log(fit_under_row_->presets.problem);
     log(tr("⚙️ Current level: %1").arg(preset_display_name(_preset_key())));
     log(tr("⚠️ WARNING: Quality will be significantly reduced for maximum compression"));
 }
@@ -612,6 +614,8 @@ void VideoCompressorApp::start_compression()
     }
     compression_worker = new CompressionWorker(input_file, compressed_file, running_preset_, ffmpeg);
     compression_worker->fit_under_mb = fit_under_limit_mb();
+    compression_worker->trim = fit_under_row_->trim();
+    connect(&compression_worker->signals, &WorkerSignals::notice, this, &VideoCompressorApp::log);
     connect(&compression_worker->signals, &WorkerSignals::progress, this,
             &VideoCompressorApp::update_compression_progress);
     connect(&compression_worker->signals, &WorkerSignals::status, compress_status, &QLabel::setText);
@@ -663,9 +667,11 @@ void VideoCompressorApp::compression_finished(const QString &output_path)
     box.text = compression_dialog_text(summary, QFileInfo(output_path).fileName());
     box.actions = QStringList{show_in_folder_action()};
     if (compression_worker && compression_worker->fit_under_mb > 0.0) {
-        const QString fit = fit_result_line(QFileInfo(output_path).size(), compression_worker->fit_under_mb);
-        box.text += QStringLiteral("\n\n") + fit;
-        log(QStringLiteral("✅ ") + fit);
+        const double limit = compression_worker->fit_under_mb;
+        box.text = compression_dialog_text(summary, QFileInfo(output_path).fileName(), fit_headline_text(limit)) +
+                   QStringLiteral("\n\n") +
+                   fit_result_bytes_line(QFileInfo(output_path).size(), fit_limit_bytes(limit));
+        log(QStringLiteral("✅ ") + fit_result_line(QFileInfo(output_path).size(), limit));
     }
     // The output is kept: the user decides which file to share.
     if (QFileInfo(output_path).size() >= QFileInfo(source).size()) {
@@ -692,6 +698,21 @@ void VideoCompressorApp::compression_error(const QString &error_msg)
     box.icon = QMessageBox::Critical;
     box.title = tr("Compression Error");
     box.text = error_msg;
+    // A refused fit offers a part that fits, or the least limit that does.
+    if (compression_worker && !fit_under_row_->refusal_actions(*compression_worker).isEmpty()) {
+        box.informative = fit_under_row_->refusal_offer(*compression_worker);
+        if (!box.informative.isEmpty())
+            log(box.informative);
+        box.actions = fit_under_row_->refusal_actions(*compression_worker);
+        const CompressionWorker *refused = compression_worker;
+        _update_controls();
+        _notify_if_inactive(box.title, error_msg);
+        post_message_box(this, box, [this, refused](const QString &action) {
+            if (refused == compression_worker)
+                fit_under_row_->take_refusal_action(action, *refused);
+        });
+        return;
+    }
     // FFmpeg's own words: "FFmpeg error (code 1)" alone tells a user nothing.
     if (compression_worker) {
         for (const QString &message : qAsConst(compression_worker->ffmpeg_messages))

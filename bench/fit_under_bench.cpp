@@ -313,7 +313,8 @@ int main(int argc, char **argv)
     // HDR against its SDR twin: the same pixels, only the colour tags differ.
     const QString hdr = dir.filePath("hlg.mp4");
     const QString sdr = dir.filePath("sdr.mp4");
-    if (make_clip(hdr20, hdr) && make_sdr_twin(hdr, sdr)) {
+    const bool hdr_rows = !parser.isSet("only") || QString::fromLatin1(hdr20.name).contains(parser.value("only"));
+    if (hdr_rows && make_clip(hdr20, hdr) && make_sdr_twin(hdr, sdr)) {
         std::printf("\n");
         // At 10 MB the picture stays 1080p, so the tone-mapping runs at full size; at 3 MB it is smaller.
         for (const double limit : {10.0, 3.0}) {

@@ -51,11 +51,24 @@ QString fit_size_text(qint64 bytes, bool round_up)
     return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString fit_refusal_text(double duration_s, double limit_mb, qint64 minimum_bytes)
+namespace {
+qint64 minimum_tenths(qint64 minimum_bytes)
 {
     qint64 tenths = tenths_up(minimum_bytes);
     if (tenths >= 100)
         tenths = (tenths + 9) / 10 * 10;
+    return tenths;
+}
+} // namespace
+
+double fit_minimum_mb(qint64 minimum_bytes)
+{
+    return static_cast<double>(minimum_tenths(minimum_bytes)) / 10.0;
+}
+
+QString fit_refusal_text(double duration_s, double limit_mb, qint64 minimum_bytes)
+{
+    const qint64 tenths = minimum_tenths(minimum_bytes);
     return QCoreApplication::translate("FitReport", "A %1 video cannot fit under %2 MB; it needs at least %3 MB")
         .arg(duration_words(duration_s), fit_limit_text(limit_mb), tenths_text(tenths));
 }

@@ -21,6 +21,9 @@ QString fit_size_text(qint64 bytes, bool round_up);
 // rounded up: to a whole MB from 10 MB on, else to a tenth.
 QString fit_refusal_text(double duration_s, double limit_mb, qint64 minimum_bytes);
 
+// The minimum a refusal names, in MB, rounded up as it says it: to a whole MB from 10 MB on, else to a tenth.
+double fit_minimum_mb(qint64 minimum_bytes);
+
 // "Could not fit under 10 MB: the closest result was 10.04 MB"
 QString fit_failure_text(double limit_mb, qint64 closest_bytes);
 

@@ -5,9 +5,11 @@
 #include "support/test_env.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void result_fits_the_limit_data();
     void result_fits_the_limit();
     void refusal_writes_nothing();
+    void preset_sets_the_limit_and_is_remembered();
 
 private:
     QString work() const { return work_->path(); }
@@ -84,7 +87,7 @@ void TestFitUnderWindow::row_is_remembered_in_its_own_file()
         window.fit_under_check->setChecked(true);
         QVERIFY(window.fit_under_spin->isEnabled());
         window.fit_under_spin->setValue(24.5);
-        QVERIFY2(window.file_label->text().endsWith("→ Fits under 24.5 MB"), qPrintable(window.file_label->text()));
+        QVERIFY2(window.file_label->text().endsWith("→ Target: under 24.5 MB"), qPrintable(window.file_label->text()));
     }
     QVERIFY(QFileInfo::exists(FitUnderRow::config_path()));
     QVERIFY(FitUnderRow::config_path().startsWith(home_->path()));
@@ -145,12 +148,20 @@ void TestFitUnderWindow::result_fits_the_limit()
     else
         QVERIFY(bytes <= QFileInfo(clip).size()); // never larger than the source
 
-    // The box's extra line gives the size against the limit, as the file has it.
-    const QString line = QStringLiteral("%1.%2 MB, under the %3 MB limit")
-                             .arg(bytes / 1000000)
-                             .arg(bytes / 10000 % 100, 2, 10, QLatin1Char('0'))
-                             .arg(QString::number(limit_mb));
+    // The box's headline is the limit's, not the ratio's, and its extra line gives the bytes as the file has them.
+    QVERIFY2(watcher.boxes[0].text.startsWith(QStringLiteral("✅ Fits under %1 MB\n").arg(limit_mb)),
+             qPrintable(watcher.boxes[0].text));
+    QLocale grouped(QLocale::c());
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QString line =
+        QStringLiteral("%1 bytes, under the limit of %2").arg(grouped.toString(bytes), grouped.toString(limit_bytes));
     QVERIFY2(watcher.boxes[0].text.endsWith("\n\n" + line), qPrintable(watcher.boxes[0].text));
+    // The log keeps the figure in MB.
+    const QString mb_line = QStringLiteral("%1.%2 MB, under the %3 MB limit")
+                                .arg(bytes / 1000000)
+                                .arg(bytes / 10000 % 100, 2, 10, QLatin1Char('0'))
+                                .arg(QString::number(limit_mb));
+    QVERIFY2(window.log_text->toPlainText().contains(mb_line), qPrintable(window.log_text->toPlainText()));
     QCOMPARE(entries(dir), QStringList({"clip.mp4", QFileInfo(output).fileName()}));
 }
 
@@ -178,6 +189,58 @@ void TestFitUnderWindow::refusal_writes_nothing()
     QVERIFY(!window.compression_worker->fit_plan.possible);
     QCOMPARE(entries(dir), QStringList({"long.mp4"}));
     QVERIFY(!window.compress_progress->isVisible());
+
+    // The way out: the part from the start that fits, or the least limit, named as the refusal rounds it.
+    const int longest = window.compression_worker->fit_longest_seconds;
+    QVERIFY(longest > 0 && longest < 3720);
+    const QString minimum = watcher.boxes[0].text.section(' ', -2, -2);
+    QCOMPARE(watcher.boxes[0].informative,
+             QStringLiteral("…or keep the first %1:%2 — Keep that part?")
+                 .arg(longest / 60)
+                 .arg(longest % 60, 2, 10, QLatin1Char('0')));
+    QVERIFY2(watcher.boxes[0].buttons.contains("Keep That Part"), qPrintable(watcher.boxes[0].buttons.join('|')));
+    QVERIFY2(watcher.boxes[0].buttons.contains("Use " + minimum + " MB"), qPrintable(watcher.boxes[0].buttons.join('|')));
+    QVERIFY(window.log_text->toPlainText().contains(watcher.boxes[0].informative));
+    FitUnderRow *row = window.findChild<FitUnderRow *>("fit_under_row");
+    QVERIFY(row);
+    QVERIFY(row->take_refusal_action("Keep That Part", *window.compression_worker));
+    const FitTrim trim = row->trim();
+    QCOMPARE(trim.from, 0.0);
+    QCOMPARE(trim.to, static_cast<double>(longest));
+    QVERIFY(row->take_refusal_action("Use " + minimum + " MB", *window.compression_worker));
+    QCOMPARE(window.fit_under_spin->value(), minimum.toDouble());
+}
+
+void TestFitUnderWindow::preset_sets_the_limit_and_is_remembered()
+{
+    {
+        VideoCompressorApp window;
+        QComboBox *combo = window.findChild<QComboBox *>("fit_preset_combo");
+        QVERIFY(combo);
+        QCOMPARE(combo->itemText(0), "For…");
+        // The shipped list, each entry with its limit.
+        const int discord = combo->findText("Discord (free) (10 MB)");
+        QVERIFY2(discord > 0, qPrintable(combo->itemText(1)));
+        QVERIFY(!window.fit_under_check->isChecked());
+        combo->setCurrentIndex(discord);
+        Q_EMIT combo->activated(discord);
+        QVERIFY(window.fit_under_check->isChecked());
+        QCOMPARE(window.fit_under_spin->value(), 10.0);
+        // The spin box writes its point as the window's other figures do, in any language.
+        QCOMPARE(window.fit_under_spin->locale().decimalPoint(), QLocale::c().decimalPoint());
+    }
+    {
+        VideoCompressorApp again;
+        QComboBox *combo = again.findChild<QComboBox *>("fit_preset_combo");
+        QCOMPARE(combo->currentText(), "Discord (free) (10 MB)");
+        QVERIFY(again.fit_under_check->isChecked());
+        // A limit typed by hand is no longer the preset.
+        again.fit_under_spin->setValue(9.5);
+        QCOMPARE(combo->currentIndex(), 0);
+    }
+    VideoCompressorApp third;
+    QCOMPARE(third.findChild<QComboBox *>("fit_preset_combo")->currentIndex(), 0);
+    QCOMPARE(third.fit_under_spin->value(), 9.5);
 }
 
 QTEST_MAIN(TestFitUnderWindow)
