@@ -7,15 +7,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLocale>
-#include <QVBoxLayout>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 #include <cmath>
 

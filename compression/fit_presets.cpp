@@ -52,8 +52,8 @@ VersionedRead read_versioned(const QString &path, bool may_set_aside)
     if (!info.isFile())
         return unusable(QCoreApplication::translate("FitPresets", "not a regular file"));
     if (info.size() > fit_preset_max_file_bytes)
-        return unusable(QCoreApplication::translate("FitPresets", "larger than %1 KiB")
-                            .arg(fit_preset_max_file_bytes / 1024));
+        return unusable(
+            QCoreApplication::translate("FitPresets", "larger than %1 KiB").arg(fit_preset_max_file_bytes / 1024));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return read; // not ours to move: it may be readable later

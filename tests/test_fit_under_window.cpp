@@ -194,12 +194,12 @@ void TestFitUnderWindow::refusal_writes_nothing()
     const int longest = window.compression_worker->fit_longest_seconds;
     QVERIFY(longest > 0 && longest < 3720);
     const QString minimum = watcher.boxes[0].text.section(' ', -2, -2);
-    QCOMPARE(watcher.boxes[0].informative,
-             QStringLiteral("…or keep the first %1:%2 — Keep that part?")
-                 .arg(longest / 60)
-                 .arg(longest % 60, 2, 10, QLatin1Char('0')));
+    QCOMPARE(watcher.boxes[0].informative, QStringLiteral("…or keep the first %1:%2 — Keep that part?")
+                                               .arg(longest / 60)
+                                               .arg(longest % 60, 2, 10, QLatin1Char('0')));
     QVERIFY2(watcher.boxes[0].buttons.contains("Keep That Part"), qPrintable(watcher.boxes[0].buttons.join('|')));
-    QVERIFY2(watcher.boxes[0].buttons.contains("Use " + minimum + " MB"), qPrintable(watcher.boxes[0].buttons.join('|')));
+    QVERIFY2(watcher.boxes[0].buttons.contains("Use " + minimum + " MB"),
+             qPrintable(watcher.boxes[0].buttons.join('|')));
     QVERIFY(window.log_text->toPlainText().contains(watcher.boxes[0].informative));
     FitUnderRow *row = window.findChild<FitUnderRow *>("fit_under_row");
     QVERIFY(row);

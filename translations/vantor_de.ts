@@ -101,6 +101,18 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
         <source>FFmpeg error (code %1)</source>
         <translation>FFmpeg-Fehler (Code %1)</translation>
     </message>
+    <message>
+        <source>Copying the streams...</source>
+        <translation>Streams werden kopiert...</translation>
+    </message>
+    <message>
+        <source>Pass 2 again, to use the room...</source>
+        <translation>Durchgang 2 erneut, um den Platz zu nutzen...</translation>
+    </message>
+    <message>
+        <source>📊 Redone at %1 kbit/s to use the room</source>
+        <translation>📊 Mit %1 kbit/s neu erstellt, um den Platz zu nutzen</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -173,14 +185,45 @@ Größe: %2 MB → Geschätzt: ~%3 MB (%4x Komprimierung)</translation>
         <translation>📊 Zielgröße: ~%1 MB (%2x Komprimierung)</translation>
     </message>
     <message>
-        <source>Selected: %1
-Size: %2 MB → Fits under %3 MB</source>
-        <translation>Ausgewählt: %1
-Größe: %2 MB → Zielgröße: unter %3 MB</translation>
-    </message>
-    <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
         <translation>📊 Zielgröße: unter %1 MB (1 MB = 1&#xa0;000&#xa0;000 Byte)</translation>
+    </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → Target: under %3 MB</source>
+        <translation>Ausgewählt: %1
+Größe: %2 MB → Ziel: unter %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>FitPresets</name>
+    <message>
+        <source>⚠️ %1 was not used (%2)</source>
+        <translation>⚠️ %1 wurde nicht verwendet (%2)</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not used (%2); it was moved to %3</source>
+        <translation>⚠️ %1 wurde nicht verwendet (%2); die Datei wurde nach %3 verschoben</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>unknown version</source>
+        <translation>unbekannte Version</translation>
+    </message>
+    <message>
+        <source>no list of presets</source>
+        <translation>keine Liste von Vorgaben</translation>
     </message>
 </context>
 <context>
@@ -207,6 +250,26 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
         <source>%1 MB, under the %2 MB limit</source>
         <translation>%1 MB, unter der Grenze von %2 MB</translation>
     </message>
+    <message>
+        <source>%1 bytes, under the limit of %2</source>
+        <translation>%1 Bytes, unter der Grenze von %2</translation>
+    </message>
+    <message>
+        <source>✅ Fits under %1 MB</source>
+        <translation>✅ Passt unter %1 MB</translation>
+    </message>
+    <message>
+        <source>The part to keep is empty: its end must come after its start</source>
+        <translation>Der zu behaltende Teil ist leer: sein Ende muss nach seinem Anfang liegen</translation>
+    </message>
+    <message>
+        <source>The part to keep lies outside the video, which is %1 long</source>
+        <translation>Der zu behaltende Teil liegt außerhalb des Videos, das %1 lang ist</translation>
+    </message>
+    <message>
+        <source>…or keep the first %1 — Keep that part?</source>
+        <translation>…oder die ersten %1 behalten — diesen Teil behalten?</translation>
+    </message>
 </context>
 <context>
     <name>FitUnderRow</name>
@@ -221,6 +284,26 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
         <translation>Die komprimierte Datei wird kleiner als dieser Wert. 1 MB sind hier 1&#xa0;000&#xa0;000 Byte, die kleinere Lesart; ein Ergebnis unter der Grenze passt also, wie auch immer die Grenze gemeint ist.</translation>
+    </message>
+    <message>
+        <source>Sets the limit of a place you send video to</source>
+        <translation>Setzt die Grenze eines Ortes, an den Sie Videos senden</translation>
+    </message>
+    <message>
+        <source>For…</source>
+        <translation>Für…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>%1 MB verwenden</translation>
+    </message>
+    <message>
+        <source>Keep That Part</source>
+        <translation>Diesen Teil behalten</translation>
     </message>
 </context>
 <context>
@@ -296,6 +379,30 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Der Verlauf konnte nicht geleert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeepRow</name>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Compress only this part of the video, from a start to an end (m:ss.s)</source>
+        <translation>Nur diesen Teil des Videos komprimieren, von einem Anfang bis zu einem Ende (m:ss.s)</translation>
+    </message>
+    <message>
+        <source>Start, m:ss.s</source>
+        <translation>Anfang, m:ss.s</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Placeholder of the end field: left empty, the part runs to the video&apos;s end.</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>End, m:ss.s; empty for the end of the video</source>
+        <translation>Ende, m:ss.s; leer für das Ende des Videos</translation>
     </message>
 </context>
 <context>

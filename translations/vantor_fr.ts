@@ -101,6 +101,18 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
         <source>FFmpeg error (code %1)</source>
         <translation>Erreur FFmpeg (code %1)</translation>
     </message>
+    <message>
+        <source>Copying the streams...</source>
+        <translation>Copie des flux...</translation>
+    </message>
+    <message>
+        <source>Pass 2 again, to use the room...</source>
+        <translation>Passe 2 à nouveau, pour utiliser la place...</translation>
+    </message>
+    <message>
+        <source>📊 Redone at %1 kbit/s to use the room</source>
+        <translation>📊 Refait à %1 kbit/s pour utiliser la place</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -173,14 +185,45 @@ Taille&#xa0;: %2 MB → Estimation&#xa0;: ~%3 MB (compression %4x)</translation>
         <translation>📊 Objectif&#xa0;: ~%1 MB (compression %2x)</translation>
     </message>
     <message>
-        <source>Selected: %1
-Size: %2 MB → Fits under %3 MB</source>
-        <translation>Sélection&#xa0;: %1
-Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
-    </message>
-    <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
         <translation>📊 Objectif&#xa0;: moins de %1 MB (1 MB = un million d’octets)</translation>
+    </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → Target: under %3 MB</source>
+        <translation>Sélectionné : %1
+Taille : %2 Mo → Cible : sous %3 Mo</translation>
+    </message>
+</context>
+<context>
+    <name>FitPresets</name>
+    <message>
+        <source>⚠️ %1 was not used (%2)</source>
+        <translation>⚠️ %1 n’a pas été utilisé (%2)</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not used (%2); it was moved to %3</source>
+        <translation>⚠️ %1 n’a pas été utilisé (%2) ; il a été déplacé vers %3</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>plus de %1 Kio</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>unknown version</source>
+        <translation>version inconnue</translation>
+    </message>
+    <message>
+        <source>no list of presets</source>
+        <translation>aucune liste de préréglages</translation>
     </message>
 </context>
 <context>
@@ -207,6 +250,26 @@ Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
         <source>%1 MB, under the %2 MB limit</source>
         <translation>%1 MB, sous la limite de %2 MB</translation>
     </message>
+    <message>
+        <source>%1 bytes, under the limit of %2</source>
+        <translation>%1 octets, sous la limite de %2</translation>
+    </message>
+    <message>
+        <source>✅ Fits under %1 MB</source>
+        <translation>✅ Tient sous %1 Mo</translation>
+    </message>
+    <message>
+        <source>The part to keep is empty: its end must come after its start</source>
+        <translation>La partie à garder est vide : sa fin doit venir après son début</translation>
+    </message>
+    <message>
+        <source>The part to keep lies outside the video, which is %1 long</source>
+        <translation>La partie à garder sort de la vidéo, qui dure %1</translation>
+    </message>
+    <message>
+        <source>…or keep the first %1 — Keep that part?</source>
+        <translation>…ou garder les %1 premières — Garder cette partie ?</translation>
+    </message>
 </context>
 <context>
     <name>FitUnderRow</name>
@@ -221,6 +284,26 @@ Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
         <translation>Le fichier compressé sera plus petit que cette taille. Ici, 1 MB vaut un million d’octets, la lecture la plus petite&#xa0;: un résultat sous la limite la respecte, quel que soit le sens donné à la limite.</translation>
+    </message>
+    <message>
+        <source>Sets the limit of a place you send video to</source>
+        <translation>Règle la limite d’un endroit où vous envoyez des vidéos</translation>
+    </message>
+    <message>
+        <source>For…</source>
+        <translation>Pour…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 Mo)</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>Utiliser %1 Mo</translation>
+    </message>
+    <message>
+        <source>Keep That Part</source>
+        <translation>Garder cette partie</translation>
     </message>
 </context>
 <context>
@@ -296,6 +379,30 @@ Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Impossible d’effacer l’historique&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeepRow</name>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Compress only this part of the video, from a start to an end (m:ss.s)</source>
+        <translation>Compresser seulement cette partie de la vidéo, d’un début à une fin (m:ss.s)</translation>
+    </message>
+    <message>
+        <source>Start, m:ss.s</source>
+        <translation>Début, m:ss.s</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Placeholder of the end field: left empty, the part runs to the video&apos;s end.</extracomment>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>End, m:ss.s; empty for the end of the video</source>
+        <translation>Fin, m:ss.s ; vide pour la fin de la vidéo</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,18 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>FFmpeg error (code %1)</source>
         <translation>Ошибка FFmpeg (код %1)</translation>
     </message>
+    <message>
+        <source>Copying the streams...</source>
+        <translation>Копирование потоков...</translation>
+    </message>
+    <message>
+        <source>Pass 2 again, to use the room...</source>
+        <translation>Проход 2 ещё раз, чтобы занять место...</translation>
+    </message>
+    <message>
+        <source>📊 Redone at %1 kbit/s to use the room</source>
+        <translation>📊 Переделано на %1 кбит/с, чтобы занять место</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -173,14 +185,45 @@ Size: %2 MB → Estimated: ~%3 MB (%4x compression)</source>
         <translation>📊 Цель: ~%1 MB (степень сжатия %2x)</translation>
     </message>
     <message>
-        <source>Selected: %1
-Size: %2 MB → Fits under %3 MB</source>
-        <translation>Выбран файл: %1
-Размер: %2 MB → Уложится в %3 MB</translation>
+        <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
+        <translation>📊 Цель: меньше %1 MB (1 MB = 1&#xa0;000&#xa0;000 байт)</translation>
     </message>
     <message>
-        <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
-        <translation>📊 Цель: меньше %1 MB (1 MB = 1 000 000 байт)</translation>
+        <source>Selected: %1
+Size: %2 MB → Target: under %3 MB</source>
+        <translation>Выбрано: %1
+Размер: %2 МБ → Цель: меньше %3 МБ</translation>
+    </message>
+</context>
+<context>
+    <name>FitPresets</name>
+    <message>
+        <source>⚠️ %1 was not used (%2)</source>
+        <translation>⚠️ %1 не использован (%2)</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not used (%2); it was moved to %3</source>
+        <translation>⚠️ %1 не использован (%2); файл перемещён в %3</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>больше %1 КиБ</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>не объект JSON</translation>
+    </message>
+    <message>
+        <source>unknown version</source>
+        <translation>неизвестная версия</translation>
+    </message>
+    <message>
+        <source>no list of presets</source>
+        <translation>нет списка пресетов</translation>
     </message>
 </context>
 <context>
@@ -207,6 +250,26 @@ Size: %2 MB → Fits under %3 MB</source>
         <source>%1 MB, under the %2 MB limit</source>
         <translation>%1 MB, в пределах лимита %2 MB</translation>
     </message>
+    <message>
+        <source>%1 bytes, under the limit of %2</source>
+        <translation>%1 байт, меньше предела в %2</translation>
+    </message>
+    <message>
+        <source>✅ Fits under %1 MB</source>
+        <translation>✅ Укладывается в %1 МБ</translation>
+    </message>
+    <message>
+        <source>The part to keep is empty: its end must come after its start</source>
+        <translation>Оставляемая часть пуста: её конец должен быть позже начала</translation>
+    </message>
+    <message>
+        <source>The part to keep lies outside the video, which is %1 long</source>
+        <translation>Оставляемая часть выходит за пределы видео длиной %1</translation>
+    </message>
+    <message>
+        <source>…or keep the first %1 — Keep that part?</source>
+        <translation>…или оставить первые %1 — Оставить эту часть?</translation>
+    </message>
 </context>
 <context>
     <name>FitUnderRow</name>
@@ -220,7 +283,27 @@ Size: %2 MB → Fits under %3 MB</source>
     </message>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
-        <translation>Сжатый файл будет меньше этого размера. 1 MB здесь — это 1 000 000 байт, меньшее из двух толкований, поэтому результат в пределах лимита уложится в него при любом понимании.</translation>
+        <translation>Сжатый файл будет меньше этого размера. 1 MB здесь — это 1&#xa0;000&#xa0;000 байт, меньшее из двух толкований, поэтому результат в пределах лимита уложится в него при любом понимании.</translation>
+    </message>
+    <message>
+        <source>Sets the limit of a place you send video to</source>
+        <translation>Задаёт предел места, куда вы отправляете видео</translation>
+    </message>
+    <message>
+        <source>For…</source>
+        <translation>Для…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 МБ)</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>Взять %1 МБ</translation>
+    </message>
+    <message>
+        <source>Keep That Part</source>
+        <translation>Оставить эту часть</translation>
     </message>
 </context>
 <context>
@@ -296,6 +379,30 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Не удалось очистить историю: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeepRow</name>
+    <message>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>Compress only this part of the video, from a start to an end (m:ss.s)</source>
+        <translation>Сжать только эту часть видео, от начала до конца (m:ss.s)</translation>
+    </message>
+    <message>
+        <source>Start, m:ss.s</source>
+        <translation>Начало, m:ss.s</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Placeholder of the end field: left empty, the part runs to the video&apos;s end.</extracomment>
+        <translation>конец</translation>
+    </message>
+    <message>
+        <source>End, m:ss.s; empty for the end of the video</source>
+        <translation>Конец, m:ss.s; пусто — до конца видео</translation>
     </message>
 </context>
 <context>
@@ -437,7 +544,7 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>it did not answer within %1 s</source>
-        <translation>хранилище не ответило за %1 с</translation>
+        <translation>хранилище не ответило за %1&#xa0;с</translation>
     </message>
     <message>
         <source>Waiting for the credential store…</source>
@@ -796,7 +903,7 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>it did not answer within %1 s</source>
         <extracomment>Why the credential store gave no token; shown in brackets after &quot;could not be read from the credential store&quot;.</extracomment>
-        <translation>хранилище не ответило за %1 с</translation>
+        <translation>хранилище не ответило за %1&#xa0;с</translation>
     </message>
 </context>
 <context>
@@ -866,11 +973,11 @@ Note: Lower quality = smaller file size</source>
     </message>
     <message>
         <source>🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s</source>
-        <translation>🔁 Попытка отправки %1 из %2 не удалась (%3); повтор через %4 с</translation>
+        <translation>🔁 Попытка отправки %1 из %2 не удалась (%3); повтор через %4&#xa0;с</translation>
     </message>
     <message>
         <source>Retrying in %1 s (attempt %2 of %3)…</source>
-        <translation>Повтор через %1 с (попытка %2 из %3)…</translation>
+        <translation>Повтор через %1&#xa0;с (попытка %2 из %3)…</translation>
     </message>
     <message>
         <source>Out of memory</source>

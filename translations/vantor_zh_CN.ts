@@ -101,6 +101,18 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>FFmpeg error (code %1)</source>
         <translation>FFmpeg 错误 (代码 %1)</translation>
     </message>
+    <message>
+        <source>Copying the streams...</source>
+        <translation>正在复制流...</translation>
+    </message>
+    <message>
+        <source>Pass 2 again, to use the room...</source>
+        <translation>再次进行第 2 遍，以用足空间...</translation>
+    </message>
+    <message>
+        <source>📊 Redone at %1 kbit/s to use the room</source>
+        <translation>📊 已按 %1 kbit/s 重做，以用足空间</translation>
+    </message>
 </context>
 <context>
     <name>DestinationCatalog</name>
@@ -173,14 +185,45 @@ Size: %2 MB → Estimated: ~%3 MB (%4x compression)</source>
         <translation>📊 目标：~%1 MB (压缩比 %2x)</translation>
     </message>
     <message>
-        <source>Selected: %1
-Size: %2 MB → Fits under %3 MB</source>
-        <translation>已选择：%1
-大小：%2 MB → 不超过 %3 MB</translation>
-    </message>
-    <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
         <translation>📊 目标：%1 MB 以下 (1 MB = 1,000,000 字节)</translation>
+    </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → Target: under %3 MB</source>
+        <translation>已选择：%1
+大小：%2 MB → 目标：小于 %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>FitPresets</name>
+    <message>
+        <source>⚠️ %1 was not used (%2)</source>
+        <translation>⚠️ 未使用 %1（%2）</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not used (%2); it was moved to %3</source>
+        <translation>⚠️ 未使用 %1（%2）；已移至 %3</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>大于 %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>unknown version</source>
+        <translation>未知版本</translation>
+    </message>
+    <message>
+        <source>no list of presets</source>
+        <translation>没有预设列表</translation>
     </message>
 </context>
 <context>
@@ -207,6 +250,26 @@ Size: %2 MB → Fits under %3 MB</source>
         <source>%1 MB, under the %2 MB limit</source>
         <translation>%1 MB，低于 %2 MB 的上限</translation>
     </message>
+    <message>
+        <source>%1 bytes, under the limit of %2</source>
+        <translation>%1 字节，低于上限 %2</translation>
+    </message>
+    <message>
+        <source>✅ Fits under %1 MB</source>
+        <translation>✅ 已小于 %1 MB</translation>
+    </message>
+    <message>
+        <source>The part to keep is empty: its end must come after its start</source>
+        <translation>要保留的部分为空：结束时间必须晚于开始时间</translation>
+    </message>
+    <message>
+        <source>The part to keep lies outside the video, which is %1 long</source>
+        <translation>要保留的部分超出了视频范围（视频长度为 %1）</translation>
+    </message>
+    <message>
+        <source>…or keep the first %1 — Keep that part?</source>
+        <translation>…或保留前 %1 — 保留这一部分？</translation>
+    </message>
 </context>
 <context>
     <name>FitUnderRow</name>
@@ -221,6 +284,26 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
         <translation>压缩后的文件将小于此值。这里的 1 MB 是 1,000,000 字节，即较小的那种算法，因此只要结果低于此上限，无论上限按哪种算法理解都能满足。</translation>
+    </message>
+    <message>
+        <source>Sets the limit of a place you send video to</source>
+        <translation>设置你发送视频的地方的大小上限</translation>
+    </message>
+    <message>
+        <source>For…</source>
+        <translation>用于…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1（%2 MB）</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>使用 %1 MB</translation>
+    </message>
+    <message>
+        <source>Keep That Part</source>
+        <translation>保留这一部分</translation>
     </message>
 </context>
 <context>
@@ -296,6 +379,30 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>无法清除历史记录：%1</translation>
+    </message>
+</context>
+<context>
+    <name>KeepRow</name>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Compress only this part of the video, from a start to an end (m:ss.s)</source>
+        <translation>只压缩视频的这一部分，从开始到结束（m:ss.s）</translation>
+    </message>
+    <message>
+        <source>Start, m:ss.s</source>
+        <translation>开始，m:ss.s</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Placeholder of the end field: left empty, the part runs to the video&apos;s end.</extracomment>
+        <translation>结尾</translation>
+    </message>
+    <message>
+        <source>End, m:ss.s; empty for the end of the video</source>
+        <translation>结束，m:ss.s；留空表示到视频结尾</translation>
     </message>
 </context>
 <context>
