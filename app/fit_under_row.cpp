@@ -2,6 +2,7 @@
 
 #include "app/keep_row.h"
 #include "common/atomic_file.h"
+#include "common/state_file.h"
 #include "compression/compression_worker.h"
 #include "compression/fit_report.h"
 
@@ -9,9 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QStandardPaths>
@@ -20,11 +19,11 @@
 #include <cmath>
 
 namespace {
-constexpr int file_version = 1;
+// {"version": 1, "enabled": false, "limit_mb": 10}: a few lines; anything larger is not ours.
+const StateFileKind fit_under_kind{qint64{64} * 1024, 1};
 constexpr double default_limit_mb = 10.0;
 constexpr double min_limit_mb = 0.1;
 constexpr double max_limit_mb = 100000.0;
-constexpr qint64 max_file_bytes = qint64{64} * 1024; // a few lines; anything larger is not ours
 } // namespace
 
 FitUnderRow::FitUnderRow(QWidget *parent) : QWidget(parent)
@@ -167,13 +166,12 @@ void FitUnderRow::_on_change()
 
 void FitUnderRow::_load()
 {
-    // Read defensively: a missing, damaged or foreign file leaves the defaults.
-    QFile file(config_path());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > max_file_bytes)
+    // A missing file leaves the defaults; an unreadable one is set aside first.
+    const StateFileRead read = read_state_file(config_path(), fit_under_kind);
+    load_problem_ = read.problem;
+    if (!read.found)
         return;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
-    if (object.value(QStringLiteral("version")).toInt() != file_version)
-        return;
+    const QJsonObject &object = read.object;
     const double limit = object.value(QStringLiteral("limit_mb")).toDouble(default_limit_mb);
     if (std::isfinite(limit))
         fit_under_spin->setValue(limit); // the spin box clamps it into its range
@@ -188,11 +186,10 @@ void FitUnderRow::_save()
 {
     const QString path = config_path();
     QJsonObject object;
-    object.insert(QStringLiteral("version"), file_version);
     object.insert(QStringLiteral("enabled"), fit_under_check->isChecked());
     object.insert(QStringLiteral("limit_mb"), fit_under_spin->value());
     if (fit_preset_combo->currentIndex() > 0)
         object.insert(QStringLiteral("preset"), fit_preset_combo->currentData().toString());
     // A failed write keeps the previous file; the choice still holds for this run.
-    write_file_atomically(path, QJsonDocument(object).toJson(), FileAccess::Default);
+    write_state_file(path, object, fit_under_kind, FileAccess::Default);
 }

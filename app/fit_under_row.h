@@ -28,6 +28,8 @@ public:
 
     // Where the row's choices live: fit_under.json in the application's config folder.
     static QString config_path();
+    // Set when the file could not be read and was set aside: the log's sentence.
+    QString load_problem() const { return load_problem_; }
 
     // The part of the video to keep; nothing when the Keep row is off.
     FitTrim trim() const;
@@ -59,4 +61,6 @@ private:
     // The limit, in MB of the spin box, that keeps under `bytes`: rounded down to its tenths.
     static double _limit_mb_under(qint64 bytes);
     QString _use_action(const CompressionWorker &worker) const;
+
+    QString load_problem_;
 };

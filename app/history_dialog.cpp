@@ -55,7 +55,10 @@ HistoryDialog::HistoryDialog(const QString &path, QWidget *parent)
 
 void HistoryDialog::_fill()
 {
-    entries_ = load_history(path_);
+    QString problem;
+    entries_ = load_history(path_, &problem);
+    if (!problem.isEmpty())
+        load_problem_ = problem;
     std::reverse(entries_.begin(), entries_.end());
     history_view->clear();
     for (const HistoryEntry &entry : qAsConst(entries_)) {

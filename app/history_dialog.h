@@ -31,6 +31,8 @@ public:
     void open_link();
     void open_deletion_link();
     void clear();
+    // Set when the history file could not be read and was set aside: the log's sentence.
+    QString load_problem() const { return load_problem_; }
 
 private:
     void _fill();
@@ -38,5 +40,6 @@ private:
     void _update_buttons();
 
     QString path_;
+    QString load_problem_;
     QVector<HistoryEntry> entries_; // newest first, as shown
 };

@@ -56,7 +56,11 @@ QueueController::QueueController(VideoCompressorApp *window)
     layout->setContentsMargins(0, 0, 0, 0);
     auto_upload_check = new QCheckBox(tr("Upload each when compressed"), panel_);
     auto_upload_check->setObjectName(QStringLiteral("auto_upload_check"));
-    auto_upload_check->setChecked(read_upload_each(options_path_));
+    QString options_problem;
+    auto_upload_check->setChecked(read_upload_each(options_path_, &options_problem));
+    if (!options_problem.isEmpty()) // said once the log exists
+        QTimer::singleShot(0, this,
+                           [this, options_problem] { window_->log(QStringLiteral("⚠️ %1").arg(options_problem)); });
     layout->addWidget(auto_upload_check);
     queue_status = new QLabel(panel_);
     queue_status->setObjectName(QStringLiteral("queue_status"));
@@ -486,6 +490,9 @@ void QueueController::_launch_upload(UploadWorker *worker, quint64 generation)
         upload_total_ = total;
         add_sample(upload_samples_, upload_clock_, done, speed);
     });
+    connect(&upload_->signals, &WorkerSignals::retry_wait, this, [this](int s) {
+        window_->upload_progress->setFormat(upload_wait_bar_text(window_->upload_progress->value(), s));
+    });
     // A cancelled upload reports nothing; the end of its thread says it is over. A late
     // end of an earlier upload's thread must not count for the one running now.
     connect(upload_, &QThread::finished, this, [this, generation] { _upload_thread_finished(generation); });
@@ -700,7 +707,7 @@ void QueueController::_save()
         QFile::remove(queue_path_);
         return;
     }
-    const QString error = write_queue_file(queue_path_, model_.items());
+    const QString error = save_queue_file(queue_path_, model_.items());
     if (!error.isEmpty())
         window_->log(tr("❌ Error saving the queue: %1").arg(error));
 }

@@ -1,10 +1,11 @@
 #include "app/queue_file.h"
 
-#include "common/atomic_file.h"
+#include "common/state_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,7 +15,7 @@
 
 namespace {
 // A thousand items take about 300 KiB; anything far larger is not ours.
-constexpr qint64 max_file_bytes = qint64(64) * 1024 * 1024;
+const StateFileKind queue_kind{qint64(64) * 1024 * 1024, queue_file_version};
 // Sizes are stored as JSON numbers, exact up to 2^53.
 constexpr double max_size = 9007199254740992.0;
 
@@ -80,19 +81,9 @@ QByteArray serialize_queue(const QVector<QueueItem> &items)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool parse_queue(const QByteArray &content, QVector<QueueItem> *items, QString *problem)
+namespace {
+bool queue_from_object(const QJsonObject &root, QVector<QueueItem> *items, QString *problem)
 {
-    items->clear();
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(content, &error);
-    if (error.error != QJsonParseError::NoError)
-        return fail(problem, QCoreApplication::translate("QueueFile", "not JSON (%1)").arg(error.errorString()));
-    if (!doc.isObject())
-        return fail(problem, QCoreApplication::translate("QueueFile", "not a JSON object"));
-    const QJsonObject root = doc.object();
-    const QJsonValue version = root.value(QLatin1String("version"));
-    if (!version.isDouble() || version.toDouble() != queue_file_version)
-        return fail(problem, QCoreApplication::translate("QueueFile", "not version %1").arg(queue_file_version));
     const QJsonValue list = root.value(QLatin1String("items"));
     if (!list.isArray())
         return fail(problem, QCoreApplication::translate("QueueFile", "no item list"));
@@ -109,36 +100,75 @@ bool parse_queue(const QByteArray &content, QVector<QueueItem> *items, QString *
     return true;
 }
 
+// Waiting or compressing, compressed or uploading, done: how far an item has come.
+int stage(QueueState state)
+{
+    if (queue_state_final(state))
+        return 2;
+    return state == QueueState::Compressed || state == QueueState::Uploading ? 1 : 0;
+}
+
+// True when the saved file would offer an item again that has come further since.
+bool file_is_behind(const QString &path, const QVector<QueueItem> &items)
+{
+    QByteArray content;
+    QString reason;
+    QVector<QueueItem> saved;
+    if (!read_state_bytes(path, queue_kind.max_bytes, &content, &reason) || !parse_queue(content, &saved, &reason))
+        return false;
+    for (const QueueItem &old : qAsConst(saved)) {
+        for (const QueueItem &now : items) {
+            if (now.input_path == old.input_path && now.output_path == old.output_path &&
+                stage(now.state) > stage(old.state))
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool parse_queue(const QByteArray &content, QVector<QueueItem> *items, QString *problem)
+{
+    items->clear();
+    QJsonObject root;
+    if (!parse_state_json(content, queue_kind, &root, problem))
+        return false;
+    return queue_from_object(root, items, problem);
+}
+
 QString write_queue_file(const QString &path, const QVector<QueueItem> &items)
 {
     // Paths and links may be private: the queue is the user's alone.
     return write_file_atomically(path, serialize_queue(items), FileAccess::OwnerOnly);
 }
 
+QString save_queue_file(const QString &path, const QVector<QueueItem> &items)
+{
+    const QString error = write_queue_file(path, items);
+    if (error.isEmpty() || !file_is_behind(path, items))
+        return error;
+    // A full disk can still unlink: better no resume offer than one that redoes finished work.
+    if (QFile::remove(path))
+        return QCoreApplication::translate("QueueFile", "%1; the earlier queue file was removed, so finished videos "
+                                                        "are not offered again")
+            .arg(error);
+    return error;
+}
+
 QueueFileRead read_queue_file(const QString &path)
 {
     QueueFileRead result;
-    QFile file(path);
-    if (!file.exists())
-        return result;
-    QString problem;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-    } else if (file.size() > max_file_bytes) {
-        problem =
-            QCoreApplication::translate("QueueFile", "larger than %1 MiB").arg(max_file_bytes / (qint64{1024} * 1024));
-    } else {
-        const QByteArray content = file.read(max_file_bytes + 1);
-        file.close();
-        if (parse_queue(content, &result.items, &problem))
+    StateFileRead read = read_state_file(path, queue_kind);
+    if (read.found) {
+        QString problem;
+        if (queue_from_object(read.object, &result.items, &problem))
             return result;
+        set_state_file_aside(path, problem, &read);
     }
-    file.close();
     // Set aside, so it neither stops the next start nor gets overwritten unseen.
-    const QString bad = path + QStringLiteral(".bad");
-    QFile::remove(bad);
-    if (!QFile::rename(path, bad))
-        problem = QCoreApplication::translate("QueueFile", "%1; it could not be moved to %2").arg(problem, bad);
-    result.problem = problem;
+    result.problem = read.reason;
+    if (!result.problem.isEmpty() && QFileInfo::exists(path))
+        result.problem = QCoreApplication::translate("QueueFile", "%1; it could not be moved to %2")
+                             .arg(read.reason, path + QStringLiteral(".bad"));
     return result;
 }

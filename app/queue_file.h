@@ -25,11 +25,16 @@ bool parse_queue(const QByteArray &content, QVector<QueueItem> *items, QString *
 
 // Replaces the file in one step, creating its folder. Empty on success, else why not.
 QString write_queue_file(const QString &path, const QVector<QueueItem> &items);
+// write_queue_file for the running queue: when the write fails and the file left in place
+// would offer an item as less far along than it is, that file is removed, so a finished
+// video is never offered again; the next save writes it anew.
+QString save_queue_file(const QString &path, const QVector<QueueItem> &items);
 
 struct QueueFileRead {
     QVector<QueueItem> items;
     // Set when the file was there but could not be used: it has been moved to
     // "{path}.bad" (when that worked) and this says why, for one log line.
+    // A missing version is version 1; a newer one is not read.
     QString problem;
 };
 // A missing file reads as an empty queue. Never fails.

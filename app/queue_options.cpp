@@ -1,24 +1,21 @@
 #include "app/queue_options.h"
 
-#include "common/atomic_file.h"
+#include "common/state_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 
 namespace {
 const QString upload_each_key = QStringLiteral("upload_each");
-constexpr qint64 max_file_bytes = qint64{64} * 1024;
+const StateFileKind options_kind{qint64{64} * 1024, 1};
 
-QJsonObject read_object(const QString &path)
+QJsonObject read_object(const QString &path, QString *problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > max_file_bytes)
-        return QJsonObject();
-    const QJsonDocument doc = QJsonDocument::fromJson(file.read(max_file_bytes));
-    return doc.isObject() ? doc.object() : QJsonObject();
+    const StateFileRead read = read_state_file(path, options_kind);
+    if (problem)
+        *problem = read.problem;
+    return read.object;
 }
 } // namespace
 
@@ -28,15 +25,15 @@ QString queue_options_path()
         .filePath(QStringLiteral("queue_options.json"));
 }
 
-bool read_upload_each(const QString &path)
+bool read_upload_each(const QString &path, QString *problem)
 {
-    return read_object(path).value(upload_each_key).toBool(false);
+    return read_object(path, problem).value(upload_each_key).toBool(false);
 }
 
 QString write_upload_each(const QString &path, bool upload_each)
 {
-    QJsonObject object = read_object(path);
-    object.insert(QStringLiteral("version"), 1);
+    // An unreadable file is set aside first, never written over.
+    QJsonObject object = read_object(path, nullptr);
     object.insert(upload_each_key, upload_each);
-    return write_file_atomically(path, QJsonDocument(object).toJson(QJsonDocument::Indented), FileAccess::Default);
+    return write_state_file(path, object, options_kind, FileAccess::Default);
 }

@@ -127,9 +127,15 @@ VideoCompressorApp::VideoCompressorApp(QWidget *parent) : QMainWindow(parent)
         settings.insert(preset_key_name, QStringLiteral("fast"));
     destinations_ = new DestinationCatalog(this);
     destinations_->load();
+    state_problems_ += destinations_->load_problems();
     connect(destinations_, &DestinationCatalog::store_failed, this,
             [this](const QString &message) { log(QStringLiteral("⚠️ %1").arg(message)); });
     init_ui();
+    state_problems_ += fit_under_row_->load_problem();
+    state_problems_ += fit_under_row_->presets.problem;
+    state_problems_.removeAll(QString());
+    for (const QString &problem : qAsConst(state_problems_))
+        log(QStringLiteral("⚠️ %1").arg(problem));
 }
 
 VideoCompressorApp::~VideoCompressorApp()
@@ -347,8 +353,6 @@ void VideoCompressorApp::init_ui()
     new WindowAccess(this);
 
     log(tr("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
-    if (!fit_under_row_->presets.problem.isEmpty())
-        log(fit_under_row_->presets.problem);
     log(tr("⚙️ Current level: %1").arg(preset_display_name(_preset_key())));
     log(tr("⚠️ WARNING: Quality will be significantly reduced for maximum compression"));
 }
@@ -865,6 +869,8 @@ void VideoCompressorApp::_start_upload_worker(UploadWorker *worker, const QStrin
     connect(&upload_worker->signals, &WorkerSignals::notice, this, &VideoCompressorApp::log);
     connect(&upload_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { upload_samples_.add(done, total, speed); });
+    connect(&upload_worker->signals, &WorkerSignals::retry_wait, this,
+            [this](int s) { upload_progress->setFormat(upload_wait_bar_text(upload_progress->value(), s)); });
     // A cancelled upload reports nothing; the end of its thread says it is over.
     connect(upload_worker, &QThread::finished, this, &VideoCompressorApp::_upload_thread_finished);
     upload_state_ = JobState::Running;
@@ -928,7 +934,10 @@ void VideoCompressorApp::record_upload(const UploadWorker &worker)
     entry.destination = worker.destination.name;
     entry.link = worker.reply.link;
     entry.deletion_link = worker.reply.deletion_link;
-    const QString failure = append_history(entry);
+    QString set_aside;
+    const QString failure = append_history(entry, history_path(), &set_aside);
+    if (!set_aside.isEmpty())
+        log(QStringLiteral("⚠️ %1").arg(set_aside));
     if (!failure.isEmpty())
         log(tr("⚠️ The upload history could not be saved: %1").arg(failure));
 }
@@ -1030,6 +1039,8 @@ bool VideoCompressorApp::import_destination(const QString &path)
 void VideoCompressorApp::open_history()
 {
     HistoryDialog dialog(history_path(), this);
+    if (!dialog.load_problem().isEmpty())
+        log(QStringLiteral("⚠️ %1").arg(dialog.load_problem()));
     dialog.exec();
 }
 
@@ -1141,7 +1152,9 @@ void VideoCompressorApp::open_settings()
 SettingsRecord VideoCompressorApp::_load_settings()
 {
     const QString path = settings_file_path();
-    SettingsRecord record = read_settings_file(path);
+    QString problem;
+    SettingsRecord record = read_settings_file(path, &problem);
+    state_problems_ += problem;
     // A token left in the file by earlier versions serves until the store answers; one
     // in the store then replaces it. The answers come through the event loop, after
     // the widgets exist.

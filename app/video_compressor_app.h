@@ -130,6 +130,8 @@ private:
     static QString _get_timestamp();
     static QString _find_ffmpeg();
     SettingsRecord _load_settings();
+    // Files of ours found unreadable and set aside before the log existed: logged once it does.
+    QStringList state_problems_;
     enum class TokenSave {
         IfKnown,   // store the token, unless the store has not said yet what it holds
         Changed,   // the user has just set it

@@ -106,3 +106,10 @@ QString upload_bar_text(int percent, const QVector<ProgressSample> &samples, dou
     return QCoreApplication::translate("TimeLeft", "%1% · %2 MB/s · %3 left")
         .arg(QString::number(percent), fixed(*rate / 1048576.0, 1), format_time_left(*left));
 }
+
+QString upload_wait_bar_text(int percent, int seconds)
+{
+    if (seconds <= 0)
+        return QStringLiteral("%1%").arg(percent);
+    return QCoreApplication::translate("TimeLeft", "Retrying in %1 s…").arg(seconds);
+}

@@ -29,3 +29,7 @@ QString compression_bar_text(int percent, const QVector<ProgressSample> &samples
 
 // The upload bar: "{percent}% · {rate} MB/s · {m}:{ss} left", or "{percent}%" without a basis.
 QString upload_bar_text(int percent, const QVector<ProgressSample> &samples, double total);
+
+// The upload bar while a retry waits: "Retrying in {seconds} s…"; "{percent}%" once
+// the wait is over (seconds 0), until the next attempt reports.
+QString upload_wait_bar_text(int percent, int seconds);

@@ -22,4 +22,10 @@ Q_SIGNALS:
     void sample(double done, double total, double speed);
     // A line for the activity log about the job's course (an upload tried again).
     void notice(const QString &text);
+    // An upload's whole body has left for the server (once per attempt): from here on
+    // the server may have stored the file, so sending it again could duplicate it.
+    void body_sent();
+    // The seconds until an upload is tried again, counting down; 0 once the wait is
+    // over. Meanwhile there is no speed or time left to show.
+    void retry_wait(int seconds);
 };

@@ -15,7 +15,7 @@ struct FitPreset {
 
 struct FitPresetList {
     QVector<FitPreset> presets; // the shipped order, then the user's additions
-    // When the user's file was there but unusable: one log sentence naming it and where it went.
+    // When the user's file was there but unusable: one sentence naming it and where it went.
     QString problem;
 };
 

@@ -1,6 +1,6 @@
 #include "settings/destination_catalog.h"
 
-#include "common/atomic_file.h"
+#include "common/state_file.h"
 
 #include "settings/destination_file.h"
 #include "settings/secret_store.h"
@@ -17,8 +17,8 @@
 #include <memory>
 
 namespace {
-constexpr int choice_version = 1;
-constexpr qint64 destination_file_limit = qint64(1024) * 1024;
+// {"version": 1, "current": "<id>"}; empty for the configured server.
+const StateFileKind choice_kind{qint64(64) * 1024, 1};
 
 QVector<DestinationField *> secret_fields(UploadDestination &destination)
 {
@@ -44,23 +44,34 @@ QString DestinationCatalog::_choice_path() const
 void DestinationCatalog::load()
 {
     destinations_.clear();
+    load_problems_.clear();
     const QDir dir(destinations_dir());
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    // System too: a FIFO or device under our name is set aside and said, not passed over.
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::System, QDir::Name);
     for (const QFileInfo &info : files) {
-        QFile file(info.filePath());
-        if (info.size() > destination_file_limit || !file.open(QIODevice::ReadOnly))
-            continue;
-        if (std::optional<UploadDestination> destination =
-                destination_from_json(file.readAll(), info.completeBaseName()))
+        StateFileRead read = read_state_file(info.filePath(), destination_file_kind);
+        std::optional<UploadDestination> destination;
+        if (read.found) {
+            destination = destination_from_object(read.object, info.completeBaseName());
+            if (!destination)
+                set_state_file_aside(info.filePath(), tr("not a valid destination"), &read);
+        }
+        if (destination)
             destinations_.append(*destination);
+        if (!read.problem.isEmpty())
+            load_problems_.append(read.problem);
     }
-    QFile choice(_choice_path());
     current_id_.clear();
-    if (choice.open(QIODevice::ReadOnly)) {
-        const QJsonObject object = QJsonDocument::fromJson(choice.read(qint64(64) * 1024)).object();
-        if (object.value(QStringLiteral("version")).toInt() == choice_version)
-            current_id_ = object.value(QStringLiteral("current")).toString();
+    StateFileRead choice = read_state_file(_choice_path(), choice_kind);
+    if (choice.found) {
+        const QJsonValue current = choice.object.value(QStringLiteral("current"));
+        if (current.isString())
+            current_id_ = current.toString();
+        else
+            set_state_file_aside(_choice_path(), tr("no destination named"), &choice);
     }
+    if (!choice.problem.isEmpty())
+        load_problems_.append(choice.problem);
     if (!find(current_id_))
         current_id_.clear();
     _sort();
@@ -93,8 +104,9 @@ void DestinationCatalog::set_current(const QString &id)
 
 void DestinationCatalog::_save_choice()
 {
-    const QJsonObject object{{QStringLiteral("version"), choice_version}, {QStringLiteral("current"), current_id_}};
-    write_file_atomically(_choice_path(), QJsonDocument(object).toJson(QJsonDocument::Compact), FileAccess::OwnerOnly);
+    // The id points at stored credentials: the owner's alone.
+    write_state_file(_choice_path(), QJsonObject{{QStringLiteral("current"), current_id_}}, choice_kind,
+                     FileAccess::OwnerOnly);
 }
 
 std::optional<QString> DestinationCatalog::import_file(const QString &path, QString *problem)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -18,7 +19,10 @@ class DestinationCatalog : public QObject
 public:
     explicit DestinationCatalog(QObject *parent = nullptr);
 
+    // Files that cannot be read are set aside as "{name}.bad"; load_problems() then holds
+    // one log sentence for each.
     void load();
+    const QStringList &load_problems() const { return load_problems_; }
     const QVector<UploadDestination> &destinations() const { return destinations_; }
     const UploadDestination *find(const QString &id) const;
     // Empty for the configured server.
@@ -48,4 +52,5 @@ private:
 
     QVector<UploadDestination> destinations_;
     QString current_id_;
+    QStringList load_problems_;
 };

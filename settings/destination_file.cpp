@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+const StateFileKind destination_file_kind{qint64(1024) * 1024, 1};
+
 namespace {
 constexpr int file_version = 1;
 
@@ -80,12 +82,15 @@ QByteArray destination_to_json(UploadDestination *destination, QVector<Destinati
 
 std::optional<UploadDestination> destination_from_json(const QByteArray &content, const QString &id)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(content);
-    if (!document.isObject())
+    QJsonObject object;
+    QString reason;
+    if (!parse_state_json(content, destination_file_kind, &object, &reason))
         return std::nullopt;
-    const QJsonObject object = document.object();
-    if (object.value(QStringLiteral("version")).toInt() != file_version)
-        return std::nullopt;
+    return destination_from_object(object, id);
+}
+
+std::optional<UploadDestination> destination_from_object(const QJsonObject &object, const QString &id)
+{
     UploadDestination destination;
     destination.custom = true;
     destination.id = id;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/state_file.h"
 #include "upload/upload_destination.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QVector>
 
@@ -19,8 +21,13 @@ struct DestinationSecret {
 // The file's content; the secrets to store go to `secrets`, and `destination`'s
 // secret fields get their entry keys.
 QByteArray destination_to_json(UploadDestination *destination, QVector<DestinationSecret> *secrets);
-// The destination saved as `id`; secret values are empty, their keys set.
+// The destination saved as `id`; secret values are empty, their keys set. A file without
+// a version is version 1; a newer one is not read.
 std::optional<UploadDestination> destination_from_json(const QByteArray &content, const QString &id);
+std::optional<UploadDestination> destination_from_object(const QJsonObject &object, const QString &id);
+
+// What a destination file may be: its size cap and the newest version read.
+extern const StateFileKind destination_file_kind;
 
 QString destinations_dir();
 QString destination_path(const QString &id);

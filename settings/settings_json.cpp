@@ -1,6 +1,6 @@
 #include "settings/settings_json.h"
 
-#include "common/atomic_file.h"
+#include "common/state_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -145,12 +145,18 @@ SettingsRecord parse_settings(const QByteArray &content)
     return record;
 }
 
-SettingsRecord read_settings_file(const QString &path)
+SettingsRecord read_settings_file(const QString &path, QString *problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return SettingsRecord();
-    return parse_settings(file.readAll());
+    // Two entries; a hand-edited file is still far below this.
+    const StateFileKind kind{qint64(1024) * 1024, 0};
+    QByteArray content;
+    QString reason;
+    QJsonObject object;
+    if (read_state_bytes(path, kind.max_bytes, &content, &reason) && parse_state_json(content, kind, &object, &reason))
+        return parse_settings(content);
+    if (problem && !reason.isEmpty())
+        *problem = move_state_file_aside(path, reason);
+    return SettingsRecord();
 }
 
 QString write_settings_file(const QString &path, const SettingsRecord &record)

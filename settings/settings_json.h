@@ -21,8 +21,11 @@ QByteArray native_newline();
 // strings are left out.
 SettingsRecord parse_settings(const QByteArray &content);
 
-// Reads the file at `path`; a missing or unreadable file gives an empty record.
-SettingsRecord read_settings_file(const QString &path);
+// Reads the file at `path`; a missing or unreadable file gives an empty record. With
+// `problem` (the start-up read), a file that is there but unreadable (not a regular file,
+// too large, not a JSON object) is first moved to "{path}.bad", and `problem` gets the
+// log's sentence, so the next save cannot overwrite the only copy.
+SettingsRecord read_settings_file(const QString &path, QString *problem = nullptr);
 
 // Replaces the file at `path` atomically: the old content stays until the new one
 // is complete. The file is left readable and writable by its owner only. Returns an

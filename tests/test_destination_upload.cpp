@@ -181,6 +181,8 @@ void TestDestinationUpload::retries_busy_answers()
              qPrintable(run.statuses.join('\n')));
     QCOMPARE(run.notices.size(), 2);
     QVERIFY2(run.notices[0].contains(QLatin1String("503")), qPrintable(run.notices[0]));
+    // The same countdown for the bar, each wait ending at 0.
+    QCOMPARE(run.retry_waits, (QVector<int>{1, 0, 2, 1, 0}));
 }
 
 void TestDestinationUpload::does_not_retry_data()
@@ -190,6 +192,12 @@ void TestDestinationUpload::does_not_retry_data()
     QTest::newRow("500") << 500 << HeaderList();
     QTest::newRow("401") << 401 << HeaderList();
     QTest::newRow("503 asking for more than ten minutes") << 503 << HeaderList{{"Retry-After", "601"}};
+    QTest::newRow("503 asking for more seconds than 64 bits hold")
+        << 503 << HeaderList{{"Retry-After", "99999999999999999999"}};
+    const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(2 * 3600);
+    QTest::newRow("503 asking to come back in two hours, by date")
+        << 503
+        << HeaderList{{"Retry-After", QLocale::c().toString(later, "ddd, dd MMM yyyy HH:mm:ss 'GMT'").toLatin1()}};
 }
 
 void TestDestinationUpload::does_not_retry()

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -256,14 +257,20 @@ void TestDestinationsWindow::retries_then_records_one_upload()
     window_->start_upload();
     // The worker starts once the credential store has answered for the token.
     QTRY_VERIFY_WITH_TIMEOUT(window_->upload_worker, run_limit_ms);
-    connect(&window_->upload_worker->signals, &WorkerSignals::status, this,
-            [&](const QString &text) { statuses.append(text); });
+    QStringList bar_texts; // while the second wait counts down
+    connect(&window_->upload_worker->signals, &WorkerSignals::status, this, [&](const QString &text) {
+        statuses.append(text);
+        if (text.startsWith(QStringLiteral("Retrying in 2 s")))
+            bar_texts.append(window_->upload_progress->format());
+    });
     QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
     QCOMPARE(watcher_->boxes.first().title, QStringLiteral("Upload Complete! 🎉"));
     QCOMPARE(receiver_->requests.size(), 3);
     // The second wait counts down from 2 s (the first may have begun before the connection above).
     QVERIFY2(statuses.contains(QStringLiteral("Retrying in 2 s (attempt 3 of 5)…")), qPrintable(statuses.join('\n')));
     QVERIFY2(statuses.contains(QStringLiteral("Retrying in 1 s (attempt 3 of 5)…")), qPrintable(statuses.join('\n')));
+    // The bar shows the wait, with no speed or time left from the attempt before.
+    QCOMPARE(bar_texts, QStringList{QStringLiteral("Retrying in 2 s…")});
     int retry_lines = 0;
     const QStringList log = log_messages(*window_);
     for (const QString &line : log)

@@ -29,7 +29,6 @@ private Q_SLOTS:
     void user_file_adds_and_overrides();
     void broken_user_file_is_set_aside_data();
     void broken_user_file_is_set_aside();
-    void newer_user_file_is_left_alone();
 
 private:
     QScopedPointer<QTemporaryDir> dir_;
@@ -80,9 +79,10 @@ void TestFitPresets::broken_user_file_is_set_aside_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("not JSON") << QByteArray("{\"version\": 1, \"presets\": [") << "not a JSON object";
+    QTest::newRow("not JSON") << QByteArray("{\"version\": 1, \"presets\": [") << "not JSON";
+    QTest::newRow("an array") << QByteArray("[]") << "not a JSON object";
     QTest::newRow("no list") << QByteArray(R"({"version": 1, "presets": {"a": 1}})") << "no list of presets";
-    QTest::newRow("version 0") << QByteArray(R"({"version": 0, "presets": []})") << "unknown version";
+    QTest::newRow("newer version") << QByteArray(R"({"version": 2, "presets": []})") << "version 2 is newer";
     QTest::newRow("too large") << QByteArray(fit_preset_max_file_bytes + 1, ' ') << "larger than 64 KiB";
 }
 
@@ -103,16 +103,6 @@ void TestFitPresets::broken_user_file_is_set_aside()
     QCOMPARE(bad.readAll(), content);
     // Read again, nothing more is said.
     QVERIFY(read_fit_presets(shipped_fit_presets_path(), user_).problem.isEmpty());
-}
-
-void TestFitPresets::newer_user_file_is_left_alone()
-{
-    const QByteArray newer = R"({"version": 2, "presets": [{"name": "Later", "limit_bytes": 7000000}]})";
-    write(user_, newer);
-    const FitPresetList list = read_fit_presets(shipped_fit_presets_path(), user_);
-    QVERIFY(list.problem.isEmpty());
-    QCOMPARE(limit_of(list, "Later"), -1);
-    QVERIFY(QFileInfo::exists(user_));
 }
 
 QTEST_GUILESS_MAIN(TestFitPresets)

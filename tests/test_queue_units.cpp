@@ -224,7 +224,7 @@ void TestQueueUnits::bad_queue_file_is_set_aside_data()
     QTest::newRow("not JSON") << QByteArray("{\"version\": 1, \"items\": [");
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe garbage", 12);
     QTest::newRow("an array") << QByteArray("[1, 2]");
-    QTest::newRow("no version") << QByteArray("{\"items\": []}");
+    QTest::newRow("version as text") << QByteArray("{\"version\": \"1\", \"items\": []}");
     QTest::newRow("a newer version") << QByteArray("{\"version\": 2, \"items\": []}");
     QTest::newRow("items not a list") << QByteArray("{\"version\": 1, \"items\": {}}");
     QTest::newRow("item not an object") << QByteArray("{\"version\": 1, \"items\": [\"a.mp4\"]}");

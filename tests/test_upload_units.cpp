@@ -1,3 +1,5 @@
+#include "upload/retry_after.h"
+#include "upload/retry_policy.h"
 #include "upload/token_in_clear.h"
 #include "upload/upload_proxy.h"
 #include "upload/upload_texts.h"
@@ -25,6 +27,11 @@ private Q_SLOTS:
     void token_sent_in_clear();
     void curl_proxy_address_data();
     void curl_proxy_address();
+    void retry_decision_data();
+    void retry_decision();
+    void retry_backoff();
+    void retry_after_forms_data();
+    void retry_after_forms();
 };
 
 void TestUploadUnits::mask_url_password_data()
@@ -301,6 +308,95 @@ void TestUploadUnits::curl_proxy_address()
     QFETCH(QNetworkProxy, proxy);
     QFETCH(QByteArray, expected);
     QCOMPARE(::curl_proxy_address(proxy), expected);
+}
+
+void TestUploadUnits::retry_decision_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("result"); // a CURLcode
+    QTest::addColumn<bool>("before_body_left");
+    QTest::addColumn<bool>("after_body_left");
+
+    // What the server says it did not process may always come again.
+    QTest::newRow("429") << 429 << int(CURLE_OK) << true << true;
+    QTest::newRow("503") << 503 << int(CURLE_OK) << true << true;
+    QTest::newRow("503 whose reply broke off") << 503 << int(CURLE_RECV_ERROR) << true << true;
+    // A gateway's or a timer's word: the origin may still be storing what reached it.
+    QTest::newRow("408") << 408 << int(CURLE_OK) << true << false;
+    QTest::newRow("502") << 502 << int(CURLE_OK) << true << false;
+    QTest::newRow("504") << 504 << int(CURLE_OK) << true << false;
+    // The server's own answer on the request.
+    QTest::newRow("500") << 500 << int(CURLE_OK) << false << false;
+    QTest::newRow("413") << 413 << int(CURLE_OK) << false << false;
+    QTest::newRow("201 whose reply broke off") << 201 << int(CURLE_RECV_ERROR) << false << false;
+    // No answer: only while the body was still on its way.
+    QTest::newRow("connect failed") << 0 << int(CURLE_COULDNT_CONNECT) << true << false;
+    QTest::newRow("reset while sending") << 0 << int(CURLE_SEND_ERROR) << true << false;
+    QTest::newRow("reset while receiving") << 0 << int(CURLE_RECV_ERROR) << true << false;
+    QTest::newRow("timed out") << 0 << int(CURLE_OPERATION_TIMEDOUT) << true << false;
+    QTest::newRow("closed with nothing") << 0 << int(CURLE_GOT_NOTHING) << true << false;
+    // Faults that would only repeat.
+    QTest::newRow("name not found") << 0 << int(CURLE_COULDNT_RESOLVE_HOST) << false << false;
+    QTest::newRow("certificate refused") << 0 << int(CURLE_PEER_FAILED_VERIFICATION) << false << false;
+    QTest::newRow("malformed reply") << 0 << int(CURLE_WEIRD_SERVER_REPLY) << false << false;
+}
+
+void TestUploadUnits::retry_decision()
+{
+    QFETCH(int, status);
+    QFETCH(int, result);
+    QFETCH(bool, before_body_left);
+    QFETCH(bool, after_body_left);
+    AttemptEnd end;
+    end.status_code = status;
+    end.result = static_cast<CURLcode>(result);
+    end.whole_body_sent = false;
+    QCOMPARE(may_retry(end), before_body_left);
+    end.whole_body_sent = true;
+    QCOMPARE(may_retry(end), after_body_left);
+}
+
+void TestUploadUnits::retry_backoff()
+{
+    // The waits the README promises, before attempts 2 to 5.
+    QCOMPARE((QVector<qint64>{retry_backoff_ms(2, 1000), retry_backoff_ms(3, 1000), retry_backoff_ms(4, 1000),
+                              retry_backoff_ms(5, 1000)}),
+             (QVector<qint64>{1000, 2000, 4000, 8000}));
+}
+
+void TestUploadUnits::retry_after_forms_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<qint64>("seconds");
+
+    const qint64 most = std::numeric_limits<qint64>::max();
+    // "now" is Sun, 06 Nov 1994 08:49:37 GMT; the dates are two hours later.
+    QTest::newRow("seconds") << QByteArray("120") << qint64(120);
+    QTest::newRow("seconds with white space") << QByteArray(" 7 ") << qint64(7);
+    QTest::newRow("zero") << QByteArray("0") << qint64(0);
+    QTest::newRow("IMF-fixdate") << QByteArray("Sun, 06 Nov 1994 10:49:37 GMT") << qint64(7200);
+    QTest::newRow("RFC 850") << QByteArray("Sunday, 06-Nov-94 10:49:37 GMT") << qint64(7200);
+    QTest::newRow("RFC 850, a year of the next century")
+        << QByteArray("Sunday, 06-Nov-44 10:49:37 GMT") << qint64(18263) * 86400 + 7200;
+    QTest::newRow("asctime") << QByteArray("Sun Nov  6 10:49:37 1994") << qint64(7200);
+    QTest::newRow("asctime, two-digit day") << QByteArray("Wed Nov 16 08:49:37 1994") << qint64(10 * 86400);
+    QTest::newRow("date in the past") << QByteArray("Sat, 05 Nov 1994 08:49:37 GMT") << qint64(0);
+    // Beyond 64 bits is still a number: far too long a wait, never "absent".
+    QTest::newRow("twenty digits") << QByteArray("99999999999999999999") << most;
+    QTest::newRow("empty") << QByteArray("") << qint64(-1);
+    QTest::newRow("negative") << QByteArray("-5") << qint64(-1);
+    QTest::newRow("fraction") << QByteArray("1.5") << qint64(-1);
+    QTest::newRow("garbage") << QByteArray("soon") << qint64(-1);
+    QTest::newRow("date in another zone") << QByteArray("Sun, 06 Nov 1994 10:49:37 +0200") << qint64(-1);
+    QTest::newRow("impossible date") << QByteArray("Sun, 31 Feb 1994 10:49:37 GMT") << qint64(-1);
+}
+
+void TestUploadUnits::retry_after_forms()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(qint64, seconds);
+    const QDateTime now(QDate(1994, 11, 6), QTime(8, 49, 37), Qt::UTC);
+    QCOMPARE(retry_after_seconds(value, now), seconds);
 }
 
 QTEST_GUILESS_MAIN(TestUploadUnits)

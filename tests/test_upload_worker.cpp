@@ -33,6 +33,10 @@ private Q_SLOTS:
     void sends_the_file_as_a_form_part();
     void status_decides_the_outcome_data();
     void status_decides_the_outcome();
+    void broken_reply_is_a_failure_data();
+    void broken_reply_is_a_failure();
+    void total_time_is_bounded_data();
+    void total_time_is_bounded();
     void redirect_is_not_followed();
     void error_reply_is_cut_to_200_characters_data();
     void error_reply_is_cut_to_200_characters();
@@ -218,6 +222,120 @@ void TestUploadWorker::status_decides_the_outcome()
     QCOMPARE(receiver.requests.size(), 1);
 }
 
+void TestUploadWorker::broken_reply_is_a_failure_data()
+{
+    using RawEnd = HttpReceiver::RawEnd;
+    QTest::addColumn<QByteArray>("answer"); // sent as it is once the whole request has arrived
+    QTest::addColumn<int>("end");           // how the server ends the connection after it
+    QTest::addColumn<int>("trickle_ms");
+    QTest::addColumn<int>("posts"); // complete requests the server received
+    QTest::addColumn<QString>("error");
+
+    const QByteArray created = "HTTP/1.1 201 Created\r\n";
+    const QString cut_short =
+        QStringLiteral("Upload error: The server answered 201, but its reply was cut short or malformed: ");
+    // The whole body has left in each of these: the server may have the file, so none is sent twice.
+    QTest::newRow("cut after the status line") << created << int(RawEnd::Close) << 0 << 1 << cut_short;
+    QTest::newRow("reset mid-headers") << created + "Content-Ty" << int(RawEnd::Reset) << 0 << 1 << cut_short;
+    QTest::newRow("reset after the head") << created + "Content-Length: 40\r\n\r\n"
+                                          << int(RawEnd::Reset) << 0 << 1 << cut_short;
+    QTest::newRow("body shorter than its length")
+        << created + "Content-Length: 100\r\n\r\n{\"ok\":1}" << int(RawEnd::Close) << 0 << 1 << cut_short;
+    QTest::newRow("unreadable length") << created + "Content-Length: ten\r\n\r\n{\"ok\":1}" << int(RawEnd::Close) << 0
+                                       << 1 << cut_short;
+    QTest::newRow("headers trickled") << created + "X-Padding: " + QByteArray(80, 'p') +
+                                             "\r\nContent-Length: 2\r\n\r\nok"
+                                      << int(RawEnd::Close) << 40 << 1
+                                      << cut_short + "Timed out: no complete answer within 2 s of sending the file";
+    QTest::newRow("504 after the body was read")
+        << QByteArray("HTTP/1.1 504 Gateway Timeout\r\nContent-Length: 4\r\nConnection: close\r\n\r\nlate")
+        << int(RawEnd::Close) << 0 << 1 << QStringLiteral("Upload failed: 504 - late");
+    // A 503 says the request was not processed, however its reply ends.
+    QTest::newRow("503 cut after the status line")
+        << QByteArray("HTTP/1.1 503 Service Unavailable\r\n") << int(RawEnd::Close) << 0 << UploadWorker::max_attempts
+        << QStringLiteral("Upload failed: 503 - ");
+}
+
+void TestUploadWorker::broken_reply_is_a_failure()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, end);
+    QFETCH(int, trickle_ms);
+    QFETCH(int, posts);
+    QFETCH(QString, error);
+
+    HttpReceiver receiver;
+    receiver.mode = HttpReceiver::Mode::Raw;
+    receiver.raw_answer = answer;
+    receiver.raw_end = static_cast<HttpReceiver::RawEnd>(end);
+    receiver.trickle_ms = trickle_ms;
+    QVERIFY(receiver.start());
+    UploadRun run(video_, receiver.url());
+    run.worker.reply_timeout_ms = 2000;
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+
+    QCOMPARE(run.finished, QStringList());
+    QCOMPARE(run.errors.size(), 1);
+    if (error.endsWith(QLatin1String(": ")) || error.endsWith(QLatin1String("- ")))
+        QVERIFY2(run.errors.first().startsWith(error), qPrintable(run.errors.first()));
+    else
+        QCOMPARE(run.errors.first(), error);
+    QCOMPARE(receiver.requests.size(), posts);
+    // Each attempt said when its whole body had left.
+    QCOMPARE(run.bodies_sent, posts);
+}
+
+void TestUploadWorker::total_time_is_bounded_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<HeaderList>("headers");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("notices");
+
+    // The reply deadline would come much later: the total ends the attempt.
+    QTest::newRow("an attempt that runs past the end")
+        << int(HttpReceiver::Mode::NeverAnswer) << HeaderList()
+        << QStringLiteral("Upload error: Stopped after 2 s, the most an upload may take in all") << QStringList();
+    // A wait that would end past the limit is not begun.
+    QTest::newRow("a wait that would end past it")
+        << int(HttpReceiver::Mode::Respond) << HeaderList{{"Retry-After", "5"}}
+        << QStringLiteral("Upload failed: 503 - ")
+        << QStringList{QStringLiteral("⏱️ Not tried again: the upload has used the 2 s it may take in all")};
+}
+
+void TestUploadWorker::total_time_is_bounded()
+{
+    QFETCH(int, mode);
+    QFETCH(HeaderList, headers);
+    QFETCH(QString, error);
+    QFETCH(QStringList, notices);
+
+    const int unit = UploadWorker::retry_unit_ms;
+    UploadWorker::retry_unit_ms = 1000; // Retry-After in real seconds
+    HttpReceiver receiver;
+    receiver.mode = static_cast<HttpReceiver::Mode>(mode);
+    receiver.status = 503;
+    receiver.response_headers = headers;
+    QVERIFY(receiver.start());
+    UploadRun run(video_, receiver.url());
+    run.worker.reply_timeout_ms = 60000;
+    run.worker.total_timeout_ms = 2000;
+    QElapsedTimer clock;
+    clock.start();
+    run.worker.start();
+    const bool ended = run.wait_until_ended();
+    UploadWorker::retry_unit_ms = unit;
+    QVERIFY(ended);
+
+    QCOMPARE(run.finished, QStringList());
+    QCOMPARE(run.errors.size(), 1);
+    QVERIFY2(run.errors.first().startsWith(error), qPrintable(run.errors.first()));
+    QCOMPARE(run.notices, notices);
+    QCOMPARE(receiver.requests.size(), 1);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+}
+
 void TestUploadWorker::redirect_is_not_followed()
 {
     HttpReceiver elsewhere;
@@ -373,8 +491,10 @@ void TestUploadWorker::times_out_when_the_server_stalls_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("attempts");
     // The body never all left (the kernel holds little of it unsent), so it is tried again.
+    // The stall limit ends each attempt.
     QTest::newRow("stops reading") << int(HttpReceiver::Mode::StopReading) << UploadWorker::max_attempts;
-    // The whole body went: the server may have kept it, so it is not sent twice.
+    // The whole body went: the server may have kept it, so it is not sent twice. The reply
+    // deadline ends it.
     QTest::newRow("never answers") << int(HttpReceiver::Mode::NeverAnswer) << 1;
 }
 
@@ -388,6 +508,7 @@ void TestUploadWorker::times_out_when_the_server_stalls()
     QVERIFY(receiver.start());
     UploadRun run(video_, receiver.url());
     run.worker.timeout_ms = 1000;
+    run.worker.reply_timeout_ms = 1000;
     run.worker.start();
     // Each attempt takes a few seconds: libcurl averages the speed it checks over several.
     QVERIFY(run.wait_until_ended(attempts * 15000));

@@ -136,6 +136,14 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
         <source>The credential store did not give %1: %2</source>
         <translation>Der Anmeldedatenspeicher hat %1 nicht herausgegeben: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>kein gültiges Ziel</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>kein Ziel genannt</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -197,30 +205,6 @@ Größe: %2 MB → Ziel: unter %3 MB</translation>
 </context>
 <context>
     <name>FitPresets</name>
-    <message>
-        <source>⚠️ %1 was not used (%2)</source>
-        <translation>⚠️ %1 wurde nicht verwendet (%2)</translation>
-    </message>
-    <message>
-        <source>⚠️ %1 was not used (%2); it was moved to %3</source>
-        <translation>⚠️ %1 wurde nicht verwendet (%2); die Datei wurde nach %3 verschoben</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine normale Datei</translation>
-    </message>
-    <message>
-        <source>larger than %1 KiB</source>
-        <translation>größer als %1 KiB</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>kein JSON-Objekt</translation>
-    </message>
-    <message>
-        <source>unknown version</source>
-        <translation>unbekannte Version</translation>
-    </message>
     <message>
         <source>no list of presets</source>
         <translation>keine Liste von Vorgaben</translation>
@@ -614,24 +598,12 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <translation>ein Eintrag hat eine ungültige Größe oder Kompressionsrate</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>kein JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>kein JSON-Objekt</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>nicht Version %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>keine Eintragsliste</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>größer als %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; die frühere Warteschlangendatei wurde entfernt, damit fertige Videos nicht erneut angeboten werden</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -780,6 +752,45 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>%1 konnte nicht gelesen werden (%2) und konnte nicht nach %3 verschoben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>%1 konnte nicht gelesen werden (%2); die Datei wurde als %3 beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>kein JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>seine Version ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>Version %1 ist neuer, als diese App lesen kann</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -897,6 +908,10 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · noch %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Neuer Versuch in %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -911,6 +926,17 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>Your server</source>
         <translation>Eigener Server</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>keine Liste der Uploads</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>der Verlauf wird von einem anderen Prozess verwendet</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1048,38 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>The server sent no final answer</source>
         <translation>Der Server hat keine abschließende Antwort gesendet</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Kein weiterer Versuch: Der Upload hat die ihm insgesamt erlaubten %1 aufgebraucht</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Nach %1 abgebrochen, der längsten Zeit, die ein Upload insgesamt dauern darf</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Zeitüberschreitung: %1 lang konnte nichts gesendet werden</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Zeitüberschreitung: keine vollständige Antwort innerhalb von %1 nach dem Senden der Datei</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>die Verbindung wurde vor dem Ende der Header geschlossen</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>Der Server antwortete %1, aber seine Antwort war abgeschnitten oder fehlerhaft: %2</translation>
     </message>
 </context>
 <context>

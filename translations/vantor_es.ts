@@ -136,6 +136,14 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
         <source>The credential store did not give %1: %2</source>
         <translation>El almacén de credenciales no devolvió %1: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>no es un destino válido</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>no nombra ningún destino</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -197,30 +205,6 @@ Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
 </context>
 <context>
     <name>FitPresets</name>
-    <message>
-        <source>⚠️ %1 was not used (%2)</source>
-        <translation>⚠️ No se usó %1 (%2)</translation>
-    </message>
-    <message>
-        <source>⚠️ %1 was not used (%2); it was moved to %3</source>
-        <translation>⚠️ No se usó %1 (%2); se movió a %3</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>larger than %1 KiB</source>
-        <translation>mayor de %1 KiB</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>no es un objeto JSON</translation>
-    </message>
-    <message>
-        <source>unknown version</source>
-        <translation>versión desconocida</translation>
-    </message>
     <message>
         <source>no list of presets</source>
         <translation>sin lista de ajustes</translation>
@@ -614,24 +598,12 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <translation>un elemento tiene un tamaño o una proporción no válidos</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>no es JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>no es un objeto JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>no es la versión %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>no hay lista de elementos</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>mayor de %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; se eliminó el archivo de cola anterior para que los vídeos terminados no se vuelvan a ofrecer</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -780,6 +752,45 @@ Nota: menor calidad = archivo más pequeño</translation>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>mayor de %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>mayor de %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>No se pudo leer %1 (%2) ni moverlo a %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>No se pudo leer %1 (%2); se apartó como %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>no es JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>su versión no es un número entero</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>la versión %1 es más reciente de lo que esta aplicación lee</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -897,6 +908,10 @@ Nota: menor calidad = archivo más pequeño</translation>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · quedan %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Reintentando en %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -911,6 +926,17 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>Your server</source>
         <translation>Tu servidor</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>no hay lista de subidas</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>otro proceso está usando el historial</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1048,38 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>The server sent no final answer</source>
         <translation>El servidor no envió ninguna respuesta final</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ No se vuelve a intentar: la subida ha agotado los %1 que puede durar en total</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Detenida tras %1, lo máximo que puede durar una subida en total</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Tiempo agotado: no se pudo enviar nada durante %1</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Tiempo agotado: ninguna respuesta completa en %1 tras enviar el archivo</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>la conexión se cerró antes de terminar las cabeceras</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>El servidor respondió %1, pero su respuesta llegó cortada o mal formada: %2</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,14 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
         <source>The credential store did not give %1: %2</source>
         <translation>Le gestionnaire d’identifiants n’a pas fourni %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>pas une destination valide</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>aucune destination indiquée</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -197,30 +205,6 @@ Taille : %2 Mo → Cible : sous %3 Mo</translation>
 </context>
 <context>
     <name>FitPresets</name>
-    <message>
-        <source>⚠️ %1 was not used (%2)</source>
-        <translation>⚠️ %1 n’a pas été utilisé (%2)</translation>
-    </message>
-    <message>
-        <source>⚠️ %1 was not used (%2); it was moved to %3</source>
-        <translation>⚠️ %1 n’a pas été utilisé (%2) ; il a été déplacé vers %3</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>larger than %1 KiB</source>
-        <translation>plus de %1 Kio</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>pas un objet JSON</translation>
-    </message>
-    <message>
-        <source>unknown version</source>
-        <translation>version inconnue</translation>
-    </message>
     <message>
         <source>no list of presets</source>
         <translation>aucune liste de préréglages</translation>
@@ -614,24 +598,12 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <translation>un élément a une taille ou un taux non valide</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>pas du JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>pas un objet JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>pas la version %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>aucune liste d’éléments</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>plus de %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1 ; l’ancien fichier de file d’attente a été supprimé, afin que les vidéos terminées ne soient plus proposées</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -780,6 +752,45 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>plus grand que %1 Mio</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>plus grand que %1 Kio</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>Impossible de lire %1 (%2) et de le déplacer vers %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>Impossible de lire %1 (%2) ; il a été mis de côté sous %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>pas du JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>sa version n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>la version %1 est plus récente que ce que cette application lit</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -897,6 +908,10 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · reste %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Nouvel essai dans %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -911,6 +926,17 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>Your server</source>
         <translation>Votre serveur</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>aucune liste d’envois</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>l’historique est utilisé par un autre processus</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1048,38 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>The server sent no final answer</source>
         <translation>Le serveur n’a envoyé aucune réponse finale</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Pas de nouvel essai&#xa0;: l’envoi a épuisé les %1 qui lui sont accordés au total</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Arrêté après %1, la durée maximale d’un envoi au total</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Délai dépassé&#xa0;: rien n’a pu être envoyé pendant %1</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Délai dépassé&#xa0;: aucune réponse complète dans les %1 suivant l’envoi du fichier</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>la connexion a été fermée avant la fin des en-têtes</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>Le serveur a répondu %1, mais sa réponse était tronquée ou mal formée&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,14 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>The credential store did not give %1: %2</source>
         <translation>資格情報ストアから %1 を取得できませんでした: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>有効な送信先ではありません</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>送信先が指定されていません</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -197,30 +205,6 @@ Size: %2 MB → Target: under %3 MB</source>
 </context>
 <context>
     <name>FitPresets</name>
-    <message>
-        <source>⚠️ %1 was not used (%2)</source>
-        <translation>⚠️ %1 は使われませんでした（%2）</translation>
-    </message>
-    <message>
-        <source>⚠️ %1 was not used (%2); it was moved to %3</source>
-        <translation>⚠️ %1 は使われませんでした（%2）。%3 に移動しました</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>通常のファイルではありません</translation>
-    </message>
-    <message>
-        <source>larger than %1 KiB</source>
-        <translation>%1 KiB を超えています</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>JSON オブジェクトではありません</translation>
-    </message>
-    <message>
-        <source>unknown version</source>
-        <translation>不明なバージョン</translation>
-    </message>
     <message>
         <source>no list of presets</source>
         <translation>プリセットの一覧がありません</translation>
@@ -614,24 +598,12 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <translation>項目のサイズまたは圧縮率が無効です</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>JSON ではありません (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>JSON オブジェクトではありません</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>バージョン %1 ではありません</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>項目のリストがありません</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>%1 MiB を超えています</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1。完了した動画が再び提示されないよう、以前のキューファイルを削除しました</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -780,6 +752,45 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>%1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>%1 KiB を超えています</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>%1 を読み込めず (%2)、%3 へ移動することもできませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>%1 を読み込めませんでした (%2)。%3 として退避しました</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>JSON ではありません (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>JSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>バージョンが整数ではありません</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>バージョン %1 はこのアプリが読めるものより新しいです</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -897,6 +908,10 @@ Note: Lower quality = smaller file size</source>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · 残り %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>%1 秒後に再試行…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -911,6 +926,17 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Your server</source>
         <translation>自分のサーバー</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>アップロードの一覧がありません</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>履歴は別のプロセスが使用中です</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1048,38 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The server sent no final answer</source>
         <translation>サーバーから最終的な応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ 再試行しません: アップロードに許された合計 %1 を使い切りました</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>%1 で中止しました (アップロード全体に許される最長時間)</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>タイムアウト: %1 の間、何も送信できませんでした</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>タイムアウト: ファイル送信後 %1 以内に完全な応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>ヘッダーの終わりより前に接続が閉じられました</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>サーバーは %1 を返しましたが、応答が途中で切れたか不正でした: %2</translation>
     </message>
 </context>
 <context>

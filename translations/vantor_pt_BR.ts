@@ -136,6 +136,14 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
         <source>The credential store did not give %1: %2</source>
         <translation>O armazenamento de credenciais não forneceu %1: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>não é um destino válido</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>nenhum destino indicado</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -197,30 +205,6 @@ Tamanho: %2 MB → Meta: menos de %3 MB</translation>
 </context>
 <context>
     <name>FitPresets</name>
-    <message>
-        <source>⚠️ %1 was not used (%2)</source>
-        <translation>⚠️ %1 não foi usado (%2)</translation>
-    </message>
-    <message>
-        <source>⚠️ %1 was not used (%2); it was moved to %3</source>
-        <translation>⚠️ %1 não foi usado (%2); foi movido para %3</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>não é um arquivo comum</translation>
-    </message>
-    <message>
-        <source>larger than %1 KiB</source>
-        <translation>maior que %1 KiB</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>não é um objeto JSON</translation>
-    </message>
-    <message>
-        <source>unknown version</source>
-        <translation>versão desconhecida</translation>
-    </message>
     <message>
         <source>no list of presets</source>
         <translation>sem lista de predefinições</translation>
@@ -614,24 +598,12 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <translation>um item tem um tamanho ou uma proporção inválidos</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>não é JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>não é um objeto JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>não é a versão %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>sem lista de itens</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>maior que %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; o arquivo de fila anterior foi removido, para que vídeos concluídos não sejam oferecidos de novo</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -780,6 +752,45 @@ Observação: menor qualidade = arquivo menor</translation>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>maior que %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>maior que %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>Não foi possível ler %1 (%2) nem movê-lo para %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>Não foi possível ler %1 (%2); ele foi guardado à parte como %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>não é JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>sua versão não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>a versão %1 é mais nova do que este aplicativo lê</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -897,6 +908,10 @@ Observação: menor qualidade = arquivo menor</translation>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · faltam %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Tentando de novo em %1 s…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -911,6 +926,17 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>Your server</source>
         <translation>Seu servidor</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>nenhuma lista de envios</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>o histórico está em uso por outro processo</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1048,38 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>The server sent no final answer</source>
         <translation>O servidor não enviou nenhuma resposta final</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Sem nova tentativa: o envio já usou os %1 que pode levar no total</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Interrompido após %1, o máximo que um envio pode levar no total</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Tempo esgotado: nada pôde ser enviado por %1</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Tempo esgotado: nenhuma resposta completa em %1 após o envio do arquivo</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>a conexão foi fechada antes do fim dos cabeçalhos</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>O servidor respondeu %1, mas a resposta veio cortada ou malformada: %2</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,14 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>The credential store did not give %1: %2</source>
         <translation>Хранилище учётных данных не выдало %1: %2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>не является допустимым назначением</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>назначение не указано</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -197,30 +205,6 @@ Size: %2 MB → Target: under %3 MB</source>
 </context>
 <context>
     <name>FitPresets</name>
-    <message>
-        <source>⚠️ %1 was not used (%2)</source>
-        <translation>⚠️ %1 не использован (%2)</translation>
-    </message>
-    <message>
-        <source>⚠️ %1 was not used (%2); it was moved to %3</source>
-        <translation>⚠️ %1 не использован (%2); файл перемещён в %3</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>не обычный файл</translation>
-    </message>
-    <message>
-        <source>larger than %1 KiB</source>
-        <translation>больше %1 КиБ</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>не объект JSON</translation>
-    </message>
-    <message>
-        <source>unknown version</source>
-        <translation>неизвестная версия</translation>
-    </message>
     <message>
         <source>no list of presets</source>
         <translation>нет списка пресетов</translation>
@@ -614,24 +598,12 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>у элемента недопустимый размер или степень сжатия</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>не JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>не объект JSON</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>не версия %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>нет списка элементов</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>больше %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1; прежний файл очереди удалён, чтобы готовые видео не предлагались снова</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -780,6 +752,45 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>больше %1 МиБ</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>больше %1 КиБ</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>Не удалось прочитать %1 (%2) и переместить его в %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>Не удалось прочитать %1 (%2); файл отложен как %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>не JSON (%1)</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>не объект JSON</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>его версия не целое число</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>версия %1 новее, чем может прочитать это приложение</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -897,6 +908,10 @@ Note: Lower quality = smaller file size</source>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · осталось %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>Повтор через %1&#xa0;с…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -911,6 +926,17 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Your server</source>
         <translation>Ваш сервер</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>нет списка загрузок</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>история используется другим процессом</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1048,38 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The server sent no final answer</source>
         <translation>Сервер не прислал окончательного ответа</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1&#xa0;мин</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;с</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ Больше не пробуем: отправка исчерпала отведённые ей %1</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>Остановлено через %1 — это наибольшее время, отведённое на отправку</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>Время ожидания истекло: за %1 не удалось ничего отправить</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>Время ожидания истекло: полного ответа не пришло в течение %1 после отправки файла</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>соединение закрылось до конца заголовков</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>Сервер ответил %1, но его ответ оборван или искажён: %2</translation>
     </message>
 </context>
 <context>

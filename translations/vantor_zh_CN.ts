@@ -136,6 +136,14 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>The credential store did not give %1: %2</source>
         <translation>凭据存储未提供 %1：%2</translation>
     </message>
+    <message>
+        <source>not a valid destination</source>
+        <translation>不是有效的目标</translation>
+    </message>
+    <message>
+        <source>no destination named</source>
+        <translation>未指明目标</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -197,30 +205,6 @@ Size: %2 MB → Target: under %3 MB</source>
 </context>
 <context>
     <name>FitPresets</name>
-    <message>
-        <source>⚠️ %1 was not used (%2)</source>
-        <translation>⚠️ 未使用 %1（%2）</translation>
-    </message>
-    <message>
-        <source>⚠️ %1 was not used (%2); it was moved to %3</source>
-        <translation>⚠️ 未使用 %1（%2）；已移至 %3</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>不是普通文件</translation>
-    </message>
-    <message>
-        <source>larger than %1 KiB</source>
-        <translation>大于 %1 KiB</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>不是 JSON 对象</translation>
-    </message>
-    <message>
-        <source>unknown version</source>
-        <translation>未知版本</translation>
-    </message>
     <message>
         <source>no list of presets</source>
         <translation>没有预设列表</translation>
@@ -614,24 +598,12 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>某个项目的大小或压缩比无效</translation>
     </message>
     <message>
-        <source>not JSON (%1)</source>
-        <translation>不是 JSON (%1)</translation>
-    </message>
-    <message>
-        <source>not a JSON object</source>
-        <translation>不是 JSON 对象</translation>
-    </message>
-    <message>
-        <source>not version %1</source>
-        <translation>不是版本 %1</translation>
-    </message>
-    <message>
         <source>no item list</source>
         <translation>没有项目列表</translation>
     </message>
     <message>
-        <source>larger than %1 MiB</source>
-        <translation>大于 %1 MiB</translation>
+        <source>%1; the earlier queue file was removed, so finished videos are not offered again</source>
+        <translation>%1；已删除之前的队列文件，已完成的视频不会再次提供</translation>
     </message>
     <message>
         <source>%1; it could not be moved to %2</source>
@@ -780,6 +752,45 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>StateFile</name>
+    <message>
+        <source>larger than %1 MiB</source>
+        <translation>大于 %1 MiB</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB</source>
+        <translation>大于 %1 KiB</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2), and could not be moved to %3</source>
+        <translation>无法读取 %1（%2），也无法将其移动到 %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2); it was set aside as %3</source>
+        <translation>无法读取 %1（%2）；已将其另存为 %3</translation>
+    </message>
+    <message>
+        <source>not JSON (%1)</source>
+        <translation>不是 JSON（%1）</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>its version is not a whole number</source>
+        <translation>其版本不是整数</translation>
+    </message>
+    <message>
+        <source>version %1 is newer than this app reads</source>
+        <translation>版本 %1 比本应用能读取的更新</translation>
+    </message>
+</context>
+<context>
     <name>SxcuReader</name>
     <message>
         <source>The value of %1 is not a text</source>
@@ -897,6 +908,10 @@ Note: Lower quality = smaller file size</source>
         <source>%1% · %2 MB/s · %3 left</source>
         <translation>%1% · %2 MB/s · 剩余 %3</translation>
     </message>
+    <message>
+        <source>Retrying in %1 s…</source>
+        <translation>%1 秒后重试…</translation>
+    </message>
 </context>
 <context>
     <name>TokenWait</name>
@@ -911,6 +926,17 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Your server</source>
         <translation>您的服务器</translation>
+    </message>
+</context>
+<context>
+    <name>UploadHistory</name>
+    <message>
+        <source>no list of uploads</source>
+        <translation>没有上传列表</translation>
+    </message>
+    <message>
+        <source>the history is in use by another process</source>
+        <translation>历史记录正被另一个进程使用</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1048,38 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The server sent no final answer</source>
         <translation>服务器未发送最终响应</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>⏱️ Not tried again: the upload has used the %1 it may take in all</source>
+        <translation>⏱️ 不再重试：上传已用完允许的总时长 %1</translation>
+    </message>
+    <message>
+        <source>Stopped after %1, the most an upload may take in all</source>
+        <translation>已在 %1 后停止，这是一次上传总共允许的最长时间</translation>
+    </message>
+    <message>
+        <source>Timed out: nothing could be sent for %1</source>
+        <translation>超时：%1 内没有发送出任何数据</translation>
+    </message>
+    <message>
+        <source>Timed out: no complete answer within %1 of sending the file</source>
+        <translation>超时：文件发送后 %1 内未收到完整回复</translation>
+    </message>
+    <message>
+        <source>the connection closed before the headers ended</source>
+        <translation>连接在响应头结束前关闭</translation>
+    </message>
+    <message>
+        <source>The server answered %1, but its reply was cut short or malformed: %2</source>
+        <translation>服务器返回了 %1，但其回复被截断或格式错误：%2</translation>
     </message>
 </context>
 <context>

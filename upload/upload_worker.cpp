@@ -2,6 +2,8 @@
 
 #include "common/size_format.h"
 #include "upload/reply_link.h"
+#include "upload/retry_after.h"
+#include "upload/retry_policy.h"
 #include "upload/upload_proxy.h"
 #include "upload/upload_texts.h"
 
@@ -10,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <chrono>
@@ -56,17 +57,28 @@ using MultiHandle = std::unique_ptr<CURLM, MultiCleanup>;
 using MimeHandle = std::unique_ptr<curl_mime, MimeFree>;
 using HeaderList = std::unique_ptr<curl_slist, SlistFree>;
 using UrlHandle = std::unique_ptr<CURLU, UrlCleanup>;
+using Clock = std::chrono::steady_clock;
+
+// Which of the worker's own limits ended a transfer.
+enum class Limit { None, Stall, Reply, Total };
 
 // What the callbacks record during the transfer; the outcome is decided from it
 // afterwards. Each callback writes only its own fields.
 struct TransferContext {
     QFile *file = nullptr;
     qint64 file_size = 0;
-    qint64 delivered = 0;  // file bytes handed to libcurl
-    QString read_failure;  // why reading stopped the transfer
-    QByteArray reply_body; // the first reply_body_limit bytes of the reply
+    qint64 delivered = 0;       // file bytes handed to libcurl
+    QString read_failure;       // why reading stopped the transfer
+    QByteArray reply_body;      // the first reply_body_limit bytes of the reply
+    bool reply_cut = false;     // reading stopped at reply_body_limit, not at the reply's end
+    bool head_complete = false; // the last response's head reached its blank line
     int reported_percent = -1;
     bool said_waiting = false; // the status says the whole body has left
+    // For the limits, which the transfer loop checks.
+    curl_off_t last_sent = -1;      // -1 until the request has begun
+    Clock::time_point last_sent_at; // when last_sent last grew
+    bool body_left = false;
+    Clock::time_point body_left_at;
     WorkerSignals *signals = nullptr;
     const std::atomic<bool> *cancelled = nullptr;
 };
@@ -106,15 +118,16 @@ size_t keep_reply(char *data, size_t size, size_t count, void *arg)
     const size_t length = size * count;
     const size_t room = static_cast<size_t>(reply_body_limit - context->reply_body.size());
     context->reply_body.append(data, static_cast<int>(std::min(room, length)));
+    if (context->reply_body.size() < reply_body_limit)
+        return length;
     // Returning less ends the transfer: the status is known and the rest unneeded.
-    return context->reply_body.size() < reply_body_limit ? length : 0;
+    context->reply_cut = true;
+    return 0;
 }
 
-int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t upload_total, curl_off_t body_sent)
+// Shows how far the body has gone; also after the transfer, for its last bytes.
+void show_progress(TransferContext *context, curl_off_t upload_total, curl_off_t body_sent)
 {
-    auto *context = static_cast<TransferContext *>(arg);
-    if (context->cancelled->load())
-        return 1;
     // libcurl's total is the whole body, boundaries and part headers included, so the
     // percent ends at 100; the file's size stands in until libcurl knows the total.
     const double total = static_cast<double>(upload_total > 0 ? upload_total : context->file_size);
@@ -129,10 +142,67 @@ int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t upload_total, 
     // The server may take long to store the file; the bar at its end should not look stuck.
     if (upload_total > 0 && body_sent >= upload_total && !context->said_waiting) {
         context->said_waiting = true;
+        Q_EMIT context->signals->body_sent();
         Q_EMIT context->signals->status(
             QCoreApplication::translate("UploadWorker", "Waiting for the server's answer…"));
     }
+}
+
+// libcurl takes a connection closed amid the headers for their end; the blank line
+// that really ends them is looked for here.
+size_t see_header(char *data, size_t size, size_t count, void *arg)
+{
+    auto *context = static_cast<TransferContext *>(arg);
+    const size_t length = size * count;
+    const QByteArray line = QByteArray::fromRawData(data, static_cast<int>(length));
+    if (line.startsWith("HTTP/"))
+        context->head_complete = false; // the status line of a response, interim or final
+    else if (line == "\r\n" || line == "\n")
+        context->head_complete = true;
+    return length;
+}
+
+int report_progress(void *arg, curl_off_t, curl_off_t, curl_off_t upload_total, curl_off_t body_sent)
+{
+    auto *context = static_cast<TransferContext *>(arg);
+    if (context->cancelled->load())
+        return 1;
+    show_progress(context, upload_total, body_sent);
+    // libcurl knows the total once the request has begun, after connecting.
+    if (upload_total > 0) {
+        const Clock::time_point now = Clock::now();
+        if (body_sent != context->last_sent) {
+            context->last_sent = body_sent;
+            context->last_sent_at = now;
+        }
+        if (body_sent >= upload_total && !context->body_left) {
+            context->body_left = true;
+            context->body_left_at = now;
+        }
+    }
     return 0;
+}
+
+// The first of the limits that applies now, and when it falls due.
+Limit next_limit(const TransferContext &context, Clock::time_point give_up_at, int stall_ms, int reply_ms,
+                 Clock::time_point *due)
+{
+    *due = give_up_at;
+    Limit limit = Limit::Total;
+    if (context.body_left) {
+        const Clock::time_point reply_due = context.body_left_at + std::chrono::milliseconds(reply_ms);
+        if (reply_due < *due) {
+            *due = reply_due;
+            limit = Limit::Reply;
+        }
+    } else if (context.last_sent >= 0) {
+        const Clock::time_point stall_due = context.last_sent_at + std::chrono::milliseconds(stall_ms);
+        if (stall_due < *due) {
+            *due = stall_due;
+            limit = Limit::Stall;
+        }
+    }
+    return limit;
 }
 
 int set_socket_options(void *, curl_socket_t socket, curlsocktype purpose)
@@ -159,34 +229,12 @@ CURLcode first_failure(std::initializer_list<CURLcode> codes)
     return CURLE_OK;
 }
 
-// Answers that say "not now": the server has not kept the file.
-bool is_busy_answer(long status_code)
+// A limit as the messages name it: whole minutes, else seconds.
+QString span_text(int ms)
 {
-    return status_code == 408 || status_code == 429 || status_code == 502 || status_code == 503 || status_code == 504;
-}
-
-// Failures that leave the file unsent: nothing reached the server, or the connection
-// broke or stalled on the way.
-bool is_transient_failure(CURLcode result)
-{
-    return result == CURLE_COULDNT_CONNECT || result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR ||
-           result == CURLE_OPERATION_TIMEDOUT || result == CURLE_GOT_NOTHING;
-}
-
-// Retry-After as seconds from now: a number, or an HTTP date; -1 when absent or unreadable.
-qint64 retry_after_seconds(const QByteArray &value)
-{
-    const QByteArray text = value.trimmed();
-    if (text.isEmpty())
-        return -1;
-    bool ok = false;
-    const qint64 seconds = text.toLongLong(&ok);
-    if (ok)
-        return seconds >= 0 ? seconds : -1;
-    const QDateTime when = QDateTime::fromString(QString::fromLatin1(text), Qt::RFC2822Date);
-    if (!when.isValid())
-        return -1;
-    return std::max<qint64>(0, QDateTime::currentDateTimeUtc().secsTo(when));
+    if (ms >= 60000 && ms % 60000 == 0)
+        return QCoreApplication::translate("UploadWorker", "%1 min").arg(ms / 60000);
+    return QCoreApplication::translate("UploadWorker", "%1 s").arg((qint64(ms) + 999) / 1000);
 }
 
 bool has_control_character(const QString &text)
@@ -334,8 +382,9 @@ void UploadWorker::_upload()
         request.header_lines.append("Content-Type: " + request.content_type);
 
     Q_EMIT signals.status(tr("Uploading to server..."));
+    const Clock::time_point give_up_at = Clock::now() + std::chrono::milliseconds(std::max(0, total_timeout_ms));
     for (int attempt = 1;; ++attempt) {
-        const Attempt outcome = _attempt(request);
+        const Attempt outcome = _attempt(request, give_up_at);
         if (is_cancelled)
             return;
         if (outcome.success)
@@ -345,13 +394,17 @@ void UploadWorker::_upload()
             Q_EMIT signals.error(outcome.message);
             return;
         }
-        // 1, 2, 4, 8 units, a quarter more at most, so that many clients do not come back
-        // together; never sooner than the server asked.
+        // Never sooner than the server asked (its seconds are below the limit here).
         const int unit = std::max(1, retry_unit_ms.load());
-        const qint64 backoff = qint64(unit) << (attempt - 1);
-        qint64 wait_ms = backoff + QRandomGenerator::global()->bounded(static_cast<int>(backoff / 4 + 1));
+        qint64 wait_ms = retry_backoff_ms(attempt + 1, unit);
         if (outcome.retry_after_s >= 0)
             wait_ms = std::max(wait_ms, outcome.retry_after_s * unit);
+        if (Clock::now() + std::chrono::milliseconds(wait_ms) >= give_up_at) {
+            Q_EMIT signals.notice(tr("⏱️ Not tried again: the upload has used the %1 it may take in all")
+                                      .arg(span_text(total_timeout_ms)));
+            Q_EMIT signals.error(outcome.message);
+            return;
+        }
         const qint64 shown_s = shown_seconds(wait_ms, unit);
         Q_EMIT signals.notice(tr("🔁 Upload attempt %1 of %2 failed (%3); retrying in %4 s")
                                   .arg(QString::number(attempt), QString::number(max_attempts), outcome.message,
@@ -376,6 +429,7 @@ bool UploadWorker::_wait_before(int attempt, int wait_ms)
         const qint64 seconds = shown_seconds(left_ms, unit);
         if (seconds != shown) {
             shown = seconds;
+            Q_EMIT signals.retry_wait(static_cast<int>(std::min<qint64>(seconds, INT_MAX)));
             Q_EMIT signals.status(
                 tr("Retrying in %1 s (attempt %2 of %3)…").arg(seconds).arg(attempt).arg(max_attempts));
         }
@@ -384,10 +438,12 @@ bool UploadWorker::_wait_before(int attempt, int wait_ms)
             seconds > 1 ? std::max<qint64>(1, left_ms - ((seconds - 1) * unit + unit / 2) + 1) : left_ms;
         wake_.wait_for(lock, std::chrono::milliseconds(step_ms), [this] { return is_cancelled.load(); });
     }
+    if (!is_cancelled)
+        Q_EMIT signals.retry_wait(0);
     return !is_cancelled;
 }
 
-UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
+UploadWorker::Attempt UploadWorker::_attempt(const Request &request, Clock::time_point give_up_at)
 {
     Attempt outcome;
     auto failure = [&](const QString &description) {
@@ -499,16 +555,17 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         // hung DNS server holds for as long as it likes; cancel must not wait for that.
         curl_easy_setopt(easy.get(), CURLOPT_QUICK_EXIT, 1L),
         curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, error_text),
-        curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout_ms)),
-        // An upload may take hours: what ends it is a stretch with no byte moving.
-        curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_LIMIT, 1L),
-        curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_TIME, std::max(1L, (timeout_ms + 999L) / 1000L)),
+        // An upload may take hours: the transfer loop ends a stretch with no byte leaving,
+        // and a reply that is slow to come or to finish.
+        curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(1, timeout_ms))),
         curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L),
         curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, report_progress),
         curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, &context),
         curl_easy_setopt(easy.get(), CURLOPT_SOCKOPTFUNCTION, set_socket_options),
         curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, keep_reply),
         curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &context),
+        curl_easy_setopt(easy.get(), CURLOPT_HEADERFUNCTION, see_header),
+        curl_easy_setopt(easy.get(), CURLOPT_HEADERDATA, &context),
         // Windows' own certificate store with an OpenSSL build; other systems ignore it.
         curl_easy_setopt(easy.get(), CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_NATIVE_CA)),
         ca_path.isEmpty() ? CURLE_OK : curl_easy_setopt(easy.get(), CURLOPT_CAINFO, ca_path.constData()),
@@ -519,6 +576,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
 
     // A multi handle drives the transfer so that cancel() can wake its wait at once.
     CURLcode result = CURLE_OK;
+    Limit reached = Limit::None;
     CURLMcode multi_code = curl_multi_add_handle(multi.get(), easy.get());
     if (multi_code == CURLM_OK) {
         _set_active_multi(multi.get());
@@ -527,7 +585,15 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
             multi_code = curl_multi_perform(multi.get(), &running);
             if (multi_code != CURLM_OK || running == 0)
                 break;
-            multi_code = curl_multi_poll(multi.get(), nullptr, 0, poll_ms, nullptr);
+            Clock::time_point due;
+            const Limit limit = next_limit(context, give_up_at, timeout_ms, reply_timeout_ms, &due);
+            const qint64 due_ms = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+            if (due_ms <= 0) {
+                reached = limit; // leaving the loop ends the transfer, as cancel does
+                break;
+            }
+            multi_code =
+                curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(std::min<qint64>(due_ms, poll_ms)), nullptr);
             if (multi_code != CURLM_OK)
                 break;
         }
@@ -554,7 +620,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status_code);
     curl_easy_getinfo(easy.get(), CURLINFO_CONTENT_TYPE, &content_type);
     curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &final_url);
-    report_progress(&context, 0, 0, body_size, body_sent); // the last bytes may have left after the last report
+    show_progress(&context, body_size, body_sent); // the last bytes may have left after the last report
     const bool whole_body_sent = body_size > 0 && body_sent == body_size && context.read_failure.isEmpty();
 
     // An interim 1xx alone is no answer.
@@ -579,6 +645,29 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
     answer.file_name = QString::fromUtf8(request.file_name);
     answer.regex_list = destination.regex_list;
 
+    // Our own limits end a transfer as cancel does, with no result from libcurl.
+    QString limit_text;
+    if (reached == Limit::Total)
+        limit_text = tr("Stopped after %1, the most an upload may take in all").arg(span_text(total_timeout_ms));
+    else if (reached == Limit::Stall)
+        limit_text = tr("Timed out: nothing could be sent for %1").arg(span_text(timeout_ms));
+    else if (reached == Limit::Reply)
+        limit_text = tr("Timed out: no complete answer within %1 of sending the file").arg(span_text(reply_timeout_ms));
+    QString detail = limit_text;
+    if (detail.isEmpty() && result == CURLE_OK && !context.head_complete)
+        detail = tr("the connection closed before the headers ended");
+    if (detail.isEmpty())
+        detail = QString::fromUtf8(error_text[0] != '\0' ? error_text : curl_easy_strerror(result)).trimmed();
+    // A reply longer than we read was stopped by us, not cut short by the server.
+    const bool reply_complete = reached == Limit::None && context.head_complete &&
+                                (result == CURLE_OK || (result == CURLE_WRITE_ERROR && context.reply_cut));
+    AttemptEnd end;
+    end.status_code = status_code >= 200 ? static_cast<int>(status_code) : 0;
+    end.result = reached == Limit::Stall || reached == Limit::Reply ? CURLE_OPERATION_TIMEDOUT : result;
+    end.whole_body_sent = whole_body_sent;
+    if (reached == Limit::Total)
+        return failure(detail); // and no attempt after it
+
     if (destination.is_success(status_code)) {
         // A server may answer before it has read the body; that is no delivery.
         if (!whole_body_sent)
@@ -586,6 +675,11 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
                                .arg(status_code)
                                .arg(body_sent)
                                .arg(body_size));
+        // The status line alone proves nothing: the rest of the answer may say otherwise.
+        if (!reply_complete)
+            return failure(tr("The server answered %1, but its reply was cut short or malformed: %2")
+                               .arg(status_code)
+                               .arg(detail));
         auto web_link = [&](const QString &expression) {
             const QString text = evaluate_template(expression, answer).trimmed();
             return is_web_link(text) ? text : QString();
@@ -613,24 +707,25 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request)
         if (text.isEmpty())
             text = reply_error_text(reply.body, reply.content_type);
         outcome.message = tr("Upload failed: %1 - %2").arg(QString::number(status_code), text);
-        outcome.retry = is_busy_answer(status_code);
+        outcome.retry = may_retry(end);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
         for (const auto &header_pair : qAsConst(reply.headers)) {
             if (header_pair.first.compare("Retry-After", Qt::CaseInsensitive) == 0)
-                outcome.retry_after_s = retry_after_seconds(header_pair.second);
+                outcome.retry_after_s = retry_after_seconds(header_pair.second, now);
         }
         return outcome;
     }
     if (!context.read_failure.isEmpty())
         return failure(context.read_failure);
-    // After the whole body has gone the server may have kept the file: never send it twice.
-    outcome.retry = is_transient_failure(result) && !whole_body_sent;
+    outcome.retry = may_retry(end);
     curl_off_t connect_time = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_CONNECT_TIME_T, &connect_time);
     // A wrong address or a server that is down, as opposed to a connection that broke later.
     const bool unreachable = result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_CONNECT ||
                              (result == CURLE_OPERATION_TIMEDOUT && connect_time == 0);
     hint = upload_hint(0, unreachable);
-    const QString detail = QString::fromUtf8(error_text[0] != '\0' ? error_text : curl_easy_strerror(result)).trimmed();
+    if (!limit_text.isEmpty())
+        return failure(limit_text);
     if (result == CURLE_OPERATION_TIMEDOUT)
         return failure(tr("Timed out: %1").arg(detail));
     return failure(result == CURLE_OK ? tr("The server sent no final answer") : detail);

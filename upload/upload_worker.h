@@ -11,6 +11,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -32,8 +33,9 @@ struct UploadReply {
 
 // Sends one file to a destination on a thread of its own with libcurl, streamed from
 // the open file: as a multipart form (for the configured server, field "file" as
-// video/mp4) or as the raw body. A transfer that fails before the server can have
-// stored the file, or a busy answer, is tried again, up to `max_attempts` in all.
+// video/mp4) or as the raw body. An attempt succeeds only when the transfer ended
+// cleanly with a success status; one is repeated only where retry_policy.h allows,
+// up to `max_attempts` in all and within `total_timeout_ms`.
 // Ends with one finished or error on `signals`, or with nothing more once cancelled.
 // curl_global_init must have run before the first worker starts.
 class UploadWorker : public QThread
@@ -49,8 +51,8 @@ public:
     void cancel();
 
     static constexpr int max_attempts = 5;
-    // The unit of the waits between attempts (1, 2, 4 and 8 of them, plus up to a
-    // quarter more): a second. Tests that are not about the waits shorten it.
+    // The unit of the waits between attempts (1, 2, 4 and 8 of them): a second.
+    // Tests that are not about the waits shorten it.
     static std::atomic<int> retry_unit_ms;
     // A longer Retry-After than this ends the upload instead.
     static constexpr int retry_after_limit_s = 600;
@@ -61,8 +63,12 @@ public:
     const QString auth_token;
     WorkerSignals signals;
     std::atomic<bool> is_cancelled{false};
-    // Inactivity limit: for connecting, and for any stretch without a byte moving.
-    int timeout_ms = 600 * 1000;
+    // For connecting, and for any stretch of sending without a byte leaving.
+    int timeout_ms = 120 * 1000;
+    // From the moment the whole body has left until the whole answer has arrived.
+    int reply_timeout_ms = 120 * 1000;
+    // All attempts and the waits between them; no attempt starts or goes on past it.
+    int total_timeout_ms = 15 * 60 * 1000;
     // Authorities to trust in place of the system's (a PEM file); empty for the system's.
     // Only tests and the benchmark set it.
     QString ca_file;
@@ -80,8 +86,9 @@ protected:
 private:
     struct Request;
     struct Attempt;
+    using Clock = std::chrono::steady_clock;
     void _upload();
-    Attempt _attempt(const Request &request);
+    Attempt _attempt(const Request &request, Clock::time_point give_up_at);
     // Waits `wait_ms` with a countdown in the status; false when cancelled meanwhile.
     bool _wait_before(int attempt, int wait_ms);
     void _fail(const QString &description);

@@ -203,6 +203,7 @@ struct HttpReceiver::Connection {
     QElapsedTimer paced_since; // ReadSlowly: the clock of the reading budget
     qint64 paced_us = 0;       // when the budget last grew
     qint64 allowance = 0;      // bytes that may be read now
+    int raw_sent = 0;          // Mode::Raw: bytes of the answer written
     bool head_done = false;
     bool request_done = false;
     bool closed = false;
@@ -418,6 +419,51 @@ void HttpReceiver::_consume(Connection *c, const QByteArray &data)
 
     if (mode == Mode::Respond || mode == Mode::EndlessBody || mode == Mode::ReadSlowly)
         _answer(c);
+    else if (mode == Mode::Raw)
+        _send_raw(c);
+}
+
+void HttpReceiver::_send_raw(Connection *c)
+{
+    ++answers;
+    if (trickle_ms <= 0) {
+        c->socket->write(raw_answer);
+        _end_raw(c);
+        return;
+    }
+    auto *drip = new QTimer(c->socket);
+    connect(drip, &QTimer::timeout, this, [this, c, drip] {
+        if (c->closed || c->socket->state() != QAbstractSocket::ConnectedState) {
+            drip->stop();
+        } else if (c->raw_sent < raw_answer.size()) {
+            c->socket->write(raw_answer.mid(c->raw_sent++, 1));
+        } else {
+            drip->stop();
+            _end_raw(c);
+        }
+    });
+    drip->start(trickle_ms);
+}
+
+void HttpReceiver::_end_raw(Connection *c)
+{
+    switch (raw_end) {
+    case RawEnd::Close:
+        c->socket->disconnectFromHost();
+        break;
+    case RawEnd::Reset: {
+        c->socket->flush();
+        // With a zero linger time, closing sends a reset instead of the orderly end.
+        const linger no_linger{1, 0};
+        ::setsockopt(static_cast<int>(c->socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &no_linger,
+                     sizeof(no_linger));
+        ++resets;
+        c->socket->abort();
+        break;
+    }
+    case RawEnd::Hold:
+        break;
+    }
 }
 
 void HttpReceiver::_answer_early(Connection *c)

@@ -50,6 +50,13 @@ public:
         AnswerEarly, // answer after the head and `answer_after` bytes of the body, then close
         ReadSlowly,  // read at `read_rate` bytes per second, then answer
         ReadNothing, // accept the connection and never read from it
+        Raw,         // read the whole request, then send `raw_answer` and end as `raw_end` says
+    };
+    // How a raw answer's connection ends once its bytes are out.
+    enum class RawEnd {
+        Close, // an orderly close
+        Reset, // a reset (RST), as a crashing server or a middlebox sends
+        Hold,  // left open, sending nothing more
     };
 
     explicit HttpReceiver(QObject *parent = nullptr);
@@ -85,6 +92,11 @@ public:
     int answers = 0; // answers begun
     HeaderList response_headers;
     QByteArray response_body;
+    // Mode::Raw: the answer's bytes exactly (status line, headers and body, or a part of
+    // them), one byte every `trickle_ms` when that is above 0.
+    QByteArray raw_answer;
+    RawEnd raw_end = RawEnd::Close;
+    int trickle_ms = 0;
 
     QVector<ReceivedRequest> requests; // complete requests, in arrival order
     int connections = 0;               // accepted (for TLS: handshakes begun)
@@ -108,6 +120,8 @@ private:
     void _answer_early(Connection *c);
     void _answer(Connection *c);
     void _feed_endless(Connection *c);
+    void _send_raw(Connection *c);
+    void _end_raw(Connection *c);
 
     // Kept for the receiver's life; sockets are its children and are deleted first.
     std::vector<std::unique_ptr<Connection>> connections_;

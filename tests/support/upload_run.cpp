@@ -26,6 +26,8 @@ void UploadRun::_connect()
             [this](const QString &message) { finished.append(message); });
     connect(&worker.signals, &WorkerSignals::error, this, [this](const QString &message) { errors.append(message); });
     connect(&worker.signals, &WorkerSignals::notice, this, [this](const QString &text) { notices.append(text); });
+    connect(&worker.signals, &WorkerSignals::retry_wait, this, [this](int seconds) { retry_waits.append(seconds); });
+    connect(&worker.signals, &WorkerSignals::body_sent, this, [this] { ++bodies_sent; });
 }
 
 UploadRun::~UploadRun()

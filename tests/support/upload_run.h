@@ -32,6 +32,8 @@ public:
     QStringList finished;
     QStringList errors;
     QStringList notices;
+    QVector<int> retry_waits;
+    int bodies_sent = 0;
     std::function<void(int)> on_progress;
 
 private:
