@@ -6,12 +6,14 @@
 #include "compression/compression_worker.h"
 #include "compression/fit_report.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -67,6 +69,13 @@ FitUnderRow::FitUnderRow(QWidget *parent) : QWidget(parent)
     layout->addStretch();
     keep_row = new KeepRow(this);
     rows->addWidget(keep_row);
+    // The list's popup joins the focus chain late, which moves the combo to its end otherwise.
+    fit_preset_combo->setAccessibleName(fit_preset_combo->toolTip());
+    fit_preset_combo->view()->setAccessibleName(fit_preset_combo->toolTip());
+    setTabOrder(fit_under_spin, fit_preset_combo);
+    setTabOrder(fit_preset_combo, keep_row->keep_check);
+    setTabOrder(keep_row->keep_check, keep_row->keep_from_edit);
+    setTabOrder(keep_row->keep_from_edit, keep_row->keep_to_edit);
 
     _load();
     connect(fit_under_check, &QCheckBox::toggled, this, &FitUnderRow::_on_change);

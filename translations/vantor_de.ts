@@ -1552,6 +1552,22 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>Was Komprimierung und Upload getan haben, neueste Zeile zuletzt</translation>
     </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>Vorgaben für die Größengrenze</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>Nur einen Teil behalten</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>Anfang des zu behaltenden Teils</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>Ende des zu behaltenden Teils</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

@@ -1552,6 +1552,22 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>Lo que han hecho el compresor y la subida, con la línea más reciente al final</translation>
     </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>Ajustes de límite de tamaño</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>Conservar solo una parte</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>Inicio de la parte a conservar</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>Final de la parte a conservar</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

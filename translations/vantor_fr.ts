@@ -1552,6 +1552,22 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>Ce qu’ont fait la compression et l’envoi, la ligne la plus récente en dernier</translation>
     </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>Préréglages de limite de taille</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>Garder seulement une partie</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>Début de la partie à garder</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>Fin de la partie à garder</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

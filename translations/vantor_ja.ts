@@ -1552,6 +1552,22 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>圧縮とアップロードの処理内容（最新の行が末尾）</translation>
     </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>サイズ上限のプリセット</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>一部だけ残す</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>残す範囲の開始</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>残す範囲の終了</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

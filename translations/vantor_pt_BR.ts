@@ -1552,6 +1552,22 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>O que o compressor e o envio fizeram, com a linha mais recente por último</translation>
     </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>Predefinições de limite de tamanho</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>Manter só uma parte</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>Início da parte a manter</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>Fim da parte a manter</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

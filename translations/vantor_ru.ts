@@ -1552,6 +1552,22 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>Что сделали сжатие и отправка; новые строки внизу</translation>
     </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>Пресеты предела размера</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>Оставить только часть</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>Начало оставляемой части</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>Конец оставляемой части</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

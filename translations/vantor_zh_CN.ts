@@ -1552,6 +1552,22 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>压缩器和上传所执行的操作，最新的一行在最后</translation>
     </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>大小上限预设</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>只保留一部分</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>要保留部分的开始</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>要保留部分的结束</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
