@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -19,13 +20,21 @@ HistoryDialog::HistoryDialog(const QString &path, QWidget *parent)
     : QDialog(parent), open_url([](const QUrl &url) { return QDesktopServices::openUrl(url); }), path_(path)
 {
     setWindowTitle(tr("Upload History"));
-    resize(760, 360);
+    resize(900, 360);
     auto *layout = new QVBoxLayout(this);
     history_view = new QTreeWidget(this);
     history_view->setObjectName(QStringLiteral("history_view"));
     history_view->setRootIsDecorated(false);
-    history_view->setHeaderLabels({tr("Time"), tr("File"), tr("Size"), tr("Destination"), tr("Link")});
-    history_view->header()->setStretchLastSection(true);
+    history_view->setHeaderLabels(
+        {tr("Time"), tr("File"), tr("Size"), tr("Destination"), tr("Link"), tr("Deletion Link")});
+    // The short columns take what they need; the file and the links share the rest.
+    QHeaderView *header = history_view->header();
+    header->setStretchLastSection(false);
+    for (int column : {0, 2, 3})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    for (int column : {1, 4, 5})
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
+    history_view->setTextElideMode(Qt::ElideMiddle);
     layout->addWidget(history_view);
 
     auto *actions = new QHBoxLayout;
@@ -69,6 +78,10 @@ void HistoryDialog::_fill()
         item->setText(2, tr("%1 MB").arg(fixed(to_megabytes(entry.size), 2)));
         item->setText(3, entry.destination);
         item->setText(4, entry.link.isEmpty() ? tr("(no link)") : entry.link);
+        item->setText(5, entry.deletion_link.isEmpty() ? tr("(none)") : entry.deletion_link);
+        // A stretched column may cut a link: the whole one is a hover away, as text (a tooltip guesses markup).
+        for (int column : {1, 4, 5})
+            item->setToolTip(column, Qt::convertFromPlainText(item->text(column), Qt::WhiteSpaceNormal));
     }
     if (!entries_.isEmpty())
         history_view->setCurrentItem(history_view->topLevelItem(0));

@@ -1,12 +1,15 @@
 #include "app/message_boxes.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // A box is as wide as its text, and the window manager cuts a longer title short
@@ -22,6 +25,38 @@ void make_room_for_title(QMessageBox &box)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
+
+// Without a window manager (a kiosk session, Xvfb) nothing keeps a box above its window: a
+// window raised over it hides the box, which still blocks every click, so the window seems
+// dead. The window is exposed when that happens, and the box is raised back above it.
+class KeepAbove : public QObject
+{
+public:
+    KeepAbove(QWidget *box, QWidget *parent) : box_(box)
+    {
+        if (parent && parent->window()->windowHandle()) {
+            watched_ = parent->window()->windowHandle();
+            watched_->installEventFilter(this);
+        }
+    }
+    ~KeepAbove() override
+    {
+        if (watched_)
+            watched_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && box_->isVisible())
+            box_->raise();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *box_;
+    QPointer<QWindow> watched_;
+};
 
 void set_informative(QMessageBox &box, const QString &text)
 {
@@ -42,10 +77,16 @@ QString show_message_box(QWidget *parent, const BoxContent &content)
     box.setTextFormat(Qt::PlainText);
     box.setText(content.text);
     set_informative(box, content.informative);
-    for (const QString &action : content.actions)
-        box.addButton(action, QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);
+    for (const QString &action : content.actions) {
+        QPushButton *button = box.addButton(action, QMessageBox::ActionRole);
+        if (action == content.default_action)
+            box.setDefaultButton(button);
+    }
+    // With an action beside it QMessageBox finds no escape button of its own, and Esc did nothing.
+    box.setEscapeButton(QMessageBox::Ok);
     make_room_for_title(box);
+    const KeepAbove keep_above(&box, parent);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     if (!clicked || clicked == box.button(QMessageBox::Ok))
@@ -91,6 +132,24 @@ bool ask_question(QWidget *parent, const QString &title, const QString &text, co
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     make_room_for_title(box);
+    const KeepAbove keep_above(&box, parent);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+QString open_settings_action()
+{
+    return QCoreApplication::translate("MessageBoxes", "Open Settings");
+}
+
+bool show_no_server_url_box(QWidget *parent)
+{
+    BoxContent content;
+    content.icon = QMessageBox::Warning;
+    content.title = QCoreApplication::translate("MessageBoxes", "No Server URL");
+    content.text =
+        QCoreApplication::translate("MessageBoxes", "Please configure the server URL in Settings before uploading.");
+    content.actions = QStringList{open_settings_action()};
+    content.default_action = open_settings_action();
+    return show_message_box(parent, content) == open_settings_action();
 }

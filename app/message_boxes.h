@@ -12,8 +12,9 @@ struct BoxContent {
     QMessageBox::Icon icon = QMessageBox::Information;
     QString title;
     QString text;
-    QString informative; // the smaller second text; none when empty
-    QStringList actions; // buttons offered beside OK
+    QString informative;    // the smaller second text; none when empty
+    QStringList actions;    // buttons offered beside OK
+    QString default_action; // the one of `actions` that Enter presses; OK when empty
 };
 
 // A standard modal box. Returns the action the user clicked, or an empty string for OK.
@@ -30,3 +31,8 @@ void post_message_box(QWidget *parent, QMessageBox::Icon icon, const QString &ti
 // Asks a yes/no question; true for yes.
 bool ask_question(QWidget *parent, const QString &title, const QString &text, const QString &yes_text,
                   const QString &no_text);
+
+// The action that opens the settings dialog from a box.
+QString open_settings_action();
+// "No Server URL" with [Open Settings] beside OK; true when the user chose Open Settings.
+bool show_no_server_url_box(QWidget *parent);

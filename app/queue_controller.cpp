@@ -301,6 +301,7 @@ void QueueController::_start_compression(int row)
     connect(&compression_->signals, &WorkerSignals::status, window_->compress_status, &QLabel::setText);
     connect(&compression_->signals, &WorkerSignals::finished, this, &QueueController::_compression_finished);
     connect(&compression_->signals, &WorkerSignals::error, this, &QueueController::_compression_error);
+    connect(&compression_->signals, &WorkerSignals::notice, window_, &VideoCompressorApp::log);
     connect(&compression_->signals, &WorkerSignals::sample, this, [this](double done, double total, double speed) {
         compress_total_ = total;
         add_sample(compress_samples_, compression_clock_, done, speed);
@@ -502,11 +503,14 @@ void QueueController::_launch_upload(UploadWorker *worker, quint64 generation)
         clear_token_said_ = true;
         window_->log(tr("⚠️ The token is sent unencrypted: use an https:// address"));
     }
+    if (upload_->destination.custom && credentials_sent_in_clear(upload_->destination))
+        window_->log(tr("⚠️ The credentials of %1 are sent unencrypted: use an https:// address")
+                         .arg(upload_->destination.name));
     upload_->start();
     const QString where = upload_->destination.name.isEmpty()
-                              ? mask_url_password(upload_->server_url)
+                              ? mask_url_secrets(upload_->server_url)
                               : QStringLiteral("%1 (%2)").arg(upload_->destination.name,
-                                                              mask_url_password(upload_->destination.request_url));
+                                                              mask_url_secrets(upload_->destination.request_url));
     window_->log(tr("☁️ Uploading %1 to %2...").arg(QFileInfo(upload_->file_path).fileName(), where));
 }
 

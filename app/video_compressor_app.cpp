@@ -1,6 +1,7 @@
 #include "app/video_compressor_app.h"
 
 #include "app/app_icon.h"
+#include "app/button_styles.h"
 #include "app/desktop_notifier.h"
 #include "app/file_estimate.h"
 #include "app/fit_under_row.h"
@@ -11,6 +12,7 @@
 #include "app/queue_controller.h"
 #include "app/show_in_folder.h"
 #include "app/window_access.h"
+#include "common/one_line.h"
 #include "common/preset_names.h"
 #include "common/size_format.h"
 #include "common/stray_threads.h"
@@ -21,6 +23,7 @@
 #include "compression/fit_report.h"
 #include "settings/destination_catalog.h"
 #include "settings/destination_chooser.h"
+#include "settings/destination_question.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_json.h"
 #include "settings/token_loader.h"
@@ -336,6 +339,8 @@ void VideoCompressorApp::init_ui()
     log_rows->addWidget(log_text, 1);
     layout->setStretchFactor(log_rows, 1);
 
+    show_focus_on_buttons(central); // their style sheets took the focus frame away
+
     ensurePolished(); // the window and every child, so the style sheets count
     // Room for two lines of status and of the file's name and sizes, so a line that
     // appears or wraps does not push the buttons down. Measured on a sample: an emoji
@@ -485,7 +490,7 @@ void VideoCompressorApp::log(const QString &message)
     cursor.movePosition(QTextCursor::End);
     if (!log_text->document()->isEmpty())
         cursor.insertBlock();
-    cursor.insertText(QStringLiteral("[%1] %2").arg(_get_timestamp(), message));
+    cursor.insertText(QStringLiteral("[%1] %2").arg(_get_timestamp(), one_line(message))); // never a second line
     log_text->verticalScrollBar()->setValue(log_text->verticalScrollBar()->maximum());
     // Outcomes and problems are spoken; the other lines can be read in the log.
     if (message.startsWith(QStringLiteral("✅")) || message.startsWith(QStringLiteral("❌")) ||
@@ -625,6 +630,7 @@ void VideoCompressorApp::start_compression()
     connect(&compression_worker->signals, &WorkerSignals::status, compress_status, &QLabel::setText);
     connect(&compression_worker->signals, &WorkerSignals::finished, this, &VideoCompressorApp::compression_finished);
     connect(&compression_worker->signals, &WorkerSignals::error, this, &VideoCompressorApp::compression_error);
+    connect(&compression_worker->signals, &WorkerSignals::notice, this, &VideoCompressorApp::log);
     connect(&compression_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { compress_samples_.add(done, total, speed); });
     compression_state_ = JobState::Running;
@@ -801,9 +807,12 @@ void VideoCompressorApp::start_upload()
                     return;
                 }
                 _log_sending(file);
+                if (credentials_sent_in_clear(*destination))
+                    log(tr("⚠️ The credentials of %1 are sent unencrypted: use an https:// address")
+                            .arg(destination->name));
                 _start_upload_worker(new UploadWorker(file, *destination),
                                      tr("☁️ Starting upload to %1 (%2)...")
-                                         .arg(destination->name, mask_url_password(destination->request_url)));
+                                         .arg(destination->name, mask_url_secrets(destination->request_url)));
             });
         if (resolving_destination_)
             upload_status->setText(tr("Waiting for the credential store…"));
@@ -842,7 +851,7 @@ void VideoCompressorApp::_launch_upload()
     if (token_sent_in_clear(server_url, token))
         log(tr("⚠️ The token is sent unencrypted: use an https:// address"));
     _start_upload_worker(new UploadWorker(pending_upload_file_, server_url, token),
-                         tr("☁️ Starting upload to %1...").arg(mask_url_password(server_url)));
+                         tr("☁️ Starting upload to %1...").arg(mask_url_secrets(server_url)));
 }
 
 void VideoCompressorApp::_log_sending(const QString &file)
@@ -1002,6 +1011,7 @@ void VideoCompressorApp::cancel_upload()
 {
     if (queue_->running()) {
         queue_->cancel_upload();
+        destinations_->cancel_reads(); // a credential read ends now, not when the store answers
         return;
     }
     if (upload_state_ != JobState::Running)
@@ -1012,9 +1022,10 @@ void VideoCompressorApp::cancel_upload()
         return;
     }
     if (resolving_destination_) {
-        // The store's answer then ends the upload before anything is sent.
+        // Ended at once: the read's callback then shows the cancel, and nothing is sent.
         upload_state_ = JobState::Cancelling;
         _update_controls();
+        destinations_->cancel_reads();
         return;
     }
     if (!upload_worker)
@@ -1033,6 +1044,7 @@ bool VideoCompressorApp::import_destination(const QString &path)
         return false;
     }
     log(tr("🔌 Destination added: %1").arg(destinations_->find(*id)->name));
+    ask_to_make_current(this, destinations_, *id);
     return true;
 }
 

@@ -151,6 +151,16 @@ void CompressionWorker::_encode_any(double duration)
     }
     // Without zscale and tonemap an HDR source still encodes, only with flat colours.
     const DynamicRange range = _dynamic_range();
+    if (is_hdr_transfer(source_.color_transfer)) {
+        // The result never looks like the source on an HDR screen: say why, once.
+        const QString transfer =
+            hdr_transfer_of(source_.color_transfer) == HdrTransfer::Pq ? QStringLiteral("PQ") : QStringLiteral("HLG");
+        Q_EMIT signals.notice(range == DynamicRange::Hdr
+                                  ? tr("🎨 HDR source (%1): converted to SDR").arg(transfer)
+                                  : tr("🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap "
+                                       "filter), so it is encoded as SDR with flat colours")
+                                        .arg(transfer));
+    }
     // FFmpeg writes beside the output and the result takes its name only once complete, so a
     // failed or stopped encode neither leaves a broken file nor destroys an earlier good one.
     // Left by a run that was killed, long ago, for this same output: ours to tidy up.

@@ -1,5 +1,7 @@
 #include "compression/ffmpeg_output.h"
 
+#include "common/one_line.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -96,7 +98,11 @@ QStringList pick_reason_lines(const QStringList &reasons, const QStringList &las
         if (!picked.contains(last_lines.at(i)) && !tail.contains(last_lines.at(i)))
             tail.prepend(last_lines.at(i));
     }
-    return picked + tail;
+    // They may quote file names, which can hold bidi controls.
+    QStringList lines = picked + tail;
+    for (QString &line : lines)
+        line = one_line(line);
+    return lines;
 }
 
 QString ffprobe_path_for(const QString &ffmpeg_path)

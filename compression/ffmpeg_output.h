@@ -33,7 +33,7 @@ bool is_progress_line(const QString &line);
 bool is_reason_line(const QString &line);
 
 // FFmpeg's messages to show for a failed encode, at most `limit`: the reason lines first, in
-// their order, then the latest of the last lines that are not among them.
+// their order, then the latest of the last lines that are not among them; each on one line.
 QStringList pick_reason_lines(const QStringList &reasons, const QStringList &last_lines, int limit);
 
 // The ffprobe program that belongs to an FFmpeg program path: "ffmpeg" replaced by

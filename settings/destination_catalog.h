@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/destination_file.h"
 #include "upload/upload_destination.h"
 
 #include <QObject>
@@ -8,6 +9,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The saved upload destinations and which one is current, read once and kept in
@@ -29,15 +31,27 @@ public:
     QString current_id() const { return current_id_; }
     void set_current(const QString &id);
 
-    // Reads and saves a custom-uploader file and makes it current: its id, or none with
-    // `problem` saying why nothing was added.
-    std::optional<QString> import_file(const QString &path, QString *problem);
+    // A saved destination whose file cannot be read: its id, a name to show and why.
+    struct Unreadable {
+        QString id;
+        QString name;
+        QString problem;
+    };
+    // Kept so that a choice of one never turns into another server.
+    const QVector<Unreadable> &unreadable() const { return unreadable_; }
+
+    // Reads and saves a custom-uploader file (a regular file only): its id, or none with
+    // `problem` saying why nothing was added. It does not become current.
+    std::optional<QString> import_file(const QString &path, QString *problem, SecretRule rule = SecretRule::AllValues);
     void remove(const QString &id);
 
     using Resolved = std::function<void(const std::optional<UploadDestination> &, const QString &problem)>;
     // The destination with its secret values filled in; `done` runs once, from the
-    // event loop when the credential store must answer first.
-    void resolve(const QString &id, Resolved done);
+    // event loop when the credential store must answer first, and with a problem when
+    // the store has not answered within `timeout_ms` or cancel_reads() came first.
+    void resolve(const QString &id, Resolved done, int timeout_ms = 60 * 1000);
+    // Ends every read `resolve` is waiting for, at once.
+    void cancel_reads();
 
 Q_SIGNALS:
     void changed();
@@ -50,7 +64,12 @@ private:
     // By name, as the Settings list shows them.
     void _sort();
 
+    struct Read;
+    void _finish(const std::shared_ptr<Read> &read, const QString &problem);
+
     QVector<UploadDestination> destinations_;
+    QVector<Unreadable> unreadable_;
+    QVector<std::shared_ptr<Read>> reads_;
     QString current_id_;
     QStringList load_problems_;
 };

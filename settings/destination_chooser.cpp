@@ -6,8 +6,14 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTextDocument>
+
+namespace {
+constexpr int full_name_role = Qt::UserRole + 1;
+} // namespace
 
 DestinationChooser::DestinationChooser(DestinationCatalog *catalog, QWidget *parent)
     : QWidget(parent), catalog_(catalog)
@@ -16,7 +22,8 @@ DestinationChooser::DestinationChooser(DestinationCatalog *catalog, QWidget *par
     layout->setContentsMargins(0, 0, 0, 0);
     destination_combo = new QComboBox(this);
     destination_combo->setObjectName(QStringLiteral("destination_combo"));
-    destination_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // As wide as its longest entry, so nothing is cut; _add_item shortens only names too long for any dialog.
+    destination_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     layout->addWidget(destination_combo, 1);
     import_btn = new QPushButton(tr("Import…"), this);
     import_btn->setObjectName(QStringLiteral("import_btn"));
@@ -26,8 +33,10 @@ DestinationChooser::DestinationChooser(DestinationCatalog *catalog, QWidget *par
     layout->addWidget(remove_btn);
     connect(import_btn, &QPushButton::clicked, this, &DestinationChooser::_choose_file);
     connect(remove_btn, &QPushButton::clicked, this, &DestinationChooser::remove_current);
-    connect(destination_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this] { remove_btn->setEnabled(!current_id().isEmpty()); });
+    connect(destination_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        remove_btn->setEnabled(!current_id().isEmpty());
+        destination_combo->setToolTip(Qt::convertFromPlainText(current_name(), Qt::WhiteSpaceNormal));
+    });
     _fill(catalog_->current_id());
 }
 
@@ -39,12 +48,36 @@ QString DestinationChooser::current_id() const
 void DestinationChooser::_fill(const QString &selected_id)
 {
     destination_combo->clear();
-    destination_combo->addItem(tr("Your server (address and token below)"), QString());
+    _add_item(tr("Your server (address and token below)"), QString());
     for (const UploadDestination &destination : catalog_->destinations())
-        destination_combo->addItem(destination.name, destination.id);
+        _add_item(destination.name, destination.id);
+    // Listed so that OK keeps the choice; its uploads stop and say why.
+    for (const DestinationCatalog::Unreadable &entry : catalog_->unreadable())
+        _add_item(tr("%1 (cannot be read)").arg(entry.name), entry.id);
     const int index = destination_combo->findData(selected_id);
     destination_combo->setCurrentIndex(index < 0 ? 0 : index);
     remove_btn->setEnabled(!current_id().isEmpty());
+    destination_combo->setToolTip(Qt::convertFromPlainText(current_name(), Qt::WhiteSpaceNormal));
+    // The form would squeeze it to its minimum, cutting even the first entry.
+    destination_combo->setMinimumWidth(destination_combo->sizeHint().width());
+}
+
+void DestinationChooser::_add_item(const QString &name, const QString &id)
+{
+    // An imported name can be any length: past 60 average characters it is cut in the middle
+    // (hosts often differ at the end), and the whole name stays in the tooltip.
+    const QFontMetrics metrics = destination_combo->fontMetrics();
+    const QString shown = metrics.elidedText(name, Qt::ElideMiddle, 60 * metrics.averageCharWidth());
+    destination_combo->addItem(shown, id);
+    // A tooltip guesses markup; the name is outside text.
+    destination_combo->setItemData(destination_combo->count() - 1, Qt::convertFromPlainText(name, Qt::WhiteSpaceNormal),
+                                   Qt::ToolTipRole);
+    destination_combo->setItemData(destination_combo->count() - 1, name, full_name_role);
+}
+
+QString DestinationChooser::current_name() const
+{
+    return destination_combo->currentData(full_name_role).toString();
 }
 
 void DestinationChooser::_choose_file()

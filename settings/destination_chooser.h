@@ -17,8 +17,11 @@ public:
 
     // The chosen destination's id; empty for the configured server.
     QString current_id() const;
-    // Imports the custom-uploader file at `path` and selects it; false (after telling
-    // the user why) when nothing was added.
+    // Its whole name, however the list shows it.
+    QString current_name() const;
+    // Imports the custom-uploader file at `path` and selects it, so that it becomes
+    // current with the dialog's OK only; false (after telling the user why) when
+    // nothing was added.
     bool import_path(const QString &path);
     void remove_current();
 
@@ -31,6 +34,7 @@ Q_SIGNALS:
 
 private:
     void _fill(const QString &selected_id);
+    void _add_item(const QString &name, const QString &id);
     void _choose_file();
 
     DestinationCatalog *catalog_;

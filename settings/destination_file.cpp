@@ -1,5 +1,7 @@
 #include "settings/destination_file.h"
 
+#include "common/one_line.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,12 +14,12 @@ namespace {
 constexpr int file_version = 1;
 
 QJsonArray fields_to_json(const QString &section, const QString &id, DestinationFields *fields,
-                          QVector<DestinationSecret> *secrets)
+                          QVector<DestinationSecret> *secrets, bool all_values)
 {
     QJsonArray array;
     for (DestinationField &field : *fields) {
         QJsonObject entry{{QStringLiteral("name"), field.name}};
-        if (is_secret_name(field.name) && !field.value.isEmpty()) {
+        if ((all_values || is_secret_name(field.name)) && !field.value.isEmpty()) {
             field.secret_key = QStringLiteral("destination/%1/%2/%3").arg(id, section, field.name);
             secrets->append({field.secret_key, field.value});
         }
@@ -56,20 +58,29 @@ QString body_name(UploadDestination::Body body)
 }
 } // namespace
 
-QByteArray destination_to_json(UploadDestination *destination, QVector<DestinationSecret> *secrets)
+QByteArray destination_to_json(UploadDestination *destination, QVector<DestinationSecret> *secrets, SecretRule rule)
 {
     const QString &id = destination->id;
+    const bool all = rule == SecretRule::AllValues;
+    QString saved_url = destination->request_url;
+    const QString shown_url = address_without_credentials(destination->request_url);
+    if (all && shown_url != destination->request_url) {
+        destination->request_url_secret = QStringLiteral("destination/%1/request_url").arg(id);
+        secrets->append({destination->request_url_secret, destination->request_url});
+        saved_url = shown_url;
+    }
     QJsonObject object{
         {QStringLiteral("version"), file_version},
         {QStringLiteral("name"), destination->name},
         {QStringLiteral("method"), QString::fromLatin1(destination->method)},
-        {QStringLiteral("request_url"), destination->request_url},
+        {QStringLiteral("request_url"), saved_url},
         {QStringLiteral("parameters"),
-         fields_to_json(QStringLiteral("parameters"), id, &destination->parameters, secrets)},
-        {QStringLiteral("headers"), fields_to_json(QStringLiteral("headers"), id, &destination->headers, secrets)},
+         fields_to_json(QStringLiteral("parameters"), id, &destination->parameters, secrets, all)},
+        {QStringLiteral("headers"),
+         fields_to_json(QStringLiteral("headers"), id, &destination->headers, secrets, false)},
         {QStringLiteral("body"), body_name(destination->body)},
         {QStringLiteral("arguments"),
-         fields_to_json(QStringLiteral("arguments"), id, &destination->arguments, secrets)},
+         fields_to_json(QStringLiteral("arguments"), id, &destination->arguments, secrets, all)},
         {QStringLiteral("file_form_name"), destination->file_form_name},
         {QStringLiteral("url"), destination->url_expression},
         {QStringLiteral("thumbnail_url"), destination->thumbnail_url_expression},
@@ -77,6 +88,8 @@ QByteArray destination_to_json(UploadDestination *destination, QVector<Destinati
         {QStringLiteral("error_message"), destination->error_message_expression},
         {QStringLiteral("regex_list"), QJsonArray::fromStringList(destination->regex_list)},
     };
+    if (!destination->request_url_secret.isEmpty())
+        object.insert(QStringLiteral("request_url_secret"), destination->request_url_secret);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -94,9 +107,11 @@ std::optional<UploadDestination> destination_from_object(const QJsonObject &obje
     UploadDestination destination;
     destination.custom = true;
     destination.id = id;
-    destination.name = object.value(QStringLiteral("name")).toString();
+    // Edited by hand, the file may hold anything.
+    destination.name = one_line(object.value(QStringLiteral("name")).toString());
     destination.method = object.value(QStringLiteral("method")).toString().toLatin1();
     destination.request_url = object.value(QStringLiteral("request_url")).toString();
+    destination.request_url_secret = object.value(QStringLiteral("request_url_secret")).toString();
     const QString body = object.value(QStringLiteral("body")).toString();
     destination.body =
         body == QLatin1String("Binary") ? UploadDestination::Body::Binary : UploadDestination::Body::MultipartFormData;
@@ -116,7 +131,35 @@ std::optional<UploadDestination> destination_from_object(const QJsonObject &obje
         !fields_from_json(object.value(QStringLiteral("headers")), &destination.headers) ||
         !fields_from_json(object.value(QStringLiteral("arguments")), &destination.arguments))
         return std::nullopt;
+    bool stored = !destination.request_url_secret.isEmpty();
+    for (const DestinationFields *fields : {&destination.parameters, &destination.headers, &destination.arguments}) {
+        for (const DestinationField &field : *fields)
+            stored = stored || !field.secret_key.isEmpty();
+    }
+    destination.secrets_known = !stored;
     return destination;
+}
+
+QString address_without_credentials(const QString &url)
+{
+    const int scheme_end = url.indexOf(QLatin1String("://"));
+    const int authority = scheme_end < 0 ? 0 : scheme_end + 3;
+    int authority_end = url.size();
+    for (const QChar stop : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+        const int at = url.indexOf(stop, authority);
+        if (at >= 0 && at < authority_end)
+            authority_end = at;
+    }
+    // lastIndexOf(-1) would search the whole text.
+    const int at_sign = authority_end > authority ? url.lastIndexOf(QLatin1Char('@'), authority_end - 1) : -1;
+    const int host = at_sign >= authority ? at_sign + 1 : authority;
+    int end = url.size();
+    for (const QChar stop : {QLatin1Char('?'), QLatin1Char('#')}) {
+        const int at = url.indexOf(stop, authority_end);
+        if (at >= 0 && at < end)
+            end = at;
+    }
+    return url.left(authority) + url.mid(host, end - host);
 }
 
 QString destinations_dir()

@@ -18,9 +18,15 @@ struct DestinationSecret {
     QString value;
 };
 
+// Which values go to the credential store. Every value of a parameter or an argument
+// and the address's user, password and query, unless the user has marked them plain:
+// then only those whose names say they are credentials. Headers always by name.
+enum class SecretRule { AllValues, ByName };
+
 // The file's content; the secrets to store go to `secrets`, and `destination`'s
 // secret fields get their entry keys.
-QByteArray destination_to_json(UploadDestination *destination, QVector<DestinationSecret> *secrets);
+QByteArray destination_to_json(UploadDestination *destination, QVector<DestinationSecret> *secrets,
+                               SecretRule rule = SecretRule::AllValues);
 // The destination saved as `id`; secret values are empty, their keys set. A file without
 // a version is version 1; a newer one is not read.
 std::optional<UploadDestination> destination_from_json(const QByteArray &content, const QString &id);
@@ -28,6 +34,9 @@ std::optional<UploadDestination> destination_from_object(const QJsonObject &obje
 
 // What a destination file may be: its size cap and the newest version read.
 extern const StateFileKind destination_file_kind;
+
+// The address without its user-info, query and fragment, as it may be shown and saved.
+QString address_without_credentials(const QString &url);
 
 QString destinations_dir();
 QString destination_path(const QString &id);

@@ -1,5 +1,7 @@
 #include "settings/settings_dialog.h"
 
+#include "app/message_boxes.h"
+#include "settings/destination_chooser.h"
 #include "upload/upload_texts.h"
 
 #include <QComboBox>
@@ -80,7 +82,8 @@ SettingsRecord SettingsDialog::get_settings() const
 
 void SettingsDialog::_mark_address()
 {
-    const QString problem = upload_address_problem(url_input->text());
+    // A greyed address is not used, so nothing is wrong with it.
+    const QString problem = url_input->isEnabled() ? upload_address_problem(url_input->text()) : QString();
     url_problem_label->setText(problem);
     url_problem_label->setVisible(!problem.isEmpty());
     url_input->setStyleSheet(problem.isEmpty() ? QString()
@@ -106,11 +109,49 @@ bool SettingsDialog::token_changed() const
     return token_input->text() != shown_token_;
 }
 
-void SettingsDialog::add_destination_row(QWidget *chooser)
+void SettingsDialog::add_destination_row(DestinationChooser *chooser)
 {
     auto *form = static_cast<QFormLayout *>(layout());
     int row = 0;
     QFormLayout::ItemRole role;
     form->getWidgetPosition(url_input, &row, &role);
     form->insertRow(row, tr("Destination:"), chooser);
+    destination_note_label = new QLabel(this);
+    destination_note_label->setObjectName(QStringLiteral("destination_note_label"));
+    destination_note_label->setTextFormat(Qt::PlainText);
+    destination_note_label->setWordWrap(true);
+    destination_note_label->setStyleSheet(QStringLiteral("QLabel { color: #666; }"));
+    form->insertRow(row + 1, QString(), destination_note_label);
+    chooser_ = chooser;
+    connect(chooser->destination_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SettingsDialog::_follow_destination);
+    _follow_destination();
+}
+
+void SettingsDialog::_follow_destination()
+{
+    const bool custom = chooser_ && !chooser_->current_id().isEmpty();
+    url_input->setEnabled(!custom);
+    token_input->setEnabled(!custom);
+    // The imported name is outside text: shown as it is.
+    destination_note_label->setText(
+        custom ? tr("Uploads go to %1. The address and token below are kept for when you choose your server again.")
+                     .arg(chooser_->current_name())
+               : QString());
+    destination_note_label->setVisible(custom);
+    _mark_address();
+}
+
+void SettingsDialog::accept()
+{
+    const QString address = url_input->text().trimmed();
+    if (url_input->isEnabled() && !address.isEmpty() && !address.contains(QLatin1String("://"))) {
+        if (!ask_question(this, tr("Server URL"), tr("Use http://%1?").arg(address), tr("Use http://"),
+                          tr("Edit Address"))) {
+            url_input->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        url_input->setText(QStringLiteral("http://") + address);
+    }
+    QDialog::accept();
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class DestinationChooser;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,17 +30,26 @@ public:
     // True when the token field no longer holds the token it was given.
     bool token_changed() const;
 
-    // Adds the row that picks the upload destination, above the server's address.
-    void add_destination_row(QWidget *chooser);
+    // Adds the row that picks the upload destination, above the server's address. While
+    // it names another destination, the address and token are greyed, with a note.
+    void add_destination_row(DestinationChooser *chooser);
+
+    // An address typed without http:// or https:// (nor any other scheme) asks first
+    // whether http:// is meant; No goes back to the address.
+    void accept() override;
 
     QComboBox *preset_combo = nullptr;
     QLineEdit *url_input = nullptr;
     QLineEdit *token_input = nullptr;
     // Says, as the address is typed, why it cannot be uploaded to; hidden when it can.
     QLabel *url_problem_label = nullptr;
+    // Shown while another destination is chosen: the fields below are not used then.
+    QLabel *destination_note_label = nullptr;
 
 private:
     void _mark_address();
+    void _follow_destination();
 
+    DestinationChooser *chooser_ = nullptr;
     QString shown_token_;
 };

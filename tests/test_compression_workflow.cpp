@@ -444,6 +444,15 @@ void TestCompressionWorkflow::every_source_kind_compresses()
     QCOMPARE(run_ffprobe({"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0", output})
                  .split('\n', Qt::SkipEmptyParts),
              QStringList({"video", "audio"}));
+    // An HDR source says once that it became SDR; nothing else mentions HDR.
+    const QStringList hdr_lines = log_messages(window).filter("HDR");
+    if (encode.contains("smpte2084") || encode.contains("arib-std-b67")) {
+        QCOMPARE(hdr_lines.size(), 1);
+        QVERIFY2(hdr_lines[0].startsWith(QString::fromUtf8("🎨 HDR source (")) && hdr_lines[0].endsWith("SDR"),
+                 qPrintable(hdr_lines[0]));
+    } else {
+        QVERIFY2(hdr_lines.isEmpty(), qPrintable(hdr_lines.join('|')));
+    }
 }
 
 QTEST_MAIN(TestCompressionWorkflow)

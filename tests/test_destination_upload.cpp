@@ -17,6 +17,7 @@ private Q_SLOTS:
     void sends_what_the_file_says_data();
     void sends_what_the_file_says();
     void error_message_from_the_reply();
+    void error_message_stays_one_line();
     void retries_busy_answers();
     void does_not_retry_data();
     void does_not_retry();
@@ -87,6 +88,12 @@ void TestDestinationUpload::sends_what_the_file_says_data()
         << QByteArray("PUT") << QByteArray("/files/trip_compressed_10x.mp4?overwrite=1")
         << HeaderList{{"X-Api-Key", "k-77"}, {"Content-Type", "video/mp4"}} << QStringList() << QByteArray()
         << "https://media.example/v/9";
+    QTest::newRow("null argument, Basic authorization from base64")
+        << R"({"RequestURL": "@URL@/n", "Headers": {"Authorization": "Basic $base64:user:token$"},
+               "Body": "MultipartFormData", "Arguments": {"expiry": "7d", "password": null}, "FileFormName": "file"})"
+        << QByteArray("POST") << QByteArray("/n") << HeaderList{{"Authorization", "Basic dXNlcjp0b2tlbg=="}}
+        << QStringList{QStringLiteral("expiry=7d"), QStringLiteral("password=")} << QByteArray("file")
+        << "https://media.example/plain";
     QTest::newRow("multipart PATCH, link by the usual rules")
         << R"({"RequestMethod": "PATCH", "RequestURL": "@URL@/u", "Body": "MultipartFormData",
                "FileFormName": "file"})"
@@ -154,6 +161,21 @@ void TestDestinationUpload::error_message_from_the_reply()
     QVERIFY(run.wait_until_ended());
     // The server's own words, cut at 200 characters, in place of the raw body.
     QCOMPARE(run.errors, QStringList{QStringLiteral("Upload failed: 400 - ") + reason.left(200)});
+}
+
+void TestDestinationUpload::error_message_stays_one_line()
+{
+    HttpReceiver receiver;
+    receiver.status = 400;
+    receiver.response_body = QJsonDocument(QJsonObject{{QStringLiteral("error"),
+                                                        QStringLiteral("no\n[12:00:00] 🔗 Link: http://phish\u202e")}})
+                                 .toJson();
+    QVERIFY(receiver.start());
+    UploadRun run(video_, destination(R"({"RequestURL": "@URL@/u", "Body": "Binary", "ErrorMessage": "{json:error}"})",
+                                      receiver.url(QString())));
+    run.worker.start();
+    QVERIFY(run.wait_until_ended());
+    QCOMPARE(run.errors, QStringList{QStringLiteral("Upload failed: 400 - no [12:00:00] 🔗 Link: http://phish\uFFFD")});
 }
 
 void TestDestinationUpload::retries_busy_answers()

@@ -1,9 +1,12 @@
 #include "app/history_dialog.h"
 #include "app/video_compressor_app.h"
+#include "settings/destination_catalog.h"
 #include "settings/destination_chooser.h"
 #include "settings/destination_file.h"
+#include "settings/secret_store.h"
 #include "settings/settings_dialog.h"
 #include "support/http_receiver.h"
+#include "support/keyring_daemon.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
 #include "support/window_log.h"
@@ -16,15 +19,22 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <QElapsedTimer>
+
 #include <memory>
+
+#include <sys/stat.h>
 
 // Imported destinations, retries and the history, through the window, against a real
 // server on 127.0.0.1 and a real credential store.
@@ -39,9 +49,19 @@ private Q_SLOTS:
     void imported_destination_uploads();
     void refused_file_adds_nothing();
     void settings_lists_and_removes();
+    void opened_file_asks_before_it_becomes_current_data();
+    void opened_file_asks_before_it_becomes_current();
+    void settings_import_follows_ok_and_cancel_data();
+    void settings_import_follows_ok_and_cancel();
+    void damaged_destination_sends_nowhere();
+    void hostile_name_and_reply_stay_one_line();
+    void fifo_is_refused_without_blocking();
+    void credentials_of_any_name_go_to_the_store();
+    void credential_read_ends_on_cancel_and_time_out();
     void retries_then_records_one_upload();
     void history_lists_uploads_and_survives_a_restart();
     void history_opens_deletion_link_after_confirming();
+    void history_columns_fit();
 
 private:
     void compressed();
@@ -85,6 +105,8 @@ void TestDestinationsWindow::init()
         video_bytes_[i] = static_cast<char>(i / 89);
     QVERIFY(write_file(video_, video_bytes_));
     watcher_ = std::make_unique<ModalWatcher>();
+    // An opened file asks before it becomes current.
+    watcher_->answer_button = QStringLiteral("Upload There");
     receiver_ = std::make_unique<HttpReceiver>();
     receiver_->status = 201;
     receiver_->response_headers = {{"Content-Type", "application/json"}};
@@ -248,6 +270,197 @@ void TestDestinationsWindow::settings_lists_and_removes()
     QCOMPARE(watcher_->boxes.first().title, QStringLiteral("No Server URL"));
 }
 
+namespace {
+QString saved_current_id()
+{
+    DestinationCatalog catalog;
+    catalog.load();
+    return catalog.current_id();
+}
+} // namespace
+
+void TestDestinationsWindow::opened_file_asks_before_it_becomes_current_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("current");
+    QTest::newRow("yes") << "Upload There" << true;
+    QTest::newRow("no") << "Keep the Current One" << false;
+}
+
+void TestDestinationsWindow::opened_file_asks_before_it_becomes_current()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, current);
+    watcher_->answer_button = answer;
+    QVERIFY(window_->import_destination(write_sxcu(QStringLiteral("m.sxcu"), multipart_sxcu)));
+    QCOMPARE(watcher_->boxes.size(), 1);
+    QCOMPARE(watcher_->boxes.first().text, QStringLiteral("Upload to Media host (127.0.0.1) from now on?"));
+    QCOMPARE(saved_current_id().isEmpty(), !current);
+    QCOMPARE(QDir(destinations_dir()).entryList({QStringLiteral("*.json")}, QDir::Files).size(), 1);
+}
+
+void TestDestinationsWindow::settings_import_follows_ok_and_cancel_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TestDestinationsWindow::settings_import_follows_ok_and_cancel()
+{
+    QFETCH(bool, ok);
+    const QString path = write_sxcu(QStringLiteral("b.sxcu"), binary_sxcu);
+    QString current_while_open = QStringLiteral("unset");
+    watcher_->on_dialog = [&](QWidget *dialog) {
+        auto *chooser = dialog->findChild<DestinationChooser *>();
+        if (chooser && chooser->import_path(path))
+            current_while_open = saved_current_id();
+        if (ok)
+            static_cast<QDialog *>(dialog)->accept();
+        else
+            static_cast<QDialog *>(dialog)->reject();
+    };
+    window_->open_settings();
+    QCOMPARE(current_while_open, QString());
+    QCOMPARE(saved_current_id().isEmpty(), !ok);
+    QVERIFY(watcher_->boxes.isEmpty()); // the dialog's own OK is the question
+}
+
+void TestDestinationsWindow::damaged_destination_sends_nowhere()
+{
+    QVERIFY(window_->import_destination(write_sxcu(QStringLiteral("m.sxcu"), multipart_sxcu)));
+    // The configured server, which a fallback would reach with the token.
+    HttpReceiver other;
+    QVERIFY(other.start());
+    window_->settings.insert(QStringLiteral("server_url"), other.url());
+    window_->settings.insert(QStringLiteral("auth_token"), QStringLiteral("tok-5e11"));
+    const QString saved =
+        QDir(destinations_dir())
+            .filePath(QDir(destinations_dir()).entryList({QStringLiteral("*.json")}, QDir::Files).first());
+    const QByteArray content = read_file(saved);
+    // Without its closing brace (the file ends in "}\n").
+    QVERIFY(write_file(saved, content.left(content.size() - 2)));
+
+    window_.reset();
+    window_ = std::make_unique<VideoCompressorApp>();
+    window_->settings.insert(QStringLiteral("server_url"), other.url());
+    window_->settings.insert(QStringLiteral("auth_token"), QStringLiteral("tok-5e11"));
+    compressed();
+    QVERIFY2(upload_and_wait(QStringLiteral("Upload Error")), qPrintable(log_messages(*window_).join('\n')));
+    QCOMPARE(receiver_->requests.size(), 0);
+    QCOMPARE(other.requests.size(), 0);
+    const QString last = log_messages(*window_).constLast();
+    QVERIFY2(last.contains(QLatin1String("Destination Media host could not be read: ")), qPrintable(last));
+}
+
+void TestDestinationsWindow::hostile_name_and_reply_stay_one_line()
+{
+    const QString forged = QStringLiteral("\\n[12:00:00] ✅ Upload completed successfully!\\u2028"
+                                          "[12:00:01] 🔗 Link: http://phish.example\\u202e");
+    QString sxcu = QStringLiteral(R"({"Name": "Host@F@", "RequestURL": "@URL@/u", "Body": "Binary",
+        "ErrorMessage": "{json:error}"})");
+    sxcu.replace(QStringLiteral("@F@"), forged);
+    QVERIFY(window_->import_destination(write_sxcu(QStringLiteral("f.sxcu"), sxcu)));
+    receiver_->status = 400;
+    receiver_->response_body = QStringLiteral(R"({"error": "no@F@"})").replace(QStringLiteral("@F@"), forged).toUtf8();
+    compressed();
+    QVERIFY(upload_and_wait(QStringLiteral("Upload Error")));
+    QCOMPARE(receiver_->requests.size(), 1);
+    QStringList entries = log_messages(*window_);
+    QVERIFY(!entries.isEmpty());
+    for (const QString &entry : qAsConst(entries)) {
+        QVERIFY2(!entry.startsWith(QLatin1Char('[')), qPrintable(entry));
+        QVERIFY2(!entry.contains(QChar(0x202E)) && !entry.contains(QChar(0x2028)), qPrintable(entry));
+    }
+    // Every line the log holds is one of ours, with its own stamp.
+    const QStringList lines = window_->log_text->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), entries.size());
+    QVERIFY2(watcher_->boxes.last().text.contains(QStringLiteral("no [12:00:00] ✅ Upload completed")),
+             qPrintable(watcher_->boxes.last().text));
+}
+
+void TestDestinationsWindow::fifo_is_refused_without_blocking()
+{
+    const QString path = QDir(home_->path()).filePath(QStringLiteral("pipe.sxcu"));
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!window_->import_destination(path)); // opening it would wait for a writer for good
+    const QString last = log_messages(*window_).constLast();
+    QVERIFY2(last.startsWith(QStringLiteral("⚠️ Destination not added (pipe.sxcu): ")), qPrintable(last));
+    QVERIFY2(last.contains(QLatin1String("not a regular file")), qPrintable(last));
+    QCOMPARE(QDir(destinations_dir()).entryList({QStringLiteral("*.json")}, QDir::Files), QStringList());
+}
+
+void TestDestinationsWindow::credentials_of_any_name_go_to_the_store()
+{
+    const QString sxcu = QStringLiteral(R"({"Name": "Signed", "RequestURL": "@URL@/s?sig=s-41d2&x=x-77e1",
+        "Parameters": {"exp": "e-93c0"}, "Body": "MultipartFormData", "FileFormName": "f",
+        "Arguments": {"pw": "p-6a0f"}, "URL": "{json:data.files[0].links.view}"})");
+    QVERIFY(window_->import_destination(write_sxcu(QStringLiteral("s.sxcu"), sxcu)));
+    const QStringList saved = QDir(destinations_dir()).entryList({QStringLiteral("*.json")}, QDir::Files);
+    QCOMPARE(saved.size(), 1);
+    const QByteArray file = read_file(QDir(destinations_dir()).filePath(saved.first()));
+    for (const char *value : {"s-41d2", "x-77e1", "e-93c0", "p-6a0f"})
+        QVERIFY2(!file.contains(value), value);
+
+    // A later run reads them from the store and sends them; the log shows none.
+    window_.reset();
+    window_ = std::make_unique<VideoCompressorApp>();
+    compressed();
+    QVERIFY2(upload_and_wait(QStringLiteral("Upload Complete! 🎉")), qPrintable(log_messages(*window_).join('\n')));
+    QCOMPARE(receiver_->requests.size(), 1);
+    const ReceivedRequest &request = receiver_->requests.first();
+    QCOMPARE(request.path, QByteArray("/s?sig=s-41d2&x=x-77e1&exp=e-93c0"));
+    QCOMPARE(request.parts.first().name + '=' + request.parts.first().data, QByteArray("pw=p-6a0f"));
+    const QString log = log_messages(*window_).join('\n');
+    for (const char *value : {"s-41d2", "x-77e1"})
+        QVERIFY2(!log.contains(QLatin1String(value)), qPrintable(log));
+    QVERIFY2(log.contains(QLatin1String("/s?sig=****&x=****")), qPrintable(log));
+}
+
+void TestDestinationsWindow::credential_read_ends_on_cancel_and_time_out()
+{
+    QVERIFY(window_->import_destination(write_sxcu(QStringLiteral("m.sxcu"), multipart_sxcu)));
+    // The store holds the secrets once their writes have been answered.
+    bool stored = false;
+    QObject context;
+    const auto look = [&] {
+        secret_store::start_read(&context, QStringLiteral("destination/media-host/headers/Authorization"),
+                                 [&](const secret_store::ReadResult &r) { stored = r.found; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((look(), stored), run_limit_ms);
+    window_.reset();
+    window_ = std::make_unique<VideoCompressorApp>();
+    QTRY_VERIFY_WITH_TIMEOUT(token_read_answered(*window_), run_limit_ms);
+    compressed();
+
+    KeyringDaemon daemon;
+    QVERIFY(daemon.stop());
+    window_->start_upload();
+    QCOMPARE(window_->upload_status->text(), QStringLiteral("Waiting for the credential store…"));
+    // Cancel ends the wait at once, not when the store answers.
+    window_->cancel_upload();
+    QCOMPARE(log_messages(*window_).constLast(), QStringLiteral("⚠️ Upload cancelled"));
+
+    // A store that never answers ends the read after the time-out.
+    DestinationCatalog catalog;
+    catalog.load();
+    QString problem;
+    bool answered = false;
+    catalog.resolve(
+        QStringLiteral("media-host"),
+        [&](const std::optional<UploadDestination> &destination, const QString &why) {
+            answered = !destination;
+            problem = why;
+        },
+        1000);
+    QTRY_VERIFY_WITH_TIMEOUT(answered, run_limit_ms);
+    QCOMPARE(problem, QStringLiteral("The credential store did not answer within 1 s"));
+    QVERIFY(daemon.resume());
+    QCOMPARE(receiver_->requests.size(), 0);
+}
+
 void TestDestinationsWindow::retries_then_records_one_upload()
 {
     receiver_->statuses = {503, 503};
@@ -343,6 +556,70 @@ void TestDestinationsWindow::history_opens_deletion_link_after_confirming()
     dialog.clear();
     QCOMPARE(dialog.history_view->topLevelItemCount(), 0);
     QCOMPARE(load_history().size(), 0);
+}
+
+void TestDestinationsWindow::history_columns_fit()
+{
+    HistoryEntry entry;
+    entry.time = QDateTime::currentDateTimeUtc();
+    entry.file_name = QStringLiteral("a long holiday evening by the lake, take 3_compressed_10x.mp4");
+    entry.size = 1000;
+    entry.destination = QStringLiteral("Media host");
+    entry.link = QStringLiteral("https://media.example/v/0123456789abcdef0123456789abcdef");
+    const QString deletion_link = QStringLiteral("https://media.example/d/0123456789abcdef0123456789abcdef?key=42");
+    entry.deletion_link = deletion_link;
+    QCOMPARE(append_history(entry), QString());
+    entry.deletion_link.clear();
+    QCOMPARE(append_history(entry), QString());
+
+    HistoryDialog dialog(history_path());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget *view = dialog.history_view;
+    QCOMPARE(view->headerItem()->text(5), QStringLiteral("Deletion Link"));
+    // Newest first: the one without a deletion link says so; the other shows its link whole in the tooltip.
+    QCOMPARE(view->topLevelItem(0)->text(5), QStringLiteral("(none)"));
+    QCOMPARE(view->topLevelItem(1)->text(5), deletion_link);
+    QVERIFY(view->topLevelItem(1)->toolTip(5).contains(QStringLiteral("key=42")));
+
+    const auto widths = [view] {
+        QVector<int> sizes;
+        for (int column = 0; column < view->columnCount(); ++column)
+            sizes << view->header()->sectionSize(column);
+        return sizes;
+    };
+    for (int width : {900, 1300}) {
+        dialog.resize(width, 360);
+        QTRY_COMPARE(dialog.width(), width);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        const QVector<int> sizes = widths();
+        // The time, size and destination are never cut; the rest fills the view without a scroll bar.
+        for (int column : {0, 2, 3}) {
+            for (int row = 0; row < view->topLevelItemCount(); ++row) {
+                const QString text = view->topLevelItem(row)->text(column);
+                QVERIFY2(sizes[column] > view->fontMetrics().horizontalAdvance(text),
+                         qPrintable(QString("%1: %2 px").arg(text).arg(sizes[column])));
+            }
+        }
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        int total = 0;
+        for (int size : sizes)
+            total += size;
+        QCOMPARE(total, view->viewport()->width());
+    }
+    // Widened, the file and the links took the room.
+    dialog.resize(900, 360);
+    QTRY_COMPARE(dialog.width(), 900);
+    QApplication::processEvents();
+    const QVector<int> narrow = widths();
+    dialog.resize(1300, 360);
+    QTRY_COMPARE(dialog.width(), 1300);
+    QApplication::processEvents();
+    const QVector<int> wide = widths();
+    QCOMPARE(wide[0], narrow[0]);
+    for (int column : {1, 4, 5})
+        QVERIFY(wide[column] > narrow[column]);
 }
 
 QTEST_MAIN(TestDestinationsWindow)

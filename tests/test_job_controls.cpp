@@ -2,39 +2,17 @@
 #include "app/video_compressor_app.h"
 #include "compression/compression_worker.h"
 #include "support/fake_ffmpeg.h"
+#include "support/fake_notifications.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
 #include "support/window_log.h"
 
-#include <QDBusConnection>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
 namespace {
-// org.freedesktop.Notifications as a desktop provides it, on the test's own session bus.
-class NotificationService : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Notice {
-        QString app_name, summary, body;
-    };
-    QStringList capabilities{"body"};
-    QVector<Notice> notices;
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return capabilities; }
-    uint Notify(const QString &app_name, uint, const QString &, const QString &summary, const QString &body,
-                const QStringList &, const QVariantMap &, int)
-    {
-        notices.append({app_name, summary, body});
-        return uint(notices.size());
-    }
-};
-
 // Every FFmpeg still running on a file in `dir`.
 QStringList ffmpeg_processes_in(const QString &dir)
 {
@@ -72,7 +50,7 @@ private:
     QString start_dir_;
     QScopedPointer<QTemporaryDir> work_;
     QScopedPointer<TemporaryHome> home_;
-    NotificationService service_;
+    FakeNotifications service_;
 };
 
 void TestJobControls::initTestCase()
@@ -84,10 +62,7 @@ void TestJobControls::initTestCase()
     QCOMPARE(make_encoded_clip(long_clip_, 60, "960x540",
                                {"-pix_fmt", "yuv420p", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"}),
              QString());
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    QVERIFY2(bus.isConnected(), "the tests run in a D-Bus session of their own");
-    QVERIFY(bus.registerService("org.freedesktop.Notifications"));
-    QVERIFY(bus.registerObject("/org/freedesktop/Notifications", &service_, QDBusConnection::ExportAllSlots));
+    QVERIFY2(service_.registered(), "the tests run in a D-Bus session of their own");
 }
 
 void TestJobControls::init()
@@ -233,10 +208,17 @@ void TestJobControls::notice_only_while_window_inactive()
     window.load_file(input);
     window.start_compression();
     QVERIFY(watcher.wait_for_boxes(1));
-    QTRY_COMPARE(service_.notices.size(), 1);
-    QCOMPARE(service_.notices[0].summary, QString("Compression Complete!"));
-    QVERIFY2(service_.notices[0].body.startsWith(QString::fromUtf8("✅ Complete! ")),
-             qPrintable(service_.notices[0].body));
+    // The service answers over the bus, so an earlier test's notice may still arrive: count this job's.
+    const auto complete = [this] {
+        QVector<FakeNotifications::Notice> found;
+        for (const FakeNotifications::Notice &notice : qAsConst(service_.notices)) {
+            if (notice.summary == QLatin1String("Compression Complete!"))
+                found.append(notice);
+        }
+        return found;
+    };
+    QTRY_COMPARE(complete().size(), 1);
+    QVERIFY2(complete()[0].body.startsWith(QString::fromUtf8("✅ Complete! ")), qPrintable(complete()[0].body));
     QTRY_VERIFY(!window.job_running());
 
     // In front of the user: the box is enough.
@@ -246,7 +228,7 @@ void TestJobControls::notice_only_while_window_inactive()
     window.start_compression();
     QVERIFY(watcher.wait_for_boxes(2));
     QTest::qWait(300); // the call would be asynchronous: give it time to arrive
-    QCOMPARE(service_.notices.size(), 1);
+    QCOMPARE(complete().size(), 1);
 }
 
 void TestJobControls::notice_body_escaped_for_markup_data()
@@ -265,9 +247,8 @@ void TestJobControls::notice_body_escaped_for_markup()
     service_.capabilities = capabilities;
     DesktopNotifier notifier;
     notifier.notify("Upload Error", "Upload failed: 500 - <b>busy</b> & <a href=\"x\">retry</a>");
-    QTRY_COMPARE(service_.notices.size(), 1);
-    QCOMPARE(service_.notices[0].summary, QString("Upload Error"));
-    QCOMPARE(service_.notices[0].body, body);
+    QTRY_VERIFY(!service_.notices.isEmpty() && service_.notices.constLast().summary == QLatin1String("Upload Error"));
+    QCOMPARE(service_.notices.constLast().body, body);
 }
 
 QTEST_MAIN(TestJobControls)

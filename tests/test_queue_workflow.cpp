@@ -227,6 +227,7 @@ void TestQueueWorkflow::queue_uploads_each_result()
                                      .arg(receiver_->url())
                                      .toUtf8()));
         dropped.insert(2, sxcu);
+        watcher_->answer_button = "Upload There"; // a dropped destination asks before it becomes current
     }
 
     VideoCompressorApp window;
@@ -247,7 +248,7 @@ void TestQueueWorkflow::queue_uploads_each_result()
     QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
 
     QCOMPARE(summary_line(window), QString("✅ Queue finished: 3 compressed, 3 uploaded, 0 failed"));
-    QCOMPARE(watcher_->boxes.size(), 0); // no box per video
+    QCOMPARE(watcher_->boxes.size(), destination ? 1 : 0); // the destination's question; no box per video
     QStringList outputs;
     for (const QString &input : clips) {
         const QString output = compressed_output_path(input);

@@ -1,4 +1,6 @@
 #include "app/video_compressor_app.h"
+#include "settings/destination_catalog.h"
+#include "settings/destination_chooser.h"
 #include "settings/settings_dialog.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
@@ -7,6 +9,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +45,24 @@ QByteArray old_settings_file(const QString &preset)
         .arg(preset)
         .toUtf8();
 }
+// A catalog holding one imported destination named `name`, or none for an empty name.
+std::unique_ptr<DestinationCatalog> catalog_with(const QString &home, const QString &name)
+{
+    auto catalog = std::make_unique<DestinationCatalog>();
+    catalog->load();
+    if (name.isEmpty())
+        return catalog;
+    QJsonObject sxcu{{"Version", "15.0.0"},         {"Name", name},
+                     {"RequestMethod", "POST"},     {"RequestURL", "https://media.example.com/api/upload"},
+                     {"Body", "MultipartFormData"}, {"FileFormName", "file"}};
+    const QString path = QDir(home).filePath(QStringLiteral("host.sxcu"));
+    if (!write_file(path, QJsonDocument(sxcu).toJson()))
+        return nullptr;
+    QString problem;
+    if (!catalog->import_file(path, &problem))
+        qWarning("not imported: %s", qPrintable(problem));
+    return catalog;
+}
 } // namespace
 
 class TestSettingsDialog : public QObject
@@ -58,6 +80,10 @@ private Q_SLOTS:
     void confirming_saves_and_applies_data();
     void confirming_saves_and_applies();
     void cancelling_changes_nothing();
+    void destination_row_data();
+    void destination_row();
+    void address_without_scheme_asks_data();
+    void address_without_scheme_asks();
 
 private:
     std::unique_ptr<TemporaryHome> home_;
@@ -332,6 +358,126 @@ void TestSettingsDialog::cancelling_changes_nothing()
     QCOMPARE(window.preset_label->text(), level_before);
     QCOMPARE(window.file_label->text(), estimate_before);
     QCOMPARE(log_messages(window), log_before);
+}
+
+void TestSettingsDialog::destination_row_data()
+{
+    QTest::addColumn<QString>("imported"); // a destination's name; empty for none
+    QTest::addColumn<bool>("chosen");      // that destination is the current one
+    QTest::addColumn<QString>("language"); // empty for the English source texts
+    QTest::newRow("your server") << "" << false << "";
+    QTest::newRow("your server, German") << "" << false << "de";
+    QTest::newRow("your server, another one imported") << "Media host" << false << "";
+    QTest::newRow("a destination chosen") << "Media host" << true << "";
+    QTest::newRow("a very long name chosen")
+        << QString("Media <b>host</b> of the photo club, ") + QString(120, 'x') + " (mirror)" << true << "";
+}
+
+void TestSettingsDialog::destination_row()
+{
+    QFETCH(QString, imported);
+    QFETCH(bool, chosen);
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        Q_INIT_RESOURCE(vantor_translations);
+        QVERIFY(translator.load(":/i18n/vantor_" + language));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const std::unique_ptr<DestinationCatalog> catalog = catalog_with(home_->path(), imported);
+    QVERIFY(catalog);
+    QCOMPARE(catalog->destinations().size(), imported.isEmpty() ? 0 : 1);
+    if (!chosen)
+        catalog->set_current(QString());
+    SettingsDialog dialog(nullptr, QStringLiteral("https://old.example.net/api/upload"), QStringLiteral("tok"));
+    auto *chooser = new DestinationChooser(catalog.get(), &dialog);
+    dialog.add_destination_row(chooser);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::processEvents();
+
+    QComboBox *combo = chooser->destination_combo;
+    const QString full =
+        chosen ? imported : QCoreApplication::translate("DestinationChooser", "Your server (address and token below)");
+    QCOMPARE(chooser->current_name(), full);
+    // The combo gets the room its text needs; only a name too long for any dialog is cut, and then in the middle.
+    QVERIFY2(combo->width() >= combo->sizeHint().width(),
+             qPrintable(QString("%1 of %2 px").arg(combo->width()).arg(combo->sizeHint().width())));
+    QVERIFY2(combo->width() >= combo->fontMetrics().horizontalAdvance(combo->currentText()),
+             qPrintable(combo->currentText()));
+    if (full.size() > 100) {
+        QVERIFY(combo->currentText() != full);
+        QVERIFY(combo->currentText().contains(QChar(0x2026)));
+        QVERIFY(combo->currentText().startsWith(full.left(5)) && combo->currentText().endsWith("(mirror)"));
+    } else {
+        QCOMPARE(combo->currentText(), full);
+    }
+    // The whole name is a hover away, as text: markup in a name stays visible.
+    QVERIFY2(combo->toolTip().contains(full.toHtmlEscaped()), qPrintable(combo->toolTip()));
+
+    // Another destination's uploads use neither the address nor the token: greyed, and said so.
+    QCOMPARE(dialog.url_input->isEnabled(), !chosen);
+    QCOMPARE(dialog.token_input->isEnabled(), !chosen);
+    QCOMPARE(dialog.destination_note_label->isVisible(), chosen);
+    if (chosen) {
+        QCOMPARE(dialog.destination_note_label->textFormat(), Qt::PlainText);
+        QVERIFY(dialog.destination_note_label->text().contains(imported));
+    }
+    // Choosing the other entry turns both round.
+    if (!imported.isEmpty()) {
+        combo->setCurrentIndex(chosen ? 0 : 1);
+        QCOMPARE(dialog.url_input->isEnabled(), chosen);
+        QCOMPARE(dialog.destination_note_label->isVisible(), !chosen);
+    }
+    // The fields keep their values for when the server is chosen again.
+    QCOMPARE(dialog.get_settings().value("server_url"), QStringLiteral("https://old.example.net/api/upload"));
+}
+
+void TestSettingsDialog::address_without_scheme_asks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("custom");    // another destination is chosen: the address is greyed
+    QTest::addColumn<QString>("answer"); // the question's button; empty when no question is expected
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("host and path, yes") << "media.example.com/api/upload" << false << "Use http://" << true
+                                        << "http://media.example.com/api/upload";
+    QTest::newRow("host and port, spaces, yes")
+        << " 127.0.0.1:8080/up " << false << "Use http://" << true << "http://127.0.0.1:8080/up";
+    QTest::newRow("host, back to editing")
+        << "media.example.com/up" << false << "Edit Address" << false << "media.example.com/up";
+    QTest::newRow("https") << "https://media.example.com/up" << false << "" << true << "https://media.example.com/up";
+    QTest::newRow("another scheme: marked, not guessed")
+        << "ftp://media.example.com/up" << false << "" << true << "ftp://media.example.com/up";
+    QTest::newRow("empty") << "" << false << "" << true << "";
+    QTest::newRow("greyed by a destination") << "media.example.com/up" << true << "" << true << "media.example.com/up";
+}
+
+void TestSettingsDialog::address_without_scheme_asks()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, custom);
+    QFETCH(QString, answer);
+    QFETCH(bool, accepted);
+    QFETCH(QString, stored);
+    const std::unique_ptr<DestinationCatalog> catalog =
+        catalog_with(home_->path(), custom ? QStringLiteral("Media host") : QString());
+    QVERIFY(catalog);
+    SettingsDialog dialog(nullptr, typed);
+    dialog.add_destination_row(new DestinationChooser(catalog.get(), &dialog));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ModalWatcher watcher;
+    watcher.answer_button = answer;
+    dialog.accept();
+    QCOMPARE(watcher.boxes.size(), answer.isEmpty() ? 0 : 1);
+    if (!answer.isEmpty()) {
+        QCOMPARE(watcher.boxes[0].text, QString("Use http://%1?").arg(typed.trimmed()));
+        QCOMPARE(watcher.boxes[0].format, Qt::PlainText);
+    }
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(dialog.isVisible(), !accepted);
+    QCOMPARE(dialog.get_settings().value("server_url"), stored);
 }
 
 QTEST_MAIN(TestSettingsDialog)

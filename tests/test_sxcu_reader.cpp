@@ -16,6 +16,7 @@ private Q_SLOTS:
     void keeps_fields_in_order();
     void keeps_credentials_out_of_the_file_data();
     void keeps_credentials_out_of_the_file();
+    void keeps_the_address_credentials_out_of_the_file();
 };
 
 void TestSxcuReader::reads_data()
@@ -53,6 +54,25 @@ void TestSxcuReader::reads_data()
         "FileFormName": "f", "URL": "$json:url$"})")
         << "old" << QByteArray("POST") << UploadDestination::Body::MultipartFormData << "f"
         << "$json:url$";
+    // Two files of the public collection: null for an empty value, base64 for Basic authorization.
+    QTest::newRow("null argument") << QByteArray(
+                                          R"({"Version": "14.1.0", "Name": "Nulls", "DestinationType": "FileUploader",
+        "RequestMethod": "POST", "RequestURL": "https://n.example/upload", "Body": "MultipartFormData",
+        "Arguments": {"password": null, "expiry": "7d"}, "FileFormName": "file", "URL": "{json:url}"})")
+                                   << "Nulls" << QByteArray("POST") << UploadDestination::Body::MultipartFormData
+                                   << "file"
+                                   << "{json:url}";
+    QTest::newRow("base64 Basic authorization")
+        << QByteArray(R"({"Version": "13.7.0", "Name": "Basic", "RequestMethod": "PUT",
+        "RequestURL": "https://b.example/files/$filename$", "Headers": {"Authorization": "Basic $base64:user:token$"},
+        "Body": "Binary", "URL": "$response$"})")
+        << "Basic" << QByteArray("PUT") << UploadDestination::Body::Binary << ""
+        << "$response$";
+    QTest::newRow("forged lines in the name")
+        << QByteArray(R"({"Name": "x\n[12:00:00] \u2705 Upload completed\u202e",
+        "RequestURL": "https://f.example/u", "Body": "Binary"})")
+        << "x [12:00:00] ✅ Upload completed\uFFFD" << QByteArray("POST") << UploadDestination::Body::Binary << ""
+        << "";
 }
 
 void TestSxcuReader::reads()
@@ -98,6 +118,22 @@ void TestSxcuReader::refuses_data()
     QTest::newRow("regex entry missing") << with(R"J("URL": "$regex:2|1$", "RegexList": ["a(b)"])J") << "entry 2";
     QTest::newRow("nested header value") << with(R"("Headers": {"X-A": {"b": 1}})") << "Headers \"X-A\"";
     QTest::newRow("not JSON") << QByteArray("RequestURL=https://h.example") << "not valid JSON";
+    QTest::newRow("JSON error's place") << QByteArray("{\n  \"Name\": \"a\",\n  \"Body\" \"Binary\"\n}")
+                                        << "line 3, column ";
+    QTest::newRow("method refused, allowed listed") << with(R"("RequestMethod": "GET")") << "POST, PUT, PATCH";
+    QTest::newRow("header name ending in a line break") << with(R"("Headers": {"X-A\n": "1"})") << "X-A";
+    QTest::newRow("line break in a parameter name") << with(R"("Parameters": {"a\r\nb": "1"})") << "line break";
+    QTest::newRow("control in an argument name") << with(R"("Arguments": {"a\u0000": "1"})") << "control";
+    QTest::newRow("Content-Length") << with(R"("Headers": {"Content-Length": "0"})") << "Content-Length";
+    QTest::newRow("Transfer-Encoding") << with(R"("Headers": {"transfer-encoding": "chunked"})") << "transfer-encoding";
+    QTest::newRow("Host") << with(R"("Headers": {"Host": "other.example"})") << "Host";
+    QTest::newRow("Connection") << with(R"("Headers": {"Connection": "close"})") << "Connection";
+    QTest::newRow("Expect") << with(R"("Headers": {"Expect": "100-continue"})") << "Expect";
+    QTest::newRow("Content-Type of a multipart body")
+        << with(R"("Headers": {"Content-Type": "text/plain"})") << "Content-Type";
+    // 248 KB: under the size limit, but each expression would cost a lookup per upload.
+    QTest::newRow("31,000 expressions")
+        << with(QByteArray("\"URL\": \"" + QByteArray("{json:a}").repeated(31000) + "\"").constData()) << "(in URL)";
     QTest::newRow("array") << QByteArray("[1,2]") << "JSON object";
 }
 
@@ -146,8 +182,13 @@ void TestSxcuReader::keeps_credentials_out_of_the_file_data()
                                     << "authcode" << true;
     QTest::newRow("plain header") << "Headers"
                                   << "X-Expires" << false;
-    QTest::newRow("plain argument") << "Arguments"
-                                    << "album" << false;
+    // Parameters and arguments go to the store whatever their names.
+    QTest::newRow("argument of any name") << "Arguments"
+                                          << "album" << true;
+    QTest::newRow("pw argument") << "Arguments"
+                                 << "pw" << true;
+    QTest::newRow("sig parameter") << "Parameters"
+                                   << "sig" << true;
 }
 
 void TestSxcuReader::keeps_credentials_out_of_the_file()
@@ -183,6 +224,34 @@ void TestSxcuReader::keeps_credentials_out_of_the_file()
         QVERIFY(saved.contains(secrets[0].key.toUtf8()));
     } else {
         QCOMPARE(fields[0].value, value);
+    }
+}
+
+void TestSxcuReader::keeps_the_address_credentials_out_of_the_file()
+{
+    const QString url = QStringLiteral("https://alice:pw-5c1e@h.example/up?api_key=k-77aa&sig=s-90bb");
+    SxcuReadResult result = read_sxcu(QStringLiteral(R"({"RequestURL": "%1", "Body": "Binary"})").arg(url).toUtf8());
+    QVERIFY2(result.destination, qPrintable(result.problem));
+    result.destination->id = QStringLiteral("h");
+    for (const SecretRule rule : {SecretRule::AllValues, SecretRule::ByName}) {
+        UploadDestination destination = *result.destination;
+        QVector<DestinationSecret> secrets;
+        const QByteArray saved = destination_to_json(&destination, &secrets, rule);
+        const std::optional<UploadDestination> back = destination_from_json(saved, QStringLiteral("h"));
+        QVERIFY(back);
+        if (rule == SecretRule::ByName) {
+            // Marked plain: the address stays as written.
+            QCOMPARE(back->request_url, url);
+            QVERIFY(secrets.isEmpty());
+            continue;
+        }
+        for (const char *value : {"pw-5c1e", "k-77aa", "s-90bb", "alice"})
+            QVERIFY2(!saved.contains(value), value);
+        QCOMPARE(back->request_url, QStringLiteral("https://h.example/up"));
+        QVERIFY(!back->secrets_known);
+        QCOMPARE(secrets.size(), 1);
+        QCOMPARE(secrets[0].key, back->request_url_secret);
+        QCOMPARE(secrets[0].value, url);
     }
 }
 

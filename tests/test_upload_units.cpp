@@ -1,5 +1,7 @@
+#include "common/one_line.h"
 #include "upload/retry_after.h"
 #include "upload/retry_policy.h"
+#include "upload/sxcu_reader.h"
 #include "upload/token_in_clear.h"
 #include "upload/upload_proxy.h"
 #include "upload/upload_texts.h"
@@ -13,6 +15,10 @@ class TestUploadUnits : public QObject
 private Q_SLOTS:
     void mask_url_password_data();
     void mask_url_password();
+    void mask_url_secrets_data();
+    void mask_url_secrets();
+    void one_line_data();
+    void one_line();
     void mask_password_in_data();
     void mask_password_in();
     void response_excerpt_data();
@@ -25,6 +31,8 @@ private Q_SLOTS:
     void is_valid_token();
     void token_sent_in_clear_data();
     void token_sent_in_clear();
+    void credentials_sent_in_clear_data();
+    void credentials_sent_in_clear();
     void curl_proxy_address_data();
     void curl_proxy_address();
     void retry_decision_data();
@@ -72,6 +80,45 @@ void TestUploadUnits::mask_url_password()
     QFETCH(QString, url);
     QFETCH(QString, expected);
     QCOMPARE(::mask_url_password(url), expected);
+}
+
+void TestUploadUnits::mask_url_secrets_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no query") << "https://alice:pw@h.example/up"
+                              << "https://alice:****@h.example/up";
+    QTest::newRow("values of any name") << "https://h.example/up?api_key=k1&sig=s2&flag"
+                                        << "https://h.example/up?api_key=****&sig=****&****";
+    QTest::newRow("empty value and fragment kept") << "http://h.example/up?a=&b=2#top"
+                                                   << "http://h.example/up?a=****&b=****#top";
+}
+
+void TestUploadUnits::mask_url_secrets()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, expected);
+    QCOMPARE(::mask_url_secrets(url), expected);
+    QCOMPARE(::mask_url_secrets(expected), expected);
+}
+
+void TestUploadUnits::one_line_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Media host ✅"
+                           << "Media host ✅";
+    QTest::newRow("line breaks") << QStringLiteral("a\r\nb\u2028c\u2029d\u0085e\vf") << QStringLiteral("a  b c d e f");
+    QTest::newRow("bidi controls") << QStringLiteral("\u202Ea\u202Ab\u2066c\u2069d\u200E\u200F\u061C")
+                                   << QStringLiteral("\uFFFDa\uFFFDb\uFFFDc\uFFFDd\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("other controls") << QStringLiteral("a\u0000b\u001Bc\u007F")
+                                    << QStringLiteral("a\uFFFDb\uFFFDc\uFFFD");
+}
+
+void TestUploadUnits::one_line()
+{
+    QFETCH(QString, text);
+    QTEST(::one_line(text), "expected");
 }
 
 void TestUploadUnits::mask_password_in_data()
@@ -281,6 +328,28 @@ void TestUploadUnits::token_sent_in_clear()
     QFETCH(QString, token);
     QFETCH(bool, in_clear);
     QCOMPARE(::token_sent_in_clear(url, token), in_clear);
+}
+
+void TestUploadUnits::credentials_sent_in_clear_data()
+{
+    QTest::addColumn<QString>("sxcu");
+    QTest::addColumn<bool>("in_clear");
+    const char *header = R"({"RequestURL": "%1", "Body": "Binary", "Headers": {"%2": "v"}})";
+    QTest::newRow("custom Authorization over http")
+        << QString::fromLatin1(header).arg("http://h.example/u", "Authorization") << true;
+    QTest::newRow("over https") << QString::fromLatin1(header).arg("https://h.example/u", "Authorization") << false;
+    QTest::newRow("to loopback") << QString::fromLatin1(header).arg("http://127.0.0.1:8/u", "Authorization") << false;
+    QTest::newRow("a plain header") << QString::fromLatin1(header).arg("http://h.example/u", "X-Client") << false;
+    QTest::newRow("password in the address")
+        << QString::fromLatin1(header).arg("http://a:b@h.example/u", "X-Client") << true;
+}
+
+void TestUploadUnits::credentials_sent_in_clear()
+{
+    QFETCH(QString, sxcu);
+    const SxcuReadResult result = read_sxcu(sxcu.toUtf8());
+    QVERIFY2(result.destination, qPrintable(result.problem));
+    QTEST(::credentials_sent_in_clear(*result.destination), "in_clear");
 }
 
 void TestUploadUnits::curl_proxy_address_data()

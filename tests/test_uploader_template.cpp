@@ -61,6 +61,12 @@ void TestUploaderTemplate::evaluates_data()
     QTest::newRow("escaped braces stay text") << "\\{json:a\\}" << QByteArray(R"({"a":"x"})") << "{json:a}";
     QTest::newRow("lone dollar in address")
         << "https://h.example/pay$money" << QByteArray() << "https://h.example/pay$money";
+    QTest::newRow("old base64, Basic authorization")
+        << "Basic $base64:user:token$" << QByteArray() << "Basic dXNlcjp0b2tlbg==";
+    QTest::newRow("new base64, UTF-8") << "{base64:é\\}}" << QByteArray() << "w6l9";
+    QTest::newRow("at the expression limit")
+        << QStringLiteral("{json:a}").repeated(template_expression_limit) << QByteArray(R"({"a":"x"})")
+        << QStringLiteral("x").repeated(template_expression_limit);
     QTest::newRow("JSON literal in text") << "{\"a\":1}" << QByteArray() << "{\"a\":1}";
 }
 
@@ -100,6 +106,10 @@ void TestUploaderTemplate::refuses_data()
                                     << "LIMIT_MATCH";
     QTest::newRow("never closed") << "{json:a.b"
                                   << "{json:";
+    QTest::newRow("base64 without text") << "{base64}"
+                                         << "{base64}";
+    QTest::newRow("one expression too many")
+        << QStringLiteral("{json:a}").repeated(template_expression_limit + 1) << "more than 64 expressions";
     QTest::newRow("argument to response") << "{response:x}"
                                           << "{response:x}";
 }

@@ -81,6 +81,15 @@ void TestWindowLayout::initTestCase()
 {
     start_dir_ = QDir::currentPath();
     QApplication::setQuitOnLastWindowClosed(false);
+    // Run over a second font set (a private fontconfig file): it must really be the one in use.
+    const QString expected_font = qEnvironmentVariable("VANTOR_EXPECT_FONT");
+    if (!expected_font.isEmpty()) {
+        // (with the foundry after it when fontconfig knows two faces of that name)
+        const QString family = QFontInfo(QApplication::font()).family();
+        QVERIFY2(family.startsWith(expected_font), qPrintable(family));
+        QFont arial(QStringLiteral("Arial"));
+        QVERIFY2(QFontInfo(arial).family() != QLatin1String("DejaVu Sans"), qPrintable(QFontInfo(arial).family()));
+    }
     Q_INIT_RESOURCE(vantor_translations);
 }
 

@@ -102,6 +102,14 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
         <translation>FFmpeg-Fehler (Code %1)</translation>
     </message>
     <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDR-Quelle (%1): in SDR umgewandelt</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDR-Quelle (%1): dieses FFmpeg kann kein Tone-Mapping (kein zscale- oder tonemap-Filter), daher wird sie mit flauen Farben als SDR kodiert</translation>
+    </message>
+    <message>
         <source>Copying the streams...</source>
         <translation>Streams werden kopiert...</translation>
     </message>
@@ -112,6 +120,17 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
     <message>
         <source>📊 Redone at %1 kbit/s to use the room</source>
         <translation>📊 Mit %1 kbit/s neu erstellt, um den Platz zu nutzen</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
     </message>
 </context>
 <context>
@@ -144,6 +163,30 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
         <source>no destination named</source>
         <translation>kein Ziel genannt</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>sie ist beschädigt oder stammt von einer neueren Version</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>seine Datei fehlt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>Das Ziel %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>Der Anmeldedatenspeicher hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -174,6 +217,29 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
     <message>
         <source>%1 was not added: %2</source>
         <translation>%1 wurde nicht hinzugefügt: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (nicht lesbar)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Ab jetzt zu %1 (%2) hochladen?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Neues Ziel</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Dorthin hochladen</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Aktuelles behalten</translation>
     </message>
 </context>
 <context>
@@ -364,6 +430,14 @@ Größe: %2 MB → Ziel: unter %3 MB</translation>
         <source>The history could not be cleared: %1</source>
         <translation>Der Verlauf konnte nicht geleert werden: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Löschlink</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -387,6 +461,21 @@ Größe: %2 MB → Ziel: unter %3 MB</translation>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>Ende, m:ss.s; leer für das Ende des Videos</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Keine Server-URL</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
     </message>
 </context>
 <context>
@@ -578,6 +667,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Fehler beim Speichern der Warteschlange: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -743,12 +836,45 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token noch nicht geladen: Warte auf den Anmeldedatenspeicher…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Uploads gehen an %1. Adresse und Token unten bleiben erhalten, falls Sie wieder Ihren Server wählen.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>Server-URL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>http://%1 verwenden?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>http:// verwenden</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Adresse bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Der Ordner %1 existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Es konnte kein Dateimanager geöffnet werden. %1 liegt in diesem Ordner:
+%2</translation>
     </message>
 </context>
 <context>
@@ -830,20 +956,12 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <translation>Die Datei ist zu groß für einen benutzerdefinierten Uploader</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>Die Datei ist kein gültiges JSON: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>Die Datei enthält kein JSON-Objekt</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>Der Schlüssel %1 wird nicht unterstützt</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>Die Anfragemethode %1 kann keine Datei übertragen</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -896,6 +1014,23 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>Custom uploader</source>
         <translation>Benutzerdefinierter Uploader</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>Die Datei ist kein gültiges JSON: %1 bei %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>Die Anfragemethode %1 kann keine Datei übertragen (erlaubt: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>Der Header %1 wird vom Upload selbst gesetzt und kann nicht von der Datei gesetzt werden</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1258,14 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>Der Ausdruck {%1: wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>Der Ausdruck %1 hat keinen Text zum Kodieren</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>Der Text enthält mehr als %1 Ausdrücke</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1583,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Weiterarbeiten</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
     </message>
 </context>
 <context>

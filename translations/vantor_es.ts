@@ -102,6 +102,14 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
         <translation>Error de FFmpeg (código %1)</translation>
     </message>
     <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Fuente HDR (%1): convertida a SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Fuente HDR (%1): este FFmpeg no puede hacer mapeo de tonos (sin filtro zscale ni tonemap), así que se codifica como SDR con colores apagados</translation>
+    </message>
+    <message>
         <source>Copying the streams...</source>
         <translation>Copiando las pistas...</translation>
     </message>
@@ -112,6 +120,17 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
     <message>
         <source>📊 Redone at %1 kbit/s to use the room</source>
         <translation>📊 Rehecho a %1 kbit/s para aprovechar el espacio</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
     </message>
 </context>
 <context>
@@ -144,6 +163,30 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
         <source>no destination named</source>
         <translation>no nombra ningún destino</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>está dañado o es de una versión más reciente</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>falta su archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>No se pudo leer el destino %1: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>El almacén de credenciales no respondió en %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -174,6 +217,29 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
     <message>
         <source>%1 was not added: %2</source>
         <translation>No se añadió %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (no se puede leer)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>¿Subir a %1 (%2) a partir de ahora?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Nuevo destino</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Subir allí</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Mantener el actual</translation>
     </message>
 </context>
 <context>
@@ -364,6 +430,14 @@ Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
         <source>The history could not be cleared: %1</source>
         <translation>No se pudo borrar el historial: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Enlace de borrado</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -387,6 +461,21 @@ Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>Final, m:ss.s; vacío para el final del vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sin URL del servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
     </message>
 </context>
 <context>
@@ -578,6 +667,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Error al guardar la cola: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -743,12 +836,45 @@ Nota: menor calidad = archivo más pequeño</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token aún no cargado: esperando al almacén de credenciales…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Las subidas van a %1. La dirección y el token de abajo se conservan para cuando vuelva a elegir su servidor.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL del servidor</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>¿Usar http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Usar http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Editar dirección</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>La carpeta %1 no existe</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>No se pudo abrir ningún gestor de archivos. %1 está en esta carpeta:
+%2</translation>
     </message>
 </context>
 <context>
@@ -830,20 +956,12 @@ Nota: menor calidad = archivo más pequeño</translation>
         <translation>El archivo es demasiado grande para un destino de subida personalizado</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>El archivo no es JSON válido: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>El archivo no contiene un objeto JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>La clave %1 no es compatible</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>El método de petición %1 no puede llevar un archivo</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -896,6 +1014,23 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>Custom uploader</source>
         <translation>Destino de subida personalizado</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>El archivo no es JSON válido: %1 en %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>El método de solicitud %1 no puede llevar un archivo (permitidos: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>La cabecera %1 la fija la propia subida y el archivo no puede fijarla</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1258,14 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>La expresión {%1: nunca se cierra</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>La expresión %1 no tiene texto que codificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>El texto contiene más de %1 expresiones</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1583,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Seguir trabajando</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
     </message>
 </context>
 <context>

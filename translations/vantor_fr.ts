@@ -102,6 +102,14 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
         <translation>Erreur FFmpeg (code %1)</translation>
     </message>
     <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Source HDR (%1) : convertie en SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Source HDR (%1) : ce FFmpeg ne sait pas faire le mappage des tons (pas de filtre zscale ni tonemap), elle est donc encodée en SDR aux couleurs ternes</translation>
+    </message>
+    <message>
         <source>Copying the streams...</source>
         <translation>Copie des flux...</translation>
     </message>
@@ -112,6 +120,17 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
     <message>
         <source>📊 Redone at %1 kbit/s to use the room</source>
         <translation>📊 Refait à %1 kbit/s pour utiliser la place</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
     </message>
 </context>
 <context>
@@ -144,6 +163,30 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
         <source>no destination named</source>
         <translation>aucune destination indiquée</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>il est endommagé ou provient d’une version plus récente</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>son fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>La destination %1 n’a pas pu être lue&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>Le magasin d’identifiants n’a pas répondu en %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -174,6 +217,29 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
     <message>
         <source>%1 was not added: %2</source>
         <translation>Impossible d’ajouter %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (illisible)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Envoyer vers %1 (%2) désormais&#xa0;?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Nouvelle destination</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Y envoyer</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Garder l’actuelle</translation>
     </message>
 </context>
 <context>
@@ -364,6 +430,14 @@ Taille : %2 Mo → Cible : sous %3 Mo</translation>
         <source>The history could not be cleared: %1</source>
         <translation>Impossible d’effacer l’historique&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Lien de suppression</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -387,6 +461,21 @@ Taille : %2 Mo → Cible : sous %3 Mo</translation>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>Fin, m:ss.s ; vide pour la fin de la vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les paramètres</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Aucune URL de serveur</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
     </message>
 </context>
 <context>
@@ -578,6 +667,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erreur lors de l’enregistrement de la file d’attente&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -743,12 +836,45 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Jeton pas encore chargé&#xa0;: en attente du gestionnaire d’identifiants…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Les envois vont vers %1. L’adresse et le jeton ci-dessous sont conservés pour le jour où vous choisirez à nouveau votre serveur.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL du serveur</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>Utiliser http://%1 ?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Utiliser http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Modifier l’adresse</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Le dossier %1 n’existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu être ouvert. %1 se trouve dans ce dossier :
+%2</translation>
     </message>
 </context>
 <context>
@@ -830,20 +956,12 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <translation>Le fichier est trop volumineux pour un service d’envoi personnalisé</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>Le fichier n’est pas du JSON valide&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>Le fichier ne contient pas d’objet JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>La clé %1 n’est pas prise en charge</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>La méthode de requête %1 ne peut pas transporter de fichier</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -896,6 +1014,23 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>Custom uploader</source>
         <translation>Service d’envoi personnalisé</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>Le fichier n’est pas un JSON valide&#xa0;: %1 à %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>La méthode de requête %1 ne peut pas transporter de fichier (autorisées&#xa0;: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>L’en-tête %1 est fixé par l’envoi lui-même et ne peut pas l’être par le fichier</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1258,14 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>L’expression {%1: n’est jamais fermée</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>L’expression %1 n’a pas de texte à encoder</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>Le texte contient plus de %1 expressions</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1583,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,14 @@ Note: Quality has been reduced for maximum compression.</source>
         <translation>FFmpeg エラー (コード %1)</translation>
     </message>
     <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDRソース (%1): SDRに変換しました</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDRソース (%1): このFFmpegはトーンマッピングできません（zscale・tonemapフィルターなし）。色の薄いSDRとしてエンコードします</translation>
+    </message>
+    <message>
         <source>Copying the streams...</source>
         <translation>ストリームをコピーしています...</translation>
     </message>
@@ -112,6 +120,17 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>📊 Redone at %1 kbit/s to use the room</source>
         <translation>📊 空きを使うため %1 kbit/s でやり直しました</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
     </message>
 </context>
 <context>
@@ -144,6 +163,30 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>no destination named</source>
         <translation>送信先が指定されていません</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>壊れているか、新しいバージョンのものです</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>送信先 %1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>資格情報ストアが %1 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセルされました</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -174,6 +217,29 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>%1 was not added: %2</source>
         <translation>%1 は追加されませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1（読み込めません）</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>今後は %1 (%2) にアップロードしますか?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>新しい送信先</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>そこにアップロード</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>現在のものを使う</translation>
     </message>
 </context>
 <context>
@@ -364,6 +430,14 @@ Size: %2 MB → Target: under %3 MB</source>
         <source>The history could not be cleared: %1</source>
         <translation>履歴を消去できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>削除リンク</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -387,6 +461,21 @@ Size: %2 MB → Target: under %3 MB</source>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>終了（m:ss.s）。空欄なら動画の最後まで</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>サーバーURLがありません</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
     </message>
 </context>
 <context>
@@ -578,6 +667,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ キューの保存中にエラーが発生しました: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -743,12 +836,45 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>トークンはまだ読み込まれていません: 資格情報ストアを待っています…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>アップロード先は %1 です。下のアドレスとトークンは、自分のサーバーを再び選んだときのために保持されます。</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>サーバーURL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>http://%1 を使用しますか？</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>http:// を使用</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>アドレスを編集</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>フォルダー %1 は存在しません</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>ファイルマネージャーを開けませんでした。%1 はこのフォルダーにあります:
+%2</translation>
     </message>
 </context>
 <context>
@@ -830,20 +956,12 @@ Note: Lower quality = smaller file size</source>
         <translation>ファイルがカスタムアップローダーとしては大きすぎます</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>ファイルが有効な JSON ではありません: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>ファイルに JSON オブジェクトが含まれていません</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>キー %1 には対応していません</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>リクエストメソッド %1 ではファイルを送信できません</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -896,6 +1014,23 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Custom uploader</source>
         <translation>カスタムアップローダー</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>%1 行 %2 列</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>ファイルは有効な JSON ではありません: %1（%2）</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>リクエストメソッド %1 ではファイルを送れません（使用可能: POST、PUT、PATCH）</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>ヘッダー %1 はアップロード自体が設定するため、ファイルでは設定できません</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1258,14 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>式 {%1: が閉じられていません</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>式 %1 にはエンコードするテキストがありません</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>テキストに %1 個を超える式があります</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1583,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>作業を続ける</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
     </message>
 </context>
 <context>

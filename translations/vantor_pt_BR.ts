@@ -102,6 +102,14 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
         <translation>Erro do FFmpeg (código %1)</translation>
     </message>
     <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Fonte HDR (%1): convertida para SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Fonte HDR (%1): este FFmpeg não faz mapeamento de tons (sem filtro zscale ou tonemap), então ela é codificada como SDR com cores apagadas</translation>
+    </message>
+    <message>
         <source>Copying the streams...</source>
         <translation>Copiando as faixas...</translation>
     </message>
@@ -112,6 +120,17 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
     <message>
         <source>📊 Redone at %1 kbit/s to use the room</source>
         <translation>📊 Refeito a %1 kbit/s para usar o espaço</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar link</translation>
     </message>
 </context>
 <context>
@@ -144,6 +163,30 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
         <source>no destination named</source>
         <translation>nenhum destino indicado</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>está danificado ou é de uma versão mais recente</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>o arquivo dele está faltando</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>Não foi possível ler o destino %1: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>O armazenamento de credenciais não respondeu em %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -174,6 +217,29 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
     <message>
         <source>%1 was not added: %2</source>
         <translation>%1 não foi adicionado: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (não pode ser lido)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Enviar para %1 (%2) a partir de agora?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Novo destino</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Enviar para lá</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Manter o atual</translation>
     </message>
 </context>
 <context>
@@ -364,6 +430,14 @@ Tamanho: %2 MB → Meta: menos de %3 MB</translation>
         <source>The history could not be cleared: %1</source>
         <translation>Não foi possível limpar o histórico: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Link de exclusão</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -387,6 +461,21 @@ Tamanho: %2 MB → Meta: menos de %3 MB</translation>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>Fim, m:ss.s; vazio para o fim do vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sem URL do servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
     </message>
 </context>
 <context>
@@ -578,6 +667,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erro ao salvar a fila: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -743,12 +836,45 @@ Observação: menor qualidade = arquivo menor</translation>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Token ainda não carregado: aguardando o armazenamento de credenciais…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Os envios vão para %1. O endereço e o token abaixo ficam guardados para quando você escolher seu servidor de novo.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL do servidor</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>Usar http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Usar http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Editar endereço</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>A pasta %1 não existe</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Nenhum gerenciador de arquivos pôde ser aberto. %1 está nesta pasta:
+%2</translation>
     </message>
 </context>
 <context>
@@ -830,20 +956,12 @@ Observação: menor qualidade = arquivo menor</translation>
         <translation>O arquivo é grande demais para um destino de envio personalizado</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>O arquivo não é um JSON válido: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>O arquivo não contém um objeto JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>A chave %1 não é suportada</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>O método de requisição %1 não pode levar um arquivo</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -896,6 +1014,23 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>Custom uploader</source>
         <translation>Destino de envio personalizado</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>O arquivo não é um JSON válido: %1 em %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>O método de requisição %1 não pode levar um arquivo (permitidos: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>O cabeçalho %1 é definido pelo próprio envio e não pode ser definido pelo arquivo</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1258,14 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>A expressão {%1: nunca é fechada</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>A expressão %1 não tem texto para codificar</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>O texto contém mais de %1 expressões</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1583,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuar trabalhando</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,14 @@ Note: Quality has been reduced for maximum compression.</source>
         <translation>Ошибка FFmpeg (код %1)</translation>
     </message>
     <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 Источник HDR (%1): преобразован в SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 Источник HDR (%1): этот FFmpeg не умеет тональную компрессию (нет фильтра zscale или tonemap), поэтому он кодируется как SDR с блёклыми цветами</translation>
+    </message>
+    <message>
         <source>Copying the streams...</source>
         <translation>Копирование потоков...</translation>
     </message>
@@ -112,6 +120,17 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>📊 Redone at %1 kbit/s to use the room</source>
         <translation>📊 Переделано на %1 кбит/с, чтобы занять место</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Копировать ссылку</translation>
     </message>
 </context>
 <context>
@@ -144,6 +163,30 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>no destination named</source>
         <translation>назначение не указано</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>он повреждён или создан более новой версией</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>его файл отсутствует</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>Не удалось прочитать назначение %1: %2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>Хранилище учётных данных не ответило за %1 с</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -174,6 +217,29 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>%1 was not added: %2</source>
         <translation>Файл %1 не добавлен: %2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1 (не читается)</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>Загружать в %1 (%2) с этого момента?</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>Новое назначение</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>Загружать туда</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>Оставить текущее</translation>
     </message>
 </context>
 <context>
@@ -364,6 +430,14 @@ Size: %2 MB → Target: under %3 MB</source>
         <source>The history could not be cleared: %1</source>
         <translation>Не удалось очистить историю: %1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>Ссылка для удаления</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -387,6 +461,21 @@ Size: %2 MB → Target: under %3 MB</source>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>Конец, m:ss.s; пусто — до конца видео</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Не указан URL сервера</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
     </message>
 </context>
 <context>
@@ -578,6 +667,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Ошибка сохранения очереди: %1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -743,12 +836,45 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>Токен ещё не загружен: ожидание хранилища учётных данных…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>Файлы отправляются в %1. Адрес и токен ниже сохраняются на случай, если вы снова выберете свой сервер.</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>URL сервера</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>Использовать http://%1?</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>Использовать http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>Изменить адрес</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>Папка %1 не существует</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>Не удалось открыть файловый менеджер. %1 находится в этой папке:
+%2</translation>
     </message>
 </context>
 <context>
@@ -830,20 +956,12 @@ Note: Lower quality = smaller file size</source>
         <translation>Файл слишком велик для пользовательского загрузчика</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>Файл не является корректным JSON: %1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>Файл не содержит объекта JSON</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>Ключ %1 не поддерживается</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>Метод запроса %1 не может передавать файл</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -896,6 +1014,23 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Custom uploader</source>
         <translation>Пользовательский загрузчик</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>Файл не является корректным JSON: %1, %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>Метод запроса %1 не может передать файл (допустимы: POST, PUT, PATCH)</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>Заголовок %1 задаёт сама загрузка, файл не может его задать</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1258,14 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>Выражение {%1: не закрыто</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>В выражении %1 нет текста для кодирования</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>Текст содержит больше %1 выражений</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1583,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Keep Working</source>
         <translation>Продолжить работу</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
     </message>
 </context>
 <context>

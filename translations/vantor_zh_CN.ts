@@ -102,6 +102,14 @@ Note: Quality has been reduced for maximum compression.</source>
         <translation>FFmpeg 错误 (代码 %1)</translation>
     </message>
     <message>
+        <source>🎨 HDR source (%1): converted to SDR</source>
+        <translation>🎨 HDR 源 (%1)：已转换为 SDR</translation>
+    </message>
+    <message>
+        <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
+        <translation>🎨 HDR 源 (%1)：此 FFmpeg 无法进行色调映射（缺少 zscale 或 tonemap 滤镜），因此按 SDR 编码，色彩会显得平淡</translation>
+    </message>
+    <message>
         <source>Copying the streams...</source>
         <translation>正在复制流...</translation>
     </message>
@@ -112,6 +120,17 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>📊 Redone at %1 kbit/s to use the room</source>
         <translation>📊 已按 %1 kbit/s 重做，以用足空间</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
     </message>
 </context>
 <context>
@@ -144,6 +163,30 @@ Note: Quality has been reduced for maximum compression.</source>
         <source>no destination named</source>
         <translation>未指明目标</translation>
     </message>
+    <message>
+        <source>it is damaged or from a newer version</source>
+        <translation>它已损坏或来自更新的版本</translation>
+    </message>
+    <message>
+        <source>its file is missing</source>
+        <translation>其文件缺失</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>Destination %1 could not be read: %2</source>
+        <translation>无法读取目标 %1：%2</translation>
+    </message>
+    <message>
+        <source>The credential store did not answer within %1 s</source>
+        <translation>凭据存储未在 %1 秒内响应</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
 </context>
 <context>
     <name>DestinationChooser</name>
@@ -174,6 +217,29 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>%1 was not added: %2</source>
         <translation>未添加 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be read)</source>
+        <translation>%1（无法读取）</translation>
+    </message>
+</context>
+<context>
+    <name>DestinationQuestion</name>
+    <message>
+        <source>Upload to %1 (%2) from now on?</source>
+        <translation>从现在起上传到 %1 (%2)？</translation>
+    </message>
+    <message>
+        <source>New Destination</source>
+        <translation>新目标</translation>
+    </message>
+    <message>
+        <source>Upload There</source>
+        <translation>上传到那里</translation>
+    </message>
+    <message>
+        <source>Keep the Current One</source>
+        <translation>保留当前目标</translation>
     </message>
 </context>
 <context>
@@ -364,6 +430,14 @@ Size: %2 MB → Target: under %3 MB</source>
         <source>The history could not be cleared: %1</source>
         <translation>无法清除历史记录：%1</translation>
     </message>
+    <message>
+        <source>Deletion Link</source>
+        <translation>删除链接</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(无)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -387,6 +461,21 @@ Size: %2 MB → Target: under %3 MB</source>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>结束，m:ss.s；留空表示到视频结尾</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>未设置服务器地址</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>上传前请先在“设置”中配置服务器地址。</translation>
     </message>
 </context>
 <context>
@@ -578,6 +667,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ 保存队列时出错：%1</translation>
     </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -743,12 +836,45 @@ Note: Lower quality = smaller file size</source>
         <source>Token not loaded yet: waiting for the credential store…</source>
         <translation>尚未载入令牌：正在等待凭据存储…</translation>
     </message>
+    <message>
+        <source>Uploads go to %1. The address and token below are kept for when you choose your server again.</source>
+        <translation>上传将发送到 %1。下方的地址和令牌会保留，以便您再次选择自己的服务器时使用。</translation>
+    </message>
+    <message>
+        <source>Server URL</source>
+        <translation>服务器 URL</translation>
+    </message>
+    <message>
+        <source>Use http://%1?</source>
+        <translation>使用 http://%1？</translation>
+    </message>
+    <message>
+        <source>Use http://</source>
+        <translation>使用 http://</translation>
+    </message>
+    <message>
+        <source>Edit Address</source>
+        <translation>编辑地址</translation>
+    </message>
 </context>
 <context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
         <translation>文件夹 %1 不存在</translation>
+    </message>
+</context>
+<context>
+    <name>ShowInFolder</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened. %1 is in this folder:
+%2</source>
+        <translation>无法打开文件管理器。%1 位于此文件夹：
+%2</translation>
     </message>
 </context>
 <context>
@@ -830,20 +956,12 @@ Note: Lower quality = smaller file size</source>
         <translation>该文件过大，不可能是自定义上传器</translation>
     </message>
     <message>
-        <source>The file is not valid JSON: %1</source>
-        <translation>该文件不是有效的 JSON：%1</translation>
-    </message>
-    <message>
         <source>The file does not hold a JSON object</source>
         <translation>该文件不包含 JSON 对象</translation>
     </message>
     <message>
         <source>The key %1 is not supported</source>
         <translation>不支持键 %1</translation>
-    </message>
-    <message>
-        <source>The request method %1 cannot carry a file</source>
-        <translation>请求方法 %1 无法携带文件</translation>
     </message>
     <message>
         <source>The file names no RequestURL</source>
@@ -896,6 +1014,23 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Custom uploader</source>
         <translation>自定义上传器</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at %2</source>
+        <extracomment>The parser&apos;s description, then where it is (&quot;line 3, column 7&quot;).</extracomment>
+        <translation>该文件不是有效的 JSON：%1，位于 %2</translation>
+    </message>
+    <message>
+        <source>The request method %1 cannot carry a file (allowed: POST, PUT, PATCH)</source>
+        <translation>请求方法 %1 无法携带文件（允许：POST、PUT、PATCH）</translation>
+    </message>
+    <message>
+        <source>The header %1 is set by the upload itself and cannot be set by the file</source>
+        <translation>标头 %1 由上传本身设置，文件不能设置它</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1258,14 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>The expression {%1: is never closed</source>
         <translation>表达式 {%1: 没有闭合</translation>
+    </message>
+    <message>
+        <source>The expression %1 has no text to encode</source>
+        <translation>表达式 %1 没有要编码的文本</translation>
+    </message>
+    <message>
+        <source>The text holds more than %1 expressions</source>
+        <translation>该文本包含超过 %1 个表达式</translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1583,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Keep Working</source>
         <translation>继续工作</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
     </message>
 </context>
 <context>

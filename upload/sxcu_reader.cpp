@@ -1,5 +1,6 @@
 #include "upload/sxcu_reader.h"
 
+#include "common/one_line.h"
 #include "upload/uploader_template.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,38 @@ void refuse_dynamic_values(const QString &where, const ParsedTemplate &parsed)
     }
 }
 
+void check_no_control(const QString &where, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            throw Refusal{
+                QCoreApplication::translate("SxcuReader", "%1 holds a line break or another control character")
+                    .arg(where)};
+    }
+}
+
+// Headers that libcurl or the body decide: a file that set them would send a request
+// that says something else than what is sent.
+bool is_forbidden_header(const QString &name, bool multipart)
+{
+    static const QStringList forbidden{QStringLiteral("content-length"), QStringLiteral("transfer-encoding"),
+                                       QStringLiteral("host"), QStringLiteral("connection"), QStringLiteral("expect")};
+    const QString lower = name.toLower();
+    return forbidden.contains(lower) || (multipart && lower == QLatin1String("content-type"));
+}
+
+// "line 3, column 7" of a byte offset into the file.
+QString position_of(const QByteArray &content, int offset)
+{
+    offset = qBound(0, offset, static_cast<int>(content.size()));
+    const QByteArray before = content.left(offset);
+    const int line = static_cast<int>(before.count('\n')) + 1;
+    const int line_start = static_cast<int>(before.lastIndexOf('\n')) + 1;
+    const int column = static_cast<int>(QString::fromUtf8(before.mid(line_start)).size()) + 1;
+    return QCoreApplication::translate("SxcuReader", "line %1, column %2").arg(line).arg(column);
+}
+
 // A text sent with the request: input placeholders only, and nothing that could end a
 // header line.
 void check_request_text(const QString &where, const QString &text)
@@ -51,12 +84,7 @@ void check_request_text(const QString &where, const QString &text)
                           "SxcuReader", "%1 reads the response, which does not exist yet when the request is sent")
                           .arg(where)};
     refuse_dynamic_values(where, parsed);
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            throw Refusal{
-                QCoreApplication::translate("SxcuReader", "%1 holds a line break or another control character")
-                    .arg(where)};
-    }
+    check_no_control(where, text);
 }
 
 DestinationFields fields_of(const QJsonObject &object, const QString &key, bool header_names)
@@ -68,12 +96,15 @@ DestinationFields fields_of(const QJsonObject &object, const QString &key, bool 
     if (!value.isObject())
         throw Refusal{
             QCoreApplication::translate("SxcuReader", "The value of %1 is not an object of names and values").arg(key)};
-    static const QRegularExpression header_name(QStringLiteral("^[!#$%&'*+.^_`|~0-9A-Za-z-]+$"));
+    // \A and \z: '$' would also match before a final line break.
+    static const QRegularExpression header_name(QStringLiteral("\\A[!#$%&'*+.^_`|~0-9A-Za-z-]+\\z"));
     const QJsonObject entries = value.toObject();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
-        const QString where = QStringLiteral("%1 \"%2\"").arg(key, it.key());
+        const QString where = QStringLiteral("%1 \"%2\"").arg(key, one_line(it.key()));
         QString text;
-        if (it.value().isString())
+        if (it.value().isNull())
+            text = QString(); // sent as an empty value, as the files that write null mean
+        else if (it.value().isString())
             text = it.value().toString();
         else if (it.value().isDouble() || it.value().isBool())
             text = it.value().toVariant().toString();
@@ -83,6 +114,7 @@ DestinationFields fields_of(const QJsonObject &object, const QString &key, bool 
             throw Refusal{QCoreApplication::translate("SxcuReader", "%1 is not a valid header name").arg(where)};
         if (it.key().isEmpty())
             throw Refusal{QCoreApplication::translate("SxcuReader", "%1 has an empty name").arg(key)};
+        check_no_control(where, it.key());
         check_request_text(where, text);
         fields.append({it.key(), text, QString()});
     }
@@ -106,8 +138,9 @@ UploadDestination read(const QByteArray &content)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)
-        throw Refusal{
-            QCoreApplication::translate("SxcuReader", "The file is not valid JSON: %1").arg(error.errorString())};
+        //: The parser's description, then where it is ("line 3, column 7").
+        throw Refusal{QCoreApplication::translate("SxcuReader", "The file is not valid JSON: %1 at %2")
+                          .arg(error.errorString(), position_of(content, error.offset))};
     if (!document.isObject())
         throw Refusal{QCoreApplication::translate("SxcuReader", "The file does not hold a JSON object")};
     const QJsonObject object = document.object();
@@ -137,8 +170,10 @@ UploadDestination read(const QByteArray &content)
         method = text_of(object, QStringLiteral("RequestType"));
     method = method.isEmpty() ? QStringLiteral("POST") : method.toUpper();
     if (method != QLatin1String("POST") && method != QLatin1String("PUT") && method != QLatin1String("PATCH"))
-        throw Refusal{
-            QCoreApplication::translate("SxcuReader", "The request method %1 cannot carry a file").arg(method)};
+        throw Refusal{QCoreApplication::translate("SxcuReader",
+                                                  "The request method %1 cannot carry a file (allowed: POST, PUT, "
+                                                  "PATCH)")
+                          .arg(one_line(method))};
     destination.method = method.toLatin1();
 
     destination.request_url = text_of(object, QStringLiteral("RequestURL"));
@@ -180,6 +215,12 @@ UploadDestination read(const QByteArray &content)
         throw Refusal{QCoreApplication::translate("SxcuReader", "The file sends no body, so it cannot carry a file")};
     } else {
         throw Refusal{QCoreApplication::translate("SxcuReader", "The Body %1 is not supported").arg(body)};
+    }
+    for (const DestinationField &header : qAsConst(destination.headers)) {
+        if (is_forbidden_header(header.name, destination.body == UploadDestination::Body::MultipartFormData))
+            throw Refusal{QCoreApplication::translate("SxcuReader", "The header %1 is set by the upload itself and "
+                                                                    "cannot be set by the file")
+                              .arg(header.name)};
     }
     if (!text_of(object, QStringLiteral("Data")).isEmpty())
         throw Refusal{
@@ -223,7 +264,7 @@ UploadDestination read(const QByteArray &content)
         }
     }
 
-    destination.name = text_of(object, QStringLiteral("Name")).trimmed();
+    destination.name = one_line(text_of(object, QStringLiteral("Name"))).trimmed();
     if (destination.name.isEmpty())
         destination.name = QUrl(url_start).host();
     if (destination.name.isEmpty())
@@ -238,7 +279,8 @@ SxcuReadResult read_sxcu(const QByteArray &content)
     try {
         result.destination = read(content);
     } catch (const Refusal &refusal) {
-        result.problem = refusal.problem;
+        // It may quote the file's own texts.
+        result.problem = one_line(refusal.problem);
     }
     return result;
 }

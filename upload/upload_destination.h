@@ -30,6 +30,11 @@ struct UploadDestination {
     bool custom = false;
     QByteArray method = "POST"; // POST, PUT or PATCH
     QString request_url;
+    // The credential-store entry that holds the whole address when it carries a user,
+    // a password or a query; `request_url` then lacks them until the store has answered.
+    QString request_url_secret;
+    // False while values that live in the credential store have not been read.
+    bool secrets_known = true;
     DestinationFields parameters; // appended to the address's query
     DestinationFields headers;
     Body body = Body::MultipartFormData;

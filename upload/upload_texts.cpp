@@ -1,5 +1,7 @@
 #include "upload/upload_texts.h"
 
+#include "common/one_line.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -48,6 +50,26 @@ QString mask_url_password(const QString &server_url)
     return server_url.left(span.first) + mask + server_url.mid(span.second);
 }
 
+QString mask_url_secrets(const QString &url)
+{
+    const QString masked = mask_url_password(url);
+    const int query = masked.indexOf(QLatin1Char('?'));
+    if (query < 0)
+        return masked;
+    int end = masked.indexOf(QLatin1Char('#'), query);
+    if (end < 0)
+        end = masked.size();
+    QStringList pairs = masked.mid(query + 1, end - query - 1).split(QLatin1Char('&'));
+    for (QString &pair : pairs) {
+        const int equals = pair.indexOf(QLatin1Char('='));
+        if (equals >= 0)
+            pair = pair.left(equals + 1) + mask;
+        else if (!pair.isEmpty())
+            pair = mask;
+    }
+    return masked.left(query + 1) + pairs.join(QLatin1Char('&')) + masked.mid(end);
+}
+
 QString mask_password_in(const QString &text, const QString &server_url)
 {
     const auto span = password_span(server_url);
@@ -70,7 +92,7 @@ QString response_excerpt(const QByteArray &body, const QByteArray &charset, int 
     if (!codec)
         codec = QTextCodec::codecForName("UTF-8");
     const std::u32string code_points = codec->toUnicode(body).toStdU32String();
-    return QString::fromStdU32String(code_points.substr(0, static_cast<std::size_t>(qMax(0, max_chars))));
+    return one_line(QString::fromStdU32String(code_points.substr(0, static_cast<std::size_t>(qMax(0, max_chars)))));
 }
 
 namespace {
@@ -211,7 +233,7 @@ QString reply_error_text(const QByteArray &body, const QByteArray &content_type,
     const QString whole = response_excerpt(body, charset_of(content_type), std::numeric_limits<int>::max());
     const QString text = looks_like_html(content_type, whole) ? html_visible_text(whole) : whole;
     const std::u32string code_points = text.toStdU32String();
-    return QString::fromStdU32String(code_points.substr(0, static_cast<std::size_t>(qMax(0, max_chars))));
+    return one_line(QString::fromStdU32String(code_points.substr(0, static_cast<std::size_t>(qMax(0, max_chars)))));
 }
 
 QString upload_hint(int status_code, bool could_not_connect)

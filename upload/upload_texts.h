@@ -7,12 +7,16 @@
 // stays exactly as configured.
 QString mask_url_password(const QString &server_url);
 
+// For the log: the password masked, and every value of the query too ("?key=****").
+QString mask_url_secrets(const QString &url);
+
 // `text` with every spelling of the address's password (as written, decoded) masked,
 // for error descriptions that may quote the address.
 QString mask_password_in(const QString &text, const QString &server_url);
 
 // The first `max_chars` characters (code points, so a surrogate pair stays whole) of
-// `body` decoded in `charset`; UTF-8 when the charset is empty or unknown.
+// `body` decoded in `charset`; UTF-8 when the charset is empty or unknown. On one line
+// (see one_line()), as every text here that comes from the server.
 QString response_excerpt(const QByteArray &body, const QByteArray &charset, int max_chars = 200);
 
 // What an error reply says, for the error line: an HTML page (by its Content-Type, or by

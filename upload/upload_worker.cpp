@@ -1,5 +1,6 @@
 #include "upload/upload_worker.h"
 
+#include "common/one_line.h"
 #include "common/size_format.h"
 #include "upload/reply_link.h"
 #include "upload/retry_after.h"
@@ -657,7 +658,7 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request, Clock::time
     if (detail.isEmpty() && result == CURLE_OK && !context.head_complete)
         detail = tr("the connection closed before the headers ended");
     if (detail.isEmpty())
-        detail = QString::fromUtf8(error_text[0] != '\0' ? error_text : curl_easy_strerror(result)).trimmed();
+        detail = one_line(QString::fromUtf8(error_text[0] != '\0' ? error_text : curl_easy_strerror(result)).trimmed());
     // A reply longer than we read was stopped by us, not cut short by the server.
     const bool reply_complete = reached == Limit::None && context.head_complete &&
                                 (result == CURLE_OK || (result == CURLE_WRITE_ERROR && context.reply_cut));
@@ -703,7 +704,8 @@ UploadWorker::Attempt UploadWorker::_attempt(const Request &request, Clock::time
         hint = upload_hint(static_cast<int>(status_code), false);
         QString text;
         if (destination.custom && !destination.error_message_expression.isEmpty())
-            text = first_code_points(evaluate_template(destination.error_message_expression, answer).trimmed(), 200);
+            text = one_line(
+                first_code_points(evaluate_template(destination.error_message_expression, answer).trimmed(), 200));
         if (text.isEmpty())
             text = reply_error_text(reply.body, reply.content_type);
         outcome.message = tr("Upload failed: %1 - %2").arg(QString::number(status_code), text);

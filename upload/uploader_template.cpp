@@ -9,6 +9,7 @@
 #include <QTextCodec>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 using Kind = TemplatePart::Kind;
@@ -110,6 +111,14 @@ QString make_part(const QString &name, const Argument &argument, bool braces, Te
                    ? QCoreApplication::translate("UploaderTemplate", "The expression %1 names no header").arg(shown)
                    : QString();
     }
+    if (lower == QLatin1String("base64")) {
+        part->kind = Kind::Base64;
+        part->text = argument.text;
+        return argument.present
+                   ? QString()
+                   : QCoreApplication::translate("UploaderTemplate", "The expression %1 has no text to encode")
+                         .arg(shown);
+    }
     if (lower == QLatin1String("random")) {
         part->kind = Kind::Random;
         part->choices = split_at(argument, argument.separators.size() + 1);
@@ -203,15 +212,22 @@ QString json_text(const QJsonValue &value)
     }
 }
 
-QString evaluate_json(const QString &path, const QByteArray &body)
+QJsonValue json_root(const QByteArray &body)
+{
+    if (body.size() > template_body_limit)
+        return QJsonValue();
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    return document.isObject()  ? QJsonValue(document.object())
+           : document.isArray() ? QJsonValue(document.array())
+                                : QJsonValue();
+}
+
+QString evaluate_json(const QString &path, const QJsonValue &root)
 {
     QVector<JsonPathStep> steps;
-    if (body.size() > template_body_limit || !parse_json_path(path, &steps))
+    if (root.isUndefined() || root.isNull() || !parse_json_path(path, &steps))
         return QString();
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    QJsonValue value = document.isObject()  ? QJsonValue(document.object())
-                       : document.isArray() ? QJsonValue(document.array())
-                                            : QJsonValue();
+    QJsonValue value = root;
     for (const JsonPathStep &step : qAsConst(steps)) {
         if (step.index >= 0) {
             if (!value.isArray() || step.index >= value.toArray().size())
@@ -257,7 +273,8 @@ QString decoded(const QByteArray &body)
 bool ParsedTemplate::uses_response() const
 {
     for (const TemplatePart &part : parts) {
-        if (part.kind != Kind::Text && part.kind != Kind::FileName && part.kind != Kind::Random)
+        if (part.kind != Kind::Text && part.kind != Kind::FileName && part.kind != Kind::Random &&
+            part.kind != Kind::Base64)
             return true;
     }
     return false;
@@ -267,6 +284,7 @@ ParsedTemplate parse_template(const QString &text)
 {
     ParsedTemplate parsed;
     QString literal;
+    int expressions = 0;
     auto flush = [&] {
         if (!literal.isEmpty()) {
             TemplatePart part;
@@ -313,6 +331,12 @@ ParsedTemplate parse_template(const QString &text)
                     return parsed;
                 }
                 parsed.parts.append(part);
+                if (++expressions > template_expression_limit) {
+                    parsed.problem =
+                        QCoreApplication::translate("UploaderTemplate", "The text holds more than %1 expressions")
+                            .arg(template_expression_limit);
+                    return parsed;
+                }
                 i = next;
                 continue;
             }
@@ -386,6 +410,14 @@ QString evaluate_template(const ParsedTemplate &parsed, const TemplateContext &c
 {
     if (!parsed.problem.isEmpty())
         return QString();
+    // Parsed and decoded at most once, when the first expression needs it.
+    std::optional<QJsonValue> root;
+    std::optional<QString> text;
+    const auto body_text = [&]() -> const QString & {
+        if (!text)
+            text = decoded(context.body);
+        return *text;
+    };
     QString result;
     for (const TemplatePart &part : parsed.parts) {
         switch (part.kind) {
@@ -393,14 +425,16 @@ QString evaluate_template(const ParsedTemplate &parsed, const TemplateContext &c
             result += part.text;
             break;
         case Kind::Json:
-            result += evaluate_json(part.text, context.body);
+            if (!root)
+                root = json_root(context.body);
+            result += evaluate_json(part.text, *root);
             break;
         case Kind::Regex:
             if (context.body.size() <= template_body_limit)
-                result += evaluate_regex(part, decoded(context.body), context.regex_list);
+                result += evaluate_regex(part, body_text(), context.regex_list);
             break;
         case Kind::Response:
-            result += decoded(context.body);
+            result += body_text();
             break;
         case Kind::ResponseUrl:
             result += context.final_url;
@@ -410,6 +444,9 @@ QString evaluate_template(const ParsedTemplate &parsed, const TemplateContext &c
             break;
         case Kind::FileName:
             result += context.file_name;
+            break;
+        case Kind::Base64:
+            result += QString::fromLatin1(part.text.toUtf8().toBase64());
             break;
         case Kind::Random:
             if (!part.choices.isEmpty())

@@ -11,13 +11,15 @@
 // parameters, headers and arguments (input placeholders only), and the response's
 // URL, ThumbnailURL, DeletionURL and ErrorMessage. Both syntaxes are read: the older
 // "$json:a.b$", "$regex:1|2$", "$response$", "$responseurl$", "$header:Name$",
-// "$filename$", "$random:a|b$", and the newer "{json:a.b}", "{regex:pattern|group}",
-// "{response}", "{responseurl}", "{header:Name}", "{filename}", "{random:a|b}".
+// "$filename$", "$random:a|b$", "$base64:text$", and the newer "{json:a.b}",
+// "{regex:pattern|group}", "{response}", "{responseurl}", "{header:Name}", "{filename}",
+// "{random:a|b}", "{base64:text}". The text of base64 is taken as written (no expressions
+// inside) and sent as its UTF-8 bytes in standard Base64 with padding.
 // A backslash before { } $ | or \ makes it plain text.
 struct TemplatePart {
-    enum class Kind { Text, Json, Regex, Response, ResponseUrl, Header, FileName, Random };
+    enum class Kind { Text, Json, Regex, Response, ResponseUrl, Header, FileName, Random, Base64 };
     Kind kind = Kind::Text;
-    QString text;         // plain text, the JSON path, the regex pattern or the header's name
+    QString text;         // plain text, the JSON path, the regex pattern, the header's name or base64's text
     QString group;        // the regex group, a number or a name; empty for the whole match
     int regex_index = -1; // "$regex:N|g$": the RegexList entry (0-based); -1 for an inline pattern
     QStringList choices;  // random
@@ -28,6 +30,9 @@ struct ParsedTemplate {
     QString problem; // why the text cannot be used, naming the expression; empty when it can
     bool uses_response() const;
 };
+
+// More expressions than this in one text are refused: each costs a lookup per upload.
+constexpr int template_expression_limit = 64;
 
 ParsedTemplate parse_template(const QString &text);
 
@@ -56,7 +61,8 @@ constexpr int template_body_limit = 1024 * 1024;
 constexpr int template_regex_steps = 1000000;
 
 // The template's text with every expression replaced by its value: plain text,
-// never markup. A missing key, group or header gives an empty value; so does a
+// never markup. The answer is parsed and decoded once per call, whatever the number
+// of expressions. A missing key, group or header gives an empty value; so does a
 // template that does not parse.
 QString evaluate_template(const ParsedTemplate &parsed, const TemplateContext &context);
 QString evaluate_template(const QString &text, const TemplateContext &context);
