@@ -3,7 +3,6 @@
 #include "app/keep_row.h"
 #include "common/atomic_file.h"
 #include "common/state_file.h"
-#include "compression/compression_worker.h"
 #include "compression/fit_report.h"
 
 #include <QAbstractItemView>
@@ -107,42 +106,10 @@ void FitUnderRow::_on_preset(int index)
     _on_change();
 }
 
-QString FitUnderRow::_use_action(const CompressionWorker &worker) const
+void FitUnderRow::set_limit(double limit_mb)
 {
-    // The figure the refusal names, rounded up as it is.
-    return tr("Use %1 MB").arg(fit_limit_text(fit_minimum_mb(worker.fit_plan.minimum_limit_bytes)));
-}
-
-QStringList FitUnderRow::refusal_actions(const CompressionWorker &worker) const
-{
-    if (worker.fit_under_mb <= 0.0 || worker.fit_plan.possible || worker.fit_plan.minimum_limit_bytes <= 0)
-        return QStringList();
-    QStringList actions;
-    if (worker.fit_longest_seconds > 0)
-        actions << tr("Keep That Part");
-    actions << _use_action(worker);
-    return actions;
-}
-
-QString FitUnderRow::refusal_offer(const CompressionWorker &worker) const
-{
-    if (refusal_actions(worker).isEmpty() || worker.fit_longest_seconds <= 0)
-        return QString();
-    return fit_keep_offer_text(worker.fit_longest_seconds);
-}
-
-bool FitUnderRow::take_refusal_action(const QString &action, const CompressionWorker &worker)
-{
-    if (!refusal_actions(worker).contains(action))
-        return false;
-    if (action == _use_action(worker)) {
-        fit_under_spin->setValue(fit_minimum_mb(worker.fit_plan.minimum_limit_bytes));
-        fit_under_check->setChecked(true);
-        return true;
-    }
-    const double from = worker.trim.from > 0.0 ? worker.trim.from : 0.0;
-    keep_row->set_trim(from, from + worker.fit_longest_seconds);
-    return true;
+    fit_under_spin->setValue(limit_mb);
+    fit_under_check->setChecked(true);
 }
 
 bool FitUnderRow::is_on() const

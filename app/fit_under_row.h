@@ -4,10 +4,8 @@
 #include "compression/fit_presets.h"
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
-class CompressionWorker;
 class KeepRow;
 class QCheckBox;
 class QComboBox;
@@ -34,13 +32,8 @@ public:
     // The part of the video to keep; nothing when the Keep row is off.
     FitTrim trim() const;
 
-    // The ways out of a refused fit: "Keep That Part" when a part from the start fits, and
-    // "Use {minimum} MB". Empty when `worker`'s error was no refusal.
-    QStringList refusal_actions(const CompressionWorker &worker) const;
-    // The line the refusal gains in the log and the box: "…or keep the first {m:ss} — Keep that part?"
-    QString refusal_offer(const CompressionWorker &worker) const;
-    // Sets the trim or the limit that `action` (one of refusal_actions()) offered; false for any other.
-    bool take_refusal_action(const QString &action, const CompressionWorker &worker);
+    // Checks Fit under at `limit_mb`.
+    void set_limit(double limit_mb);
 
     // The presets offered, and why the user's own file was not used (empty when it was, or is absent).
     FitPresetList presets;
@@ -60,7 +53,6 @@ private:
     void _on_preset(int index);
     // The limit, in MB of the spin box, that keeps under `bytes`: rounded down to its tenths.
     static double _limit_mb_under(qint64 bytes);
-    QString _use_action(const CompressionWorker &worker) const;
 
     QString load_problem_;
 };

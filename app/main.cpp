@@ -1,4 +1,6 @@
 #include "app/app_icon.h"
+#include "app/command_line_main.h"
+#include "app/headless_options.h"
 #include "app/queue_file.h"
 #include "app/termination_signals.h"
 #include "app/translations.h"
@@ -15,6 +17,12 @@
 int main(int argc, char *argv[])
 {
     curl_global_init(CURL_GLOBAL_DEFAULT); // before any thread exists
+    // Decided before any application object: the command line's forms need no display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (wants_command_line(arguments))
+        return run_command_line(argc, argv);
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     install_translations(app);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/job_runner.h"
 #include "app/look_ahead_probe.h"
 #include "app/queue_model.h"
 #include "app/window_state.h"
@@ -13,38 +14,31 @@
 #include <functional>
 #include <optional>
 
-class CompressionWorker;
 class DesktopNotifier;
-class QueueView;
-class UploadWorker;
-class VideoCompressorApp;
-class QCheckBox;
-class QLabel;
+class QueuePanel;
 class QWidget;
+struct JobNotice;
 
-// Runs several videos through the window's compress and upload rows: one compression at
-// a time (x264 already uses every core) and, when each result is to be uploaded, one
-// upload beside it. The next job starts when one reports its outcome; the next video is
-// probed while one encodes, so the encodes follow each other closely. The queue is
-// saved after every change, so a crash loses nothing finished. With no queue (the model
-// empty) the window's own single-file flow runs unchanged.
+// Runs several videos through the job runner: one compression at a time (x264 already
+// uses every core) and, when each result is to be uploaded, one upload beside it. The
+// next job starts when one reports its outcome; the next video is probed while one
+// encodes, so the encodes follow each other closely. The queue is saved after every
+// change, so a crash loses nothing finished. With no queue (the model empty) a single
+// video goes to the window as ever.
 class QueueController : public QObject
 {
     Q_OBJECT
 public:
-    explicit QueueController(VideoCompressorApp *window);
+    // `fit_under` fills in the Fit under limit and the part to keep as each encode starts.
+    QueueController(JobRunner *runner, std::function<void(JobRunner::CompressionJob &)> fit_under, QWidget *parent);
     ~QueueController() override;
 
     QueueModel *model() { return &model_; }
     // The queue's rows for the window's layout: the check, the queue line and the list.
-    QWidget *panel() const { return panel_; }
+    QueuePanel *panel() const { return panel_; }
 
-    QCheckBox *auto_upload_check = nullptr;
-    QLabel *queue_status = nullptr;
-    QueueView *queue_view = nullptr;
-
-    // Dropped, selected or given paths. One file with no queue waiting goes to the
-    // window's load_file as ever; more (or a folder) become a queue, or join the one
+    // Dropped, selected or given paths. One file with no queue waiting goes out as
+    // single_file(); more (or a folder) become a queue, or join the one
     // still to run.
     void take_in(const QStringList &paths);
     // After the window is up: offers to resume a queue left by a crash, then takes in
@@ -60,8 +54,8 @@ public:
     int left() const;
     bool upload_each() const;
     // The queue's jobs in the window's two rows, and the level its encode runs at.
-    JobState compression_job() const { return compression_job_; }
-    JobState upload_job() const { return upload_job_; }
+    JobState compression_job() const;
+    JobState upload_job() const;
     QString running_preset() const { return running_preset_; }
 
     void start();
@@ -77,26 +71,22 @@ public:
 Q_SIGNALS:
     // Something that the window's controls depend on changed.
     void controls_changed();
+    void log_line(const QString &message);
+    // One video and no queue: the single-video flow takes it.
+    void single_file(const QString &path);
+    // The queue did not start: what the user is told.
+    void refused(const JobNotice &notice);
 
 private:
-    // Hands one video to the window's single-file flow, leaving a finished queue behind.
+    // Hands one video to the single-video flow, leaving a finished queue behind.
     void _load_single(const QString &path);
     void _pump();
     void _start_compression(int row);
-    void _request_upload(int row);
-    void _upload_ready(quint64 generation, UploadWorker *worker, const QString &problem);
-    void _launch_upload(UploadWorker *worker, quint64 generation);
-    void _upload_cancelled();
-    // True when the token allows an upload now; else it waits, or fails `row`.
-    bool _token_ready(int row);
-    void _wait_and_pump();
     void _compression_progress(int value);
-    void _compression_finished(const QString &output_path);
-    void _compression_error(const QString &message);
+    void _compression_ended(quint64 id, JobState state, const QString &detail);
     void _upload_progress(int value);
-    void _upload_finished(const QString &message);
-    void _upload_error(const QString &message);
-    void _upload_thread_finished(quint64 generation);
+    void _upload_ended(quint64 id, JobState state, const QString &detail);
+    void _wait_and_pump();
     void _finish();
     // Starts the probe of the video after the one compressing, while it compresses.
     void _probe_ahead();
@@ -112,39 +102,23 @@ private:
     void _cancel_row(int row);
     QString _name(int row) const;
 
-    VideoCompressorApp *window_;
+    JobRunner *runner_;
+    std::function<void(JobRunner::CompressionJob &)> fit_under_;
     QueueModel model_;
-    QWidget *panel_ = nullptr;
+    QueuePanel *panel_ = nullptr;
     QString queue_path_;
     QString options_path_;
     DesktopNotifier *notifier_ = nullptr;
 
     bool running_ = false;
-    bool clear_token_said_ = false; // the warning about a token sent unencrypted, once a run
-    bool retry_pending_ = false;    // a later look for an upload that had to wait
-    // The wait for the token: when it began, and whether the store was asked again.
-    QElapsedTimer token_clock_;
-    bool token_asked_again_ = false;
-    QString ffmpeg_; // found once per run: the lookup costs a process start per video
+    bool retry_pending_ = false; // a later look for an upload that had to wait
+    QString ffmpeg_;             // found once per run: the lookup costs a process start per video
     LookAheadProbe look_ahead_;
     int save_holds_ = 0;
     bool save_due_ = false;
-    CompressionWorker *compression_ = nullptr;
-    UploadWorker *upload_ = nullptr;
     quint64 compressing_id_ = 0; // 0: none
     quint64 uploading_id_ = 0;
-    quint64 upload_generation_ = 0;
-    JobState compression_job_ = JobState::Idle;
-    JobState upload_job_ = JobState::Idle;
     QString running_preset_;
-
-    // For the queue's time left, and the bars' own.
-    QElapsedTimer compression_clock_;
-    QVector<ProgressSample> compress_samples_;
-    QVector<ProgressSample> upload_samples_;
-    double compress_total_ = 0.0;
-    double upload_total_ = 0.0;
-    QElapsedTimer upload_clock_;
     double finished_bytes_ = 0.0;
     double finished_seconds_ = 0.0;
 };

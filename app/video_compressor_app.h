@@ -1,24 +1,20 @@
 #pragma once
 
 #include "app/file_estimate.h"
+#include "app/job_runner.h"
 #include "app/window_state.h"
-#include "common/time_left.h"
 #include "settings/settings_record.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
-#include <QVector>
 
-#include <functional>
-
+class AppSession;
+class CompressionPanel;
 class CompressionWorker;
 class DesktopNotifier;
-class FitUnderRow;
-class DestinationCatalog;
+class LogPanel;
 class QueueController;
-class TokenLoader;
-class TokenWait;
+class UploadPanel;
 class UploadWorker;
 class QCheckBox;
 class QDoubleSpinBox;
@@ -29,12 +25,18 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
+struct JobNotice;
 
-// The main window: takes in one video, runs the compression and upload workers and
-// shows what they report. Every widget is touched on the GUI thread only.
+// The main window: takes in videos, lays out the panels and shows the job runner's
+// notices as boxes. The single video is one job of the runner, as each of a queue's is.
+// Every widget is touched on the GUI thread only.
 class VideoCompressorApp : public QMainWindow
 {
     Q_OBJECT
+    // First: the fields below refer into them.
+    AppSession *session_;
+    JobRunner *runner_;
+
 public:
     explicit VideoCompressorApp(QWidget *parent = nullptr);
     ~VideoCompressorApp() override;
@@ -48,40 +50,25 @@ public:
     // takes in `paths` (the command line's) as a drop would.
     void start_up(const QStringList &paths);
     QueueController *queue() const { return queue_; }
-
-    // Where uploads go, for the queue as for the Upload button: the current destination,
-    // else the server address with the token.
-    bool upload_target_set() const;
-    // Whether the token an upload carries is known (or not needed: a destination carries
-    // its own credentials), still to come from the store, or could not be read (why in
-    // `read_error`). An upload is never sent without it.
-    enum class TokenReadiness { Known, Loading, Failed };
-    TokenReadiness token_readiness(QString *read_error) const;
-    // After a failed read: the store may have been unlocked since.
-    void ask_token_again();
-    // What a failed upload says when the token could not be read.
-    static QString token_failure_text(const QString &reason);
-    // The worker that sends `file` there, not started. `done` gets it, or none and why
-    // not; it runs from the event loop when a destination's credentials must come first.
-    using UploadReady = std::function<void(UploadWorker *worker, const QString &problem)>;
-    void make_upload_worker(const QString &file, const UploadReady &done);
-    // Adds a finished upload to the history.
-    void record_upload(const UploadWorker &worker);
+    JobRunner *runner() const { return runner_; }
+    AppSession *session() const { return session_; }
     // The size limit in MB that Fit under asks for, or 0 when it is off.
     double fit_under_limit_mb() const;
 
     // True while a compression or an upload has not yet reported its outcome.
     bool job_running() const;
-    JobState compression_state() const { return compression_state_; }
+    // The single video's jobs (a queue's are the queue's own).
+    JobState compression_state() const;
+    JobState upload_state() const;
     // The size the window opens at when the screen has room for it.
     QSize preferred_size() const;
-    JobState upload_state() const { return upload_state_; }
 
     QString input_file;
     QString compressed_file;
-    CompressionWorker *compression_worker = nullptr;
-    UploadWorker *upload_worker = nullptr;
-    SettingsRecord settings;
+    // The runner's workers of the last jobs.
+    CompressionWorker *&compression_worker;
+    UploadWorker *&upload_worker;
+    SettingsRecord &settings;
 
     QFrame *drop_zone = nullptr;
     QPushButton *select_btn = nullptr;
@@ -127,37 +114,19 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    static QString _get_timestamp();
-    static QString _find_ffmpeg();
-    SettingsRecord _load_settings();
-    // Files of ours found unreadable and set aside before the log existed: logged once it does.
-    QStringList state_problems_;
-    enum class TokenSave {
-        IfKnown,   // store the token, unless the store has not said yet what it holds
-        Changed,   // the user has just set it
-        Unchanged, // leave the store's entry as it is
-    };
-    // Writes the file now; the store answers later, and only a failure is logged. Never
-    // writes a token that is not known, which would replace or remove the stored one.
-    void _save_settings(TokenSave token = TokenSave::IfKnown);
-    QString _preset_key() const;
     // The file label's size line for input_file: the estimate, or the limit while "Fit under" is on.
     FileEstimate _show_input_size();
     // Cancels the running jobs and waits for their threads, with no more reports.
     void _stop_workers();
-    void _compression_cancelled();
-    void _upload_thread_finished();
-    void _launch_upload();
-    void _start_upload_worker(UploadWorker *worker, const QString &log_line);
-    void _token_not_available(const QString &reason);
-    void _show_upload_cancelled();
-    void _end_compression_display();
-    void _end_upload_display();
+    // A notice of the runner's as a box; `wait` shows it at once and returns the action.
+    QString _show_notice(const JobNotice &notice, bool wait);
+    void _single_compression_ended(quint64 id, JobState state, const QString &detail);
     // A job's outcome as a desktop notification, when the user is looking elsewhere.
     void _notify_if_inactive(const QString &title, const QString &text);
-    void _log_sending(const QString &file);
     // Keeps the window at least as large as what it shows needs.
     void _fit_minimum();
+    // The Fit under limit and the part to keep, as a job starts.
+    void _fill_fit_under(JobRunner::CompressionJob &job) const;
     // Where the output of `input` goes: beside it, or in the folder the user chose for it.
     QString _output_path_for(const QString &input) const;
     // Asks for another folder for the output of `input`; true when one was chosen.
@@ -167,8 +136,6 @@ private:
     void _update_controls();
     WindowState _window_state() const;
 
-    JobState compression_state_ = JobState::Idle;
-    JobState upload_state_ = JobState::Idle;
     // compressed_file holds a complete output: the compression that last wrote it succeeded.
     bool compressed_file_complete_ = false;
     bool upload_unlocked_ = false;
@@ -188,34 +155,10 @@ private:
     QString output_folder_;
     QString output_folder_input_;
 
-    // What a running job has reported of its progress, for the time left in its bar.
-    struct JobSamples {
-        void restart();
-        void add(double done, double job_total, double speed);
-
-        QElapsedTimer clock;
-        QVector<ProgressSample> samples;
-        double total = 0.0;
-    };
-    JobSamples compress_samples_;
-    JobSamples upload_samples_;
-
+    CompressionPanel *compression_panel_ = nullptr;
+    UploadPanel *upload_panel_ = nullptr;
+    LogPanel *log_panel_ = nullptr;
     DesktopNotifier *notifier_ = nullptr;
-    FitUnderRow *fit_under_row_ = nullptr;
     // Several videos at once; idle (and empty) in the single-file flow.
     QueueController *queue_ = nullptr;
-
-    // The stored token arrives after construction; an upload waits this long for it at most.
-    static constexpr int token_wait_ms_ = 60 * 1000;
-    // How long quitting waits for each job's thread on the GUI thread.
-    static constexpr int stop_wait_ms_ = 2000;
-    TokenLoader *token_loader_ = nullptr;
-    // Where uploads go besides the configured server, and which one is current.
-    DestinationCatalog *destinations_ = nullptr;
-    // A custom destination's credentials are being read for the upload just started.
-    bool resolving_destination_ = false;
-    TokenWait *token_wait_ = nullptr;
-    // What an upload waiting for the token will send, and where, as they were when Upload was clicked.
-    QString pending_upload_file_;
-    QString pending_upload_url_;
 };

@@ -9,6 +9,7 @@
 
 #include "app/queue_controller.h"
 #include "app/queue_file.h"
+#include "app/queue_panel.h"
 #include "app/queue_view.h"
 #include "app/video_compressor_app.h"
 
@@ -58,7 +59,7 @@ int run_queue(const QString &url, const QStringList &videos)
     VideoCompressorApp window;
     window.show();
     window.settings.insert(QStringLiteral("server_url"), url);
-    window.queue()->auto_upload_check->setChecked(true);
+    window.queue()->panel()->auto_upload_check->setChecked(true);
     window.queue()->take_in(videos);
     if (window.queue()->model()->size() != videos.size()) {
         std::fprintf(stderr, "queue_bench: %d of %d videos queued\n", window.queue()->model()->size(),
@@ -105,7 +106,7 @@ int run_memory(int n, const QString &dir)
     const long before = status_kib("VmRSS:");
     window.queue()->take_in(paths);
     // Lay out and paint the list, and scroll it to its end and back, as a user would.
-    auto *view = window.queue()->queue_view;
+    auto *view = window.queue()->panel()->queue_view;
     settle.restart();
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

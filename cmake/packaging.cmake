@@ -81,6 +81,9 @@ if(UNIX AND NOT APPLE)
     add_custom_target(vantor_gzipped_docs ALL DEPENDS ${_gzipped})
     install(FILES ${PROJECT_BINARY_DIR}/gzipped/changelog.gz DESTINATION ${_doc_dir})
     install(FILES ${PROJECT_BINARY_DIR}/gzipped/vantor-video-compressor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    # Found by bash-completion's loader under the command's own name.
+    install(FILES ${PROJECT_SOURCE_DIR}/data/vantor-video-compressor.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vantor-video-compressor)
 endif()
 
 if((WIN32 OR APPLE) AND CMAKE_VERSION VERSION_LESS 3.21)

@@ -68,6 +68,10 @@ done
 [ "$renders" -gt 0 ] || fail "no PNG renders of $icon"
 echo "icon $icon: scalable and $renders PNG sizes"
 
+completion=$root/usr/share/bash-completion/completions/vantor-video-compressor
+[ -f "$completion" ] || fail "no bash completion in the package"
+bash -n "$completion" || fail "the bash completion does not parse"
+
 echo "== lintian"
 lintian --fail-on error --display-info "$deb"
 echo "lintian: no errors"
@@ -77,6 +81,12 @@ echo "== apt-get install"
 installed=yes
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --reinstall "$PWD/$deb"
 [ "$(dpkg-query -W -f='${Version}' vantor-video-compressor)" = "$version" ] || fail "dpkg does not list $version"
+
+echo "== the installed program's command line, with no display"
+env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/vantor-video-compressor --version | grep -q "$version" ||
+    fail "--version does not name $version"
+env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/vantor-video-compressor --help | grep -q -- "--headless" ||
+    fail "--help does not list --headless"
 
 echo "== start the installed program under Xvfb"
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")

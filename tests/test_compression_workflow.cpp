@@ -16,15 +16,6 @@
 namespace {
 constexpr qint64 mib = 1048576;
 
-QString sized_file(const QString &path, qint64 size)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
-        return QString();
-    return path;
-}
-
 QByteArray progress_line(const char *time)
 {
     return QByteArray("frame=  10 fps=0.0 q=28.0 size=       0kB time=") + time + " bitrate=N/A speed=12x\r";

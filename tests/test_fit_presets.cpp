@@ -94,9 +94,10 @@ void TestFitPresets::broken_user_file_is_set_aside()
     const FitPresetList list = read_fit_presets(shipped_fit_presets_path(), user_);
     // The shipped list stays whole; the file is moved aside and named.
     QCOMPARE(list.presets.size(), read_fit_presets(shipped_fit_presets_path(), QString()).presets.size());
-    QCOMPARE(
-        list.problem,
-        QStringLiteral("⚠️ fit_presets.json was not used (%1); it was moved to fit_presets.json.bad").arg(reason));
+    // One sentence in the state files' own words: the file, why, and where it went.
+    QVERIFY2(list.problem.contains(user_ + " ") && list.problem.contains(user_ + ".bad") &&
+                 list.problem.contains(reason),
+             qPrintable(list.problem));
     QVERIFY(!QFileInfo::exists(user_));
     QFile bad(user_ + ".bad");
     QVERIFY(bad.open(QIODevice::ReadOnly));

@@ -1,4 +1,5 @@
 #include "app/fit_under_row.h"
+#include "app/keep_row.h"
 #include "app/video_compressor_app.h"
 #include "compression/compression_worker.h"
 #include "support/modal_watcher.h"
@@ -178,6 +179,8 @@ void TestFitUnderWindow::refusal_writes_nothing()
 
     VideoCompressorApp window;
     ModalWatcher watcher;
+    // The box's own button sets the part to keep.
+    watcher.answer_button = "Keep That Part";
     window.fit_under_check->setChecked(true);
     window.fit_under_spin->setValue(1.0);
     window.load_file(clip);
@@ -203,12 +206,17 @@ void TestFitUnderWindow::refusal_writes_nothing()
     QVERIFY(window.log_text->toPlainText().contains(watcher.boxes[0].informative));
     FitUnderRow *row = window.findChild<FitUnderRow *>("fit_under_row");
     QVERIFY(row);
-    QVERIFY(row->take_refusal_action("Keep That Part", *window.compression_worker));
-    const FitTrim trim = row->trim();
-    QCOMPARE(trim.from, 0.0);
-    QCOMPARE(trim.to, static_cast<double>(longest));
-    QVERIFY(row->take_refusal_action("Use " + minimum + " MB", *window.compression_worker));
-    QCOMPARE(window.fit_under_spin->value(), minimum.toDouble());
+    QTRY_COMPARE(row->trim().to, static_cast<double>(longest));
+    QCOMPARE(row->trim().from, 0.0);
+
+    // Refused again without the part; the other button takes the least limit.
+    row->keep_row->keep_check->setChecked(false);
+    watcher.answer_button = "Use " + minimum + " MB";
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(2, 60000));
+    QCOMPARE(watcher.boxes[1].text, watcher.boxes[0].text);
+    QTRY_COMPARE(window.fit_under_spin->value(), minimum.toDouble());
+    QVERIFY(window.fit_under_check->isChecked());
 }
 
 void TestFitUnderWindow::preset_sets_the_limit_and_is_remembered()

@@ -2,10 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ Das Token konnte nicht aus der Einstellungsdatei verschoben werden: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ Der Upload-Verlauf konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ Fehler beim Speichern der Einstellungen: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Der Ordner %1 kann nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>Fortschritt der Komprimierung:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 KOMPRIMIEREN (10x+)</translation>
     </message>
 </context>
 <context>
@@ -347,14 +384,6 @@ Größe: %2 MB → Ziel: unter %3 MB</translation>
         <source>%1 (%2 MB)</source>
         <translation>%1 (%2 MB)</translation>
     </message>
-    <message>
-        <source>Use %1 MB</source>
-        <translation>%1 MB verwenden</translation>
-    </message>
-    <message>
-        <source>Keep That Part</source>
-        <translation>Diesen Teil behalten</translation>
-    </message>
 </context>
 <context>
     <name>HistoryDialog</name>
@@ -440,6 +469,193 @@ Größe: %2 MB → Ziel: unter %3 MB</translation>
     </message>
 </context>
 <context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Anderen Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>er meldete einen Fehler</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>Es wurde nichts gesendet: Das Token konnte nicht aus dem Anmeldedatenspeicher gelesen werden (%1). Geben Sie es in den Einstellungen erneut ein, oder bestätigen Sie die Einstellungen mit leerem Feld, um keines zu senden.</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>Ausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg nicht gefunden</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>Das Programm FFmpeg wurde nicht gefunden. Bitte stellen Sie sicher, dass ffmpeg im selben Ordner wie diese Anwendung oder im System-PATH liegt.
+
+FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Keine Server-URL</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 %1 wird komprimiert (%2 von %3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 EXTREME-Komprimierung wird gestartet - Modus %1...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ Für maximale Komprimierung wird die Qualität deutlich verringert!</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 Zielgröße: unter %1 MB, in zwei Durchgängen</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 ist bereits kleiner als %2 MB; das Ergebnis der Stufe %3 wird nur behalten, wenn es ebenfalls darunter bleibt</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ Komprimierung abgeschlossen: %1 → %2 MB (%3x Komprimierung)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>Komprimierung abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ Fehler: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Komprimierungsfehler: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ Komprimierungsfehler: %1: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>Komprimierungsfehler</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>Komprimierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ Komprimierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ Komprimierung abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>Warte auf den Anmeldedatenspeicher…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>Upload-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 Wird gesendet: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 Wird gesendet: %1 (%2 MB) (aus %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Das Token wird unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ %1 wird auf %2 hochgeladen...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ Upload zu %1 wird gestartet (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ Upload zu %1 wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>Upload abgeschlossen! 🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 Link: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Link kopiert: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ Upload-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ Upload-Fehler: %1: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>Upload-Fehler</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Upload abgebrochen</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ Upload abgebrochen</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ Upload abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Keep That Part</source>
+        <translation>Diesen Teil behalten</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>%1 MB verwenden</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
+    </message>
+</context>
+<context>
     <name>KeepRow</name>
     <message>
         <source>Keep</source>
@@ -461,6 +677,13 @@ Größe: %2 MB → Ziel: unter %3 MB</translation>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>Ende, m:ss.s; leer für das Ende des Videos</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>Aktivitätsprotokoll:</translation>
     </message>
 </context>
 <context>
@@ -491,10 +714,6 @@ Größe: %2 MB → Ziel: unter %3 MB</translation>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>Jeweils nach dem Komprimieren hochladen</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ Fehler beim Speichern der Optionen der Warteschlange: %1</translation>
@@ -560,100 +779,12 @@ Größe: %2 MB → Ziel: unter %3 MB</translation>
         <translation>📁 %1 vom letzten Mal übrige Videos werden fortgesetzt</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>Keine Server-URL</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg nicht gefunden</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Das Programm FFmpeg wurde nicht gefunden. Bitte stellen Sie sicher, dass ffmpeg im selben Ordner wie diese Anwendung oder im System-PATH liegt.
-
-FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 EXTREME-Komprimierung wird gestartet - Modus %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ Für maximale Komprimierung wird die Qualität deutlich verringert!</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 %1 wird komprimiert (%2 von %3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ Komprimierung abgeschlossen: %1 → %2 MB (%3x Komprimierung)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Komprimierung abgebrochen</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ Komprimierung abgebrochen: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Fehler: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ Komprimierungsfehler: %1: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>er hat nicht innerhalb von %1 s geantwortet</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Warte auf den Anmeldedatenspeicher…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ Upload-Fehler: %1: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>Upload-Fehler: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Das Token wird unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ %1 wird auf %2 hochgeladen...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Link: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Upload abgebrochen</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ Upload abgebrochen: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -666,10 +797,6 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Fehler beim Speichern der Warteschlange: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
     </message>
 </context>
 <context>
@@ -748,6 +875,13 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>Jeweils nach dem Komprimieren hochladen</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1209,25 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     </message>
 </context>
 <context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>Fortschritt des Uploads:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ Auf den Server hochladen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
@@ -1301,42 +1454,6 @@ oder</translation>
         <translation>⚙️ Einstellungen (Komprimierungsstufe ändern)</translation>
     </message>
     <message>
-        <source>History</source>
-        <translation>Verlauf</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>Fortschritt der Komprimierung:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>Fortschritt des Uploads:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 KOMPRIMIEREN (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ Auf den Server hochladen</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>Aktivitätsprotokoll:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Im Ordner anzeigen</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Anderen Ordner wählen…</translation>
-    </message>
-    <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
         <translation>✅ VANTOR Kompressor gestartet - ECHTE 10x+ Komprimierung!</translation>
     </message>
@@ -1385,66 +1502,6 @@ oder</translation>
         <translation>Die komprimierte Datei dieses Videos wird gerade hochgeladen. Bitte warten Sie, bis der Upload abgeschlossen ist.</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>Ausgabe kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg nicht gefunden</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Das Programm FFmpeg wurde nicht gefunden. Bitte stellen Sie sicher, dass ffmpeg im selben Ordner wie diese Anwendung oder im System-PATH liegt.
-
-FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 EXTREME-Komprimierung wird gestartet - Modus %1...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ Für maximale Komprimierung wird die Qualität deutlich verringert!</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 Zielgröße: unter %1 MB, in zwei Durchgängen</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 ist bereits kleiner als %2 MB; das Ergebnis der Stufe %3 wird nur behalten, wenn es ebenfalls darunter bleibt</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>Komprimierung abgeschlossen!</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Fehler: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ Komprimierungsfehler: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>Komprimierungsfehler</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Komprimierung abgebrochen</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ Komprimierung abgebrochen</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>Keine Datei</translation>
     </message>
@@ -1457,88 +1514,12 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <translation>Es läuft bereits ein Upload. Bitte warten Sie, bis er abgeschlossen ist.</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>Upload-Fehler: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ Upload zu %1 wird gestartet (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Warte auf den Anmeldedatenspeicher…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Keine Server-URL</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Bitte legen Sie vor dem Hochladen die Server-URL in den Einstellungen fest.</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Das Token wird unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ Upload zu %1 wird gestartet...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 Wird gesendet: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 Wird gesendet: %1 (%2 MB) (aus %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>er meldete einen Fehler</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>Es wurde nichts gesendet: Das Token konnte nicht aus dem Anmeldedatenspeicher gelesen werden (%1). Geben Sie es in den Einstellungen erneut ein, oder bestätigen Sie die Einstellungen mit leerem Feld, um keines zu senden.</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>Upload abgeschlossen! 🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Link: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>Link kopiert: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ Der Upload-Verlauf konnte nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ Upload-Fehler: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>Upload-Fehler</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ Ziel nicht hinzugefügt (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 Ziel hinzugefügt: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Upload abgebrochen</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ Upload abgebrochen</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1551,14 +1532,6 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Einstellungen aktualisiert - Stufe: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ Das Token konnte nicht aus der Einstellungsdatei verschoben werden: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ Fehler beim Speichern der Einstellungen: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1583,10 +1556,6 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Weiterarbeiten</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
     </message>
 </context>
 <context>

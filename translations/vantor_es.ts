@@ -2,10 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ No se pudo sacar el token del archivo de ajustes: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ No se pudo guardar el historial de subidas: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ Error al guardar los ajustes: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>No se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>Progreso de la compresión:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 COMPRIMIR (10x+)</translation>
     </message>
 </context>
 <context>
@@ -347,14 +384,6 @@ Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
         <source>%1 (%2 MB)</source>
         <translation>%1 (%2 MB)</translation>
     </message>
-    <message>
-        <source>Use %1 MB</source>
-        <translation>Usar %1 MB</translation>
-    </message>
-    <message>
-        <source>Keep That Part</source>
-        <translation>Conservar esa parte</translation>
-    </message>
 </context>
 <context>
     <name>HistoryDialog</name>
@@ -440,6 +469,193 @@ Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
     </message>
 </context>
 <context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Elegir otra carpeta…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>No se envió nada: no se pudo leer el token del almacén de credenciales (%1). Vuelve a introducirlo en Ajustes, o acepta Ajustes con el campo vacío para no enviar ninguno.</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>No se puede escribir el resultado</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg no encontrado</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>No se encontró el ejecutable de FFmpeg. Asegúrate de que ffmpeg está en la misma carpeta que esta aplicación o en el PATH del sistema.
+
+Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sin URL del servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 Comprimiendo %1 (%2 de %3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 Iniciando compresión EXTREMA - modo %1...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ ¡Esto reducirá mucho la calidad para lograr la máxima compresión!</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 Objetivo: menos de %1 MB, en dos pasadas</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 ya cabe en menos de %2 MB; el resultado del nivel %3 solo se conserva si también cabe</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ Compresión completada: %1 → %2 MB (%3x de compresión)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>¡Compresión completada!</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ Error: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Error de compresión: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ Error de compresión: %1: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>Error de compresión</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>Compresión cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ Compresión cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ Compresión cancelada: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>Esperando al almacén de credenciales…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>Error de subida: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 Enviando: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 Enviando: %1 (%2 MB) (desde %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ El token se envía sin cifrar: usa una dirección https://</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ Subiendo %1 a %2...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ Iniciando la subida a %1 (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ Iniciando la subida a %1...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>¡Subida completada! 🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 Enlace: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Enlace copiado: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ Error de subida: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ Error de subida: %1: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>Error de subida</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Subida cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ Subida cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ Subida cancelada: %1</translation>
+    </message>
+    <message>
+        <source>Keep That Part</source>
+        <translation>Conservar esa parte</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>Usar %1 MB</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
+    </message>
+</context>
+<context>
     <name>KeepRow</name>
     <message>
         <source>Keep</source>
@@ -461,6 +677,13 @@ Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>Final, m:ss.s; vacío para el final del vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>Registro de actividad:</translation>
     </message>
 </context>
 <context>
@@ -491,10 +714,6 @@ Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>Subir cada uno al comprimirlo</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ Error al guardar las opciones de la cola: %1</translation>
@@ -560,100 +779,12 @@ Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
         <translation>📁 Reanudando %1 vídeos pendientes de la última vez</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>Sin URL del servidor</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg no encontrado</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>No se encontró el ejecutable de FFmpeg. Asegúrate de que ffmpeg está en la misma carpeta que esta aplicación o en el PATH del sistema.
-
-Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 Iniciando compresión EXTREMA - modo %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ ¡Esto reducirá mucho la calidad para lograr la máxima compresión!</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 Comprimiendo %1 (%2 de %3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ Compresión completada: %1 → %2 MB (%3x de compresión)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compresión cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ Compresión cancelada: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Error: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ Error de compresión: %1: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>no respondió en %1 s</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Esperando al almacén de credenciales…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ Error de subida: %1: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>Error de subida: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ El token se envía sin cifrar: usa una dirección https://</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ Subiendo %1 a %2...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Enlace: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Subida cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ Subida cancelada: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -666,10 +797,6 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Error al guardar la cola: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
     </message>
 </context>
 <context>
@@ -748,6 +875,13 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>Subir cada uno al comprimirlo</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1209,25 @@ Nota: menor calidad = archivo más pequeño</translation>
     </message>
 </context>
 <context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>Progreso de la subida:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ Subir al servidor</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+</context>
+<context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
@@ -1301,42 +1454,6 @@ o</translation>
         <translation>⚙️ Ajustes (cambiar el nivel de compresión)</translation>
     </message>
     <message>
-        <source>History</source>
-        <translation>Historial</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>Progreso de la compresión:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>Progreso de la subida:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 COMPRIMIR (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ Subir al servidor</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>Registro de actividad:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Mostrar en la carpeta</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Elegir otra carpeta…</translation>
-    </message>
-    <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
         <translation>✅ Compresor VANTOR iniciado - ¡modo de compresión 10x+ REAL!</translation>
     </message>
@@ -1385,66 +1502,6 @@ o</translation>
         <translation>Se está subiendo el archivo comprimido de este vídeo. Espera a que termine la subida.</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>No se puede escribir el resultado</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg no encontrado</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>No se encontró el ejecutable de FFmpeg. Asegúrate de que ffmpeg está en la misma carpeta que esta aplicación o en el PATH del sistema.
-
-Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 Iniciando compresión EXTREMA - modo %1...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ ¡Esto reducirá mucho la calidad para lograr la máxima compresión!</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 Objetivo: menos de %1 MB, en dos pasadas</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 ya cabe en menos de %2 MB; el resultado del nivel %3 solo se conserva si también cabe</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>¡Compresión completada!</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Error: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ Error de compresión: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>Error de compresión</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compresión cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ Compresión cancelada</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>Ningún archivo</translation>
     </message>
@@ -1457,88 +1514,12 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <translation>Ya hay una subida en curso. Espera a que termine.</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>Error de subida: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ Iniciando la subida a %1 (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Esperando al almacén de credenciales…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Sin URL del servidor</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Configura la URL del servidor en Ajustes antes de subir.</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ El token se envía sin cifrar: usa una dirección https://</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ Iniciando la subida a %1...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 Enviando: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 Enviando: %1 (%2 MB) (desde %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>falló</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>No se envió nada: no se pudo leer el token del almacén de credenciales (%1). Vuelve a introducirlo en Ajustes, o acepta Ajustes con el campo vacío para no enviar ninguno.</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>¡Subida completada! 🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Enlace: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>Enlace copiado: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ No se pudo guardar el historial de subidas: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ Error de subida: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>Error de subida</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ Destino no añadido (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 Destino añadido: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Subida cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ Subida cancelada</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1551,14 +1532,6 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Ajustes actualizados - Nivel: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ No se pudo sacar el token del archivo de ajustes: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ Error al guardar los ajustes: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1583,10 +1556,6 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Seguir trabajando</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ Impossible de retirer le jeton du fichier de paramètres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ Impossible d’enregistrer l’historique des envois&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ Erreur lors de l’enregistrement des paramètres&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>reste %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>Progression de la compression&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 COMPRESSER (10x+)</translation>
     </message>
 </context>
 <context>
@@ -347,14 +384,6 @@ Taille : %2 Mo → Cible : sous %3 Mo</translation>
         <source>%1 (%2 MB)</source>
         <translation>%1 (%2 Mo)</translation>
     </message>
-    <message>
-        <source>Use %1 MB</source>
-        <translation>Utiliser %1 Mo</translation>
-    </message>
-    <message>
-        <source>Keep That Part</source>
-        <translation>Garder cette partie</translation>
-    </message>
 </context>
 <context>
     <name>HistoryDialog</name>
@@ -440,6 +469,193 @@ Taille : %2 Mo → Cible : sous %3 Mo</translation>
     </message>
 </context>
 <context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Choisir un autre dossier…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>il a échoué</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>Rien n’a été envoyé&#xa0;: le jeton n’a pas pu être lu dans le gestionnaire d’identifiants (%1). Saisissez-le de nouveau dans les Paramètres, ou validez les Paramètres avec le champ vide pour n’en envoyer aucun.</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>Impossible d’écrire le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg introuvable</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>Exécutable FFmpeg introuvable. Vérifiez que ffmpeg se trouve dans le même dossier que cette application ou dans le PATH du système.
+
+Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Aucune URL de serveur</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 Compression de %1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 Démarrage de la compression EXTRÊME - mode %1...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ La qualité sera fortement réduite pour une compression maximale&#xa0;!</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 Objectif&#xa0;: moins de %1 MB, en deux passes</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 fait déjà moins de %2 MB&#xa0;; le résultat du niveau %3 n’est conservé que s’il passe lui aussi sous la limite</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ Compression terminée&#xa0;: %1 → %2 MB (compression %3x)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>Compression terminée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ Erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Erreur de compression&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ Erreur de compression&#xa0;: %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>Erreur de compression</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>Compression annulée</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ Compression annulée</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ Compression annulée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>En attente du gestionnaire d’identifiants…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>Erreur d’envoi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 Envoi&#xa0;: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 Envoi&#xa0;: %1 (%2 MB) (issu de %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Le jeton est envoyé sans chiffrement&#xa0;: utilisez une adresse https://</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ Envoi de %1 vers %2...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ Démarrage de l’envoi vers %1 (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ Démarrage de l’envoi vers %1...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>Envoi terminé&#xa0;! 🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 Lien&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Lien copié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ Erreur d’envoi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ Erreur d’envoi&#xa0;: %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>Erreur d’envoi</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Envoi annulé</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ Envoi annulé</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ Envoi annulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Keep That Part</source>
+        <translation>Garder cette partie</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>Utiliser %1 Mo</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
+    </message>
+</context>
+<context>
     <name>KeepRow</name>
     <message>
         <source>Keep</source>
@@ -461,6 +677,13 @@ Taille : %2 Mo → Cible : sous %3 Mo</translation>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>Fin, m:ss.s ; vide pour la fin de la vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>Journal d’activité&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -491,10 +714,6 @@ Taille : %2 Mo → Cible : sous %3 Mo</translation>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>Envoyer chaque vidéo compressée</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ Erreur lors de l’enregistrement des options de la file d’attente&#xa0;: %1</translation>
@@ -560,100 +779,12 @@ Taille : %2 Mo → Cible : sous %3 Mo</translation>
         <translation>📁 Reprise des %1 vidéos laissées en attente la dernière fois</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>Aucune URL de serveur</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg introuvable</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Exécutable FFmpeg introuvable. Vérifiez que ffmpeg se trouve dans le même dossier que cette application ou dans le PATH du système.
-
-Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 Démarrage de la compression EXTRÊME - mode %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ La qualité sera fortement réduite pour une compression maximale&#xa0;!</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 Compression de %1 (%2 sur %3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ Compression terminée&#xa0;: %1 → %2 MB (compression %3x)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compression annulée</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ Compression annulée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Erreur&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ Erreur de compression&#xa0;: %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>il n’a pas répondu dans les %1 s</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>En attente du gestionnaire d’identifiants…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ Erreur d’envoi&#xa0;: %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>Erreur d’envoi&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Le jeton est envoyé sans chiffrement&#xa0;: utilisez une adresse https://</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ Envoi de %1 vers %2...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Lien&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Envoi annulé</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ Envoi annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -666,10 +797,6 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erreur lors de l’enregistrement de la file d’attente&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
 </context>
 <context>
@@ -748,6 +875,13 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>Envoyer chaque vidéo compressée</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1209,25 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     </message>
 </context>
 <context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>Progression de l’envoi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ Envoyer au serveur</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+</context>
+<context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
@@ -1301,42 +1454,6 @@ ou</translation>
         <translation>⚙️ Paramètres (changer le niveau de compression)</translation>
     </message>
     <message>
-        <source>History</source>
-        <translation>Historique</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>Progression de la compression&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>Progression de l’envoi&#xa0;:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 COMPRESSER (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ Envoyer au serveur</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>Journal d’activité&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Afficher dans le dossier</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Choisir un autre dossier…</translation>
-    </message>
-    <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
         <translation>✅ Compresseur VANTOR démarré - VRAI mode de compression 10x+&#xa0;!</translation>
     </message>
@@ -1385,66 +1502,6 @@ ou</translation>
         <translation>Le fichier compressé de cette vidéo est en cours d’envoi. Veuillez attendre la fin de l’envoi.</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>Impossible d’écrire le fichier de sortie</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg introuvable</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Exécutable FFmpeg introuvable. Vérifiez que ffmpeg se trouve dans le même dossier que cette application ou dans le PATH du système.
-
-Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 Démarrage de la compression EXTRÊME - mode %1...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ La qualité sera fortement réduite pour une compression maximale&#xa0;!</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 Objectif&#xa0;: moins de %1 MB, en deux passes</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 fait déjà moins de %2 MB&#xa0;; le résultat du niveau %3 n’est conservé que s’il passe lui aussi sous la limite</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>Compression terminée&#xa0;!</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Erreur&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ Erreur de compression&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>Erreur de compression</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compression annulée</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ Compression annulée</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>Aucun fichier</translation>
     </message>
@@ -1457,88 +1514,12 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <translation>Un envoi est déjà en cours. Veuillez attendre qu’il soit terminé.</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>Erreur d’envoi&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ Démarrage de l’envoi vers %1 (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>En attente du gestionnaire d’identifiants…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Aucune URL de serveur</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Veuillez configurer l’URL du serveur dans les Paramètres avant l’envoi.</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Le jeton est envoyé sans chiffrement&#xa0;: utilisez une adresse https://</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ Démarrage de l’envoi vers %1...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 Envoi&#xa0;: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 Envoi&#xa0;: %1 (%2 MB) (issu de %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>il a échoué</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>Rien n’a été envoyé&#xa0;: le jeton n’a pas pu être lu dans le gestionnaire d’identifiants (%1). Saisissez-le de nouveau dans les Paramètres, ou validez les Paramètres avec le champ vide pour n’en envoyer aucun.</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>Envoi terminé&#xa0;! 🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Lien&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>Lien copié&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ Impossible d’enregistrer l’historique des envois&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ Erreur d’envoi&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>Erreur d’envoi</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ Destination non ajoutée (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 Destination ajoutée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Envoi annulé</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ Envoi annulé</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1551,14 +1532,6 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Paramètres mis à jour - Niveau&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ Impossible de retirer le jeton du fichier de paramètres&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ Erreur lors de l’enregistrement des paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1583,10 +1556,6 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
 </context>
 <context>

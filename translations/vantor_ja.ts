@@ -2,10 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ トークンを設定ファイルから移動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ アップロード履歴を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ 設定の保存中にエラーが発生しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>フォルダー %1 を作成できません</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>圧縮の進行状況:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 圧縮 (10x+)</translation>
     </message>
 </context>
 <context>
@@ -347,14 +384,6 @@ Size: %2 MB → Target: under %3 MB</source>
         <source>%1 (%2 MB)</source>
         <translation>%1（%2 MB）</translation>
     </message>
-    <message>
-        <source>Use %1 MB</source>
-        <translation>%1 MB にする</translation>
-    </message>
-    <message>
-        <source>Keep That Part</source>
-        <translation>その部分を残す</translation>
-    </message>
 </context>
 <context>
     <name>HistoryDialog</name>
@@ -440,6 +469,193 @@ Size: %2 MB → Target: under %3 MB</source>
     </message>
 </context>
 <context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>別のフォルダーを選択…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>失敗しました</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>何も送信されませんでした: 資格情報ストアからトークンを読み取れませんでした (%1)。設定でもう一度入力するか、トークンを送信しない場合は欄を空にしたまま設定を確定してください。</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>出力を書き込めません</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg が見つかりません</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>FFmpeg の実行ファイルが見つかりません。ffmpeg がこのアプリと同じフォルダーか、システムの PATH にあることを確認してください。
+
+FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>サーバーURLがありません</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 %1 を圧縮しています (%2/%3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 極限圧縮を開始しています - %1 モード...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ 最大限に圧縮するため、画質が大きく下がります！</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 目標: %1 MB 未満、2 パスで圧縮</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 はすでに %2 MB 以下です。%3 レベルの結果は、それも収まる場合にのみ保持されます</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ 圧縮完了: %1 → %2 MB (%3x 圧縮)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>圧縮完了！</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ エラー: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ 圧縮エラー: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ 圧縮エラー: %1: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>圧縮エラー</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>圧縮をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ 圧縮をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ 圧縮をキャンセルしました: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>資格情報ストアを待っています…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>アップロードエラー: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 送信: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 送信: %1 (%2 MB) (元: %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ トークンが暗号化されずに送信されます。https:// のアドレスを使用してください</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ %1 を %2 にアップロードしています...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ %1 (%2) へのアップロードを開始しています...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ %1 へのアップロードを開始しています...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>アップロード完了！🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 リンク: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>リンクをコピーしました: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ アップロードエラー: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ アップロードエラー: %1: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>アップロードエラー</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>アップロードをキャンセルしました</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ アップロードをキャンセルしました</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ アップロードをキャンセルしました: %1</translation>
+    </message>
+    <message>
+        <source>Keep That Part</source>
+        <translation>その部分を残す</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>%1 MB にする</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
+    </message>
+</context>
+<context>
     <name>KeepRow</name>
     <message>
         <source>Keep</source>
@@ -461,6 +677,13 @@ Size: %2 MB → Target: under %3 MB</source>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>終了（m:ss.s）。空欄なら動画の最後まで</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>アクティビティログ:</translation>
     </message>
 </context>
 <context>
@@ -491,10 +714,6 @@ Size: %2 MB → Target: under %3 MB</source>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>圧縮後に順次アップロード</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ キューのオプションの保存中にエラーが発生しました: %1</translation>
@@ -560,100 +779,12 @@ Size: %2 MB → Target: under %3 MB</source>
         <translation>📁 前回残った動画 %1 本の処理を再開しています</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>サーバーURLがありません</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg が見つかりません</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>FFmpeg の実行ファイルが見つかりません。ffmpeg がこのアプリと同じフォルダーか、システムの PATH にあることを確認してください。
-
-FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 極限圧縮を開始しています - %1 モード...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ 最大限に圧縮するため、画質が大きく下がります！</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 %1 を圧縮しています (%2/%3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ 圧縮完了: %1 → %2 MB (%3x 圧縮)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>圧縮をキャンセルしました</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ 圧縮をキャンセルしました: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ エラー: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ 圧縮エラー: %1: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>%1 秒以内に応答がありませんでした</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>資格情報ストアを待っています…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ アップロードエラー: %1: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>アップロードエラー: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ トークンが暗号化されずに送信されます。https:// のアドレスを使用してください</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ %1 を %2 にアップロードしています...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 リンク: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>アップロードをキャンセルしました</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ アップロードをキャンセルしました: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -666,10 +797,6 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ キューの保存中にエラーが発生しました: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
     </message>
 </context>
 <context>
@@ -748,6 +875,13 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>圧縮後に順次アップロード</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1209,25 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>アップロードの進行状況:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ サーバーへアップロード</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+</context>
+<context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
@@ -1301,42 +1454,6 @@ or</source>
         <translation>⚙️ 設定（圧縮レベルの変更）</translation>
     </message>
     <message>
-        <source>History</source>
-        <translation>履歴</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>圧縮の進行状況:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>アップロードの進行状況:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 圧縮 (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ サーバーへアップロード</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>アクティビティログ:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>フォルダーに表示</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>別のフォルダーを選択…</translation>
-    </message>
-    <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
         <translation>✅ VANTOR Compressor を起動しました - 真の 10x+ 圧縮モード！</translation>
     </message>
@@ -1385,66 +1502,6 @@ or</source>
         <translation>この動画の圧縮ファイルをアップロード中です。アップロードが終了するまでお待ちください。</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>出力を書き込めません</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg が見つかりません</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>FFmpeg の実行ファイルが見つかりません。ffmpeg がこのアプリと同じフォルダーか、システムの PATH にあることを確認してください。
-
-FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 極限圧縮を開始しています - %1 モード...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ 最大限に圧縮するため、画質が大きく下がります！</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 目標: %1 MB 未満、2 パスで圧縮</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 はすでに %2 MB 以下です。%3 レベルの結果は、それも収まる場合にのみ保持されます</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>圧縮完了！</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ エラー: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ 圧縮エラー: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>圧縮エラー</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>圧縮をキャンセルしました</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ 圧縮をキャンセルしました</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>ファイルがありません</translation>
     </message>
@@ -1457,88 +1514,12 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <translation>アップロードがすでに実行中です。終了するまでお待ちください。</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>アップロードエラー: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ %1 (%2) へのアップロードを開始しています...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>資格情報ストアを待っています…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>サーバーURLがありません</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>アップロードする前に、設定でサーバーURLを設定してください。</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ トークンが暗号化されずに送信されます。https:// のアドレスを使用してください</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ %1 へのアップロードを開始しています...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 送信: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 送信: %1 (%2 MB) (元: %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>失敗しました</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>何も送信されませんでした: 資格情報ストアからトークンを読み取れませんでした (%1)。設定でもう一度入力するか、トークンを送信しない場合は欄を空にしたまま設定を確定してください。</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>アップロード完了！🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 リンク: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>リンクをコピーしました: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ アップロード履歴を保存できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ アップロードエラー: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>アップロードエラー</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ 送信先は追加されませんでした (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 送信先を追加しました: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>アップロードをキャンセルしました</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ アップロードをキャンセルしました</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1551,14 +1532,6 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ 設定を更新しました - レベル: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ トークンを設定ファイルから移動できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ 設定の保存中にエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1583,10 +1556,6 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>作業を続ける</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ Não foi possível retirar o token do arquivo de configurações: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ Não foi possível salvar o histórico de envios: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ Erro ao salvar as configurações: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Não é possível criar a pasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>Progresso da compressão:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 COMPRIMIR (10x+)</translation>
     </message>
 </context>
 <context>
@@ -347,14 +384,6 @@ Tamanho: %2 MB → Meta: menos de %3 MB</translation>
         <source>%1 (%2 MB)</source>
         <translation>%1 (%2 MB)</translation>
     </message>
-    <message>
-        <source>Use %1 MB</source>
-        <translation>Usar %1 MB</translation>
-    </message>
-    <message>
-        <source>Keep That Part</source>
-        <translation>Manter essa parte</translation>
-    </message>
 </context>
 <context>
     <name>HistoryDialog</name>
@@ -440,6 +469,193 @@ Tamanho: %2 MB → Meta: menos de %3 MB</translation>
     </message>
 </context>
 <context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Escolher outra pasta…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>Nada foi enviado: não foi possível ler o token do armazenamento de credenciais (%1). Digite-o novamente em Configurações ou confirme as Configurações com o campo vazio para não enviar nenhum.</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>Não é possível gravar o resultado</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg não encontrado</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>O executável do FFmpeg não foi encontrado. Verifique se o ffmpeg está na mesma pasta deste aplicativo ou no PATH do sistema.
+
+Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Sem URL do servidor</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 Comprimindo %1 (%2 de %3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 Iniciando compressão EXTREMA - modo %1...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ Isso reduzirá bastante a qualidade para obter a compressão máxima!</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 Meta: menos de %1 MB, em duas passagens</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 já cabe em menos de %2 MB; o resultado do nível %3 só é mantido se também couber</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ Compressão concluída: %1 → %2 MB (%3x de compressão)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>Compressão concluída!</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ Erro: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Erro de compressão: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ Erro de compressão: %1: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>Erro de compressão</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>Compressão cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ Compressão cancelada</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ Compressão cancelada: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>Aguardando o armazenamento de credenciais…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>Erro de envio: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 Enviando: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 Enviando: %1 (%2 MB) (de %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ O token é enviado sem criptografia: use um endereço https://</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ Enviando %1 para %2...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ Iniciando o envio para %1 (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ Iniciando o envio para %1...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>Envio concluído! 🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 Link: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Link copiado: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ Erro de envio: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ Erro de envio: %1: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>Erro de envio</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Envio cancelado</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ Envio cancelado</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ Envio cancelado: %1</translation>
+    </message>
+    <message>
+        <source>Keep That Part</source>
+        <translation>Manter essa parte</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>Usar %1 MB</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
+    </message>
+</context>
+<context>
     <name>KeepRow</name>
     <message>
         <source>Keep</source>
@@ -461,6 +677,13 @@ Tamanho: %2 MB → Meta: menos de %3 MB</translation>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>Fim, m:ss.s; vazio para o fim do vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>Registro de atividades:</translation>
     </message>
 </context>
 <context>
@@ -491,10 +714,6 @@ Tamanho: %2 MB → Meta: menos de %3 MB</translation>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>Enviar cada um ao ser comprimido</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ Erro ao salvar as opções da fila: %1</translation>
@@ -560,100 +779,12 @@ Tamanho: %2 MB → Meta: menos de %3 MB</translation>
         <translation>📁 Retomando %1 vídeos pendentes da última vez</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>Sem URL do servidor</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg não encontrado</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>O executável do FFmpeg não foi encontrado. Verifique se o ffmpeg está na mesma pasta deste aplicativo ou no PATH do sistema.
-
-Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 Iniciando compressão EXTREMA - modo %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ Isso reduzirá bastante a qualidade para obter a compressão máxima!</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 Comprimindo %1 (%2 de %3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ Compressão concluída: %1 → %2 MB (%3x de compressão)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compressão cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ Compressão cancelada: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Erro: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ Erro de compressão: %1: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>não respondeu em %1 s</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Aguardando o armazenamento de credenciais…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ Erro de envio: %1: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>Erro de envio: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ O token é enviado sem criptografia: use um endereço https://</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ Enviando %1 para %2...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Link: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Envio cancelado</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ Envio cancelado: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -666,10 +797,6 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erro ao salvar a fila: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
     </message>
 </context>
 <context>
@@ -748,6 +875,13 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>Enviar cada um ao ser comprimido</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1209,25 @@ Observação: menor qualidade = arquivo menor</translation>
     </message>
 </context>
 <context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>Progresso do envio:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ Enviar ao servidor</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+</context>
+<context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
@@ -1301,42 +1454,6 @@ ou</translation>
         <translation>⚙️ Configurações (alterar o nível de compressão)</translation>
     </message>
     <message>
-        <source>History</source>
-        <translation>Histórico</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>Progresso da compressão:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>Progresso do envio:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 COMPRIMIR (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ Enviar ao servidor</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>Registro de atividades:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Mostrar na pasta</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Escolher outra pasta…</translation>
-    </message>
-    <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
         <translation>✅ Compressor VANTOR iniciado - modo de compressão 10x+ REAL!</translation>
     </message>
@@ -1385,66 +1502,6 @@ ou</translation>
         <translation>O arquivo comprimido deste vídeo está sendo enviado. Aguarde até que o envio termine.</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>Não é possível gravar o resultado</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg não encontrado</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>O executável do FFmpeg não foi encontrado. Verifique se o ffmpeg está na mesma pasta deste aplicativo ou no PATH do sistema.
-
-Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 Iniciando compressão EXTREMA - modo %1...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ Isso reduzirá bastante a qualidade para obter a compressão máxima!</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 Meta: menos de %1 MB, em duas passagens</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 já cabe em menos de %2 MB; o resultado do nível %3 só é mantido se também couber</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>Compressão concluída!</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Erro: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ Erro de compressão: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>Erro de compressão</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Compressão cancelada</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ Compressão cancelada</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>Nenhum arquivo</translation>
     </message>
@@ -1457,88 +1514,12 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <translation>Um envio já está em andamento. Aguarde até que ele termine.</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>Erro de envio: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ Iniciando o envio para %1 (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Aguardando o armazenamento de credenciais…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Sem URL do servidor</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Configure a URL do servidor em Configurações antes de enviar.</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ O token é enviado sem criptografia: use um endereço https://</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ Iniciando o envio para %1...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 Enviando: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 Enviando: %1 (%2 MB) (de %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>falhou</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>Nada foi enviado: não foi possível ler o token do armazenamento de credenciais (%1). Digite-o novamente em Configurações ou confirme as Configurações com o campo vazio para não enviar nenhum.</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>Envio concluído! 🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Link: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>Link copiado: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ Não foi possível salvar o histórico de envios: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ Erro de envio: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>Erro de envio</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ Destino não adicionado (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 Destino adicionado: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Envio cancelado</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ Envio cancelado</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1551,14 +1532,6 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Configurações atualizadas - Nível: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ Não foi possível retirar o token do arquivo de configurações: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ Erro ao salvar as configurações: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1583,10 +1556,6 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Keep Working</source>
         <translation>Continuar trabalhando</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ Не удалось убрать токен из файла настроек: %1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ Не удалось сохранить историю отправок: %1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ Ошибка сохранения настроек: %1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Не удаётся создать папку %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>осталось %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>Ход сжатия:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 СЖАТЬ (10x+)</translation>
     </message>
 </context>
 <context>
@@ -347,14 +384,6 @@ Size: %2 MB → Target: under %3 MB</source>
         <source>%1 (%2 MB)</source>
         <translation>%1 (%2 МБ)</translation>
     </message>
-    <message>
-        <source>Use %1 MB</source>
-        <translation>Взять %1 МБ</translation>
-    </message>
-    <message>
-        <source>Keep That Part</source>
-        <translation>Оставить эту часть</translation>
-    </message>
 </context>
 <context>
     <name>HistoryDialog</name>
@@ -440,6 +469,193 @@ Size: %2 MB → Target: under %3 MB</source>
     </message>
 </context>
 <context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>Выбрать другую папку…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>произошёл сбой</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>Ничего не отправлено: не удалось прочитать токен из хранилища учётных данных (%1). Введите его снова в настройках или подтвердите настройки с пустым полем, чтобы не отправлять токен.</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>Не удаётся записать результат</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>FFmpeg не найден</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>Исполняемый файл FFmpeg не найден. Убедитесь, что ffmpeg находится в одной папке с этим приложением или в системном PATH.
+
+Скачать FFmpeg: https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>Не указан URL сервера</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 Сжатие %1 (%2 из %3)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 Запуск ЭКСТРЕМАЛЬНОГО сжатия — режим %1...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ Ради максимального сжатия качество заметно снизится!</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 Цель: меньше %1 MB, в два прохода</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 уже укладывается в %2 MB; результат уровня %3 сохраняется, только если он тоже уложится</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ Сжатие завершено: %1 → %2 MB (степень сжатия %3x)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>Сжатие завершено!</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Ошибка сжатия: %1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ Ошибка сжатия: %1: %2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>Ошибка сжатия</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg: %1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>Сжатие отменено</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ Сжатие отменено</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ Сжатие отменено: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>Ожидание хранилища учётных данных…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>Ошибка отправки: %1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 Отправляется: %1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 Отправляется: %1 (%2 MB) (исходное видео: %3)</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Токен передаётся без шифрования: используйте адрес https://</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ Отправка %1 на %2...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ Начинается отправка на %1 (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ Начинается отправка на %1...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>Отправка завершена! 🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1: %2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 Ссылка: %1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>Ссылка скопирована: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ Ошибка отправки: %1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ Ошибка отправки: %1: %2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>Ошибка отправки</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>Отправка отменена</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ Отправка отменена</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ Отправка отменена: %1</translation>
+    </message>
+    <message>
+        <source>Keep That Part</source>
+        <translation>Оставить эту часть</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>Взять %1 МБ</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
+    </message>
+</context>
+<context>
     <name>KeepRow</name>
     <message>
         <source>Keep</source>
@@ -461,6 +677,13 @@ Size: %2 MB → Target: under %3 MB</source>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>Конец, m:ss.s; пусто — до конца видео</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>Журнал действий:</translation>
     </message>
 </context>
 <context>
@@ -491,10 +714,6 @@ Size: %2 MB → Target: under %3 MB</source>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>Отправлять сразу после сжатия</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ Ошибка сохранения параметров очереди: %1</translation>
@@ -560,100 +779,12 @@ Size: %2 MB → Target: under %3 MB</source>
         <translation>📁 Продолжается обработка %1 видео, оставшихся с прошлого раза</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>Не указан URL сервера</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg не найден</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Исполняемый файл FFmpeg не найден. Убедитесь, что ffmpeg находится в одной папке с этим приложением или в системном PATH.
-
-Скачать FFmpeg: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 Запуск ЭКСТРЕМАЛЬНОГО сжатия — режим %1...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ Ради максимального сжатия качество заметно снизится!</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 Сжатие %1 (%2 из %3)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ Сжатие завершено: %1 → %2 MB (степень сжатия %3x)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Сжатие отменено</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ Сжатие отменено: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Ошибка: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ Ошибка сжатия: %1: %2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>хранилище не ответило за %1&#xa0;с</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Ожидание хранилища учётных данных…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ Ошибка отправки: %1: %2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>Ошибка отправки: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Токен передаётся без шифрования: используйте адрес https://</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ Отправка %1 на %2...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1: %2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Ссылка: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Отправка отменена</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ Отправка отменена: %1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -666,10 +797,6 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Ошибка сохранения очереди: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
     </message>
 </context>
 <context>
@@ -748,6 +875,13 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>Отправлять сразу после сжатия</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1209,25 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>Ход отправки:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ Отправить на сервер</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+</context>
+<context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
@@ -1301,42 +1454,6 @@ or</source>
         <translation>⚙️ Настройки (изменить уровень сжатия)</translation>
     </message>
     <message>
-        <source>History</source>
-        <translation>История</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>Ход сжатия:</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>Ход отправки:</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 СЖАТЬ (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ Отправить на сервер</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>Журнал действий:</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>Показать в папке</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>Выбрать другую папку…</translation>
-    </message>
-    <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
         <translation>✅ Компрессор VANTOR запущен — режим НАСТОЯЩЕГО сжатия 10x+!</translation>
     </message>
@@ -1385,66 +1502,6 @@ or</source>
         <translation>Сжатый файл этого видео сейчас отправляется. Дождитесь завершения отправки.</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>Не удаётся записать результат</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>FFmpeg не найден</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>Исполняемый файл FFmpeg не найден. Убедитесь, что ffmpeg находится в одной папке с этим приложением или в системном PATH.
-
-Скачать FFmpeg: https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 Запуск ЭКСТРЕМАЛЬНОГО сжатия — режим %1...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ Ради максимального сжатия качество заметно снизится!</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 Цель: меньше %1 MB, в два прохода</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 уже укладывается в %2 MB; результат уровня %3 сохраняется, только если он тоже уложится</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>Сжатие завершено!</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ Ошибка: %1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ Ошибка сжатия: %1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>Ошибка сжатия</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg: %1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>Сжатие отменено</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ Сжатие отменено</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>Нет файла</translation>
     </message>
@@ -1457,88 +1514,12 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>Отправка уже выполняется. Дождитесь её завершения.</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>Ошибка отправки: %1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ Начинается отправка на %1 (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>Ожидание хранилища учётных данных…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>Не указан URL сервера</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>Перед отправкой укажите URL сервера в настройках.</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Токен передаётся без шифрования: используйте адрес https://</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ Начинается отправка на %1...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 Отправляется: %1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 Отправляется: %1 (%2 MB) (исходное видео: %3)</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>произошёл сбой</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>Ничего не отправлено: не удалось прочитать токен из хранилища учётных данных (%1). Введите его снова в настройках или подтвердите настройки с пустым полем, чтобы не отправлять токен.</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>Отправка завершена! 🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 Ссылка: %1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>Ссылка скопирована: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ Не удалось сохранить историю отправок: %1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ Ошибка отправки: %1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>Ошибка отправки</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ Место назначения не добавлено (%1): %2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 Место назначения добавлено: %1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>Отправка отменена</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ Отправка отменена</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1551,14 +1532,6 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Настройки обновлены — уровень: %1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ Не удалось убрать токен из файла настроек: %1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ Ошибка сохранения настроек: %1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1583,10 +1556,6 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Keep Working</source>
         <translation>Продолжить работу</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppSession</name>
+    <message>
+        <source>⚠️ The token could not be moved out of the settings file: %1</source>
+        <translation>⚠️ 无法将令牌移出设置文件：%1</translation>
+    </message>
+    <message>
+        <source>⚠️ The upload history could not be saved: %1</source>
+        <translation>⚠️ 无法保存上传历史记录：%1</translation>
+    </message>
+    <message>
+        <source>❌ Error saving settings: %1</source>
+        <translation>❌ 保存设置时出错：%1</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>无法创建文件夹 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionPanel</name>
+    <message>
+        <source>Compression Progress:</source>
+        <translation>压缩进度：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>🔥 COMPRESS (10x+)</source>
+        <translation>🔥 压缩 (10x+)</translation>
     </message>
 </context>
 <context>
@@ -347,14 +384,6 @@ Size: %2 MB → Target: under %3 MB</source>
         <source>%1 (%2 MB)</source>
         <translation>%1（%2 MB）</translation>
     </message>
-    <message>
-        <source>Use %1 MB</source>
-        <translation>使用 %1 MB</translation>
-    </message>
-    <message>
-        <source>Keep That Part</source>
-        <translation>保留这一部分</translation>
-    </message>
 </context>
 <context>
     <name>HistoryDialog</name>
@@ -440,6 +469,193 @@ Size: %2 MB → Target: under %3 MB</source>
     </message>
 </context>
 <context>
+    <name>JobRunner</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder…</source>
+        <translation>选择其他文件夹…</translation>
+    </message>
+    <message>
+        <source>it failed</source>
+        <translation>读取失败</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
+        <translation>未发送任何内容：无法从凭据存储读取令牌 (%1)。请在“设置”中重新输入；若不想发送令牌，请将该字段留空并确认“设置”。</translation>
+    </message>
+    <message>
+        <source>Cannot Write the Output</source>
+        <translation>无法写入输出文件</translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation>未找到 FFmpeg</translation>
+    </message>
+    <message>
+        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
+
+Download FFmpeg from: https://ffmpeg.org/download.html</source>
+        <translation>未找到 FFmpeg 可执行文件。请确保 ffmpeg 位于本应用所在的目录或系统 PATH 中。
+
+下载 FFmpeg：https://ffmpeg.org/download.html</translation>
+    </message>
+    <message>
+        <source>No Server URL</source>
+        <translation>未设置服务器地址</translation>
+    </message>
+    <message>
+        <source>Please configure the server URL in Settings before uploading.</source>
+        <translation>上传前请先在“设置”中配置服务器地址。</translation>
+    </message>
+    <message>
+        <source>🔥 Compressing %1 (%2 of %3)</source>
+        <translation>🔥 正在压缩 %1 (第 %2 个，共 %3 个)</translation>
+    </message>
+    <message>
+        <source>🔥 Starting EXTREME compression - %1 mode...</source>
+        <translation>🔥 开始极限压缩 - %1 模式...</translation>
+    </message>
+    <message>
+        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
+        <translation>⚠️ 为实现最大压缩，画质将明显降低！</translation>
+    </message>
+    <message>
+        <source>📊 Target: under %1 MB, in two passes</source>
+        <translation>📊 目标：%1 MB 以下，分两遍进行</translation>
+    </message>
+    <message>
+        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
+        <translation>✅ %1 已小于 %2 MB；仅当 %3 级别的结果也小于该值时才会保留</translation>
+    </message>
+    <message>
+        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
+        <translation>✅ 压缩完成：%1 → %2 MB (压缩比 %3x)</translation>
+    </message>
+    <message>
+        <source>Compression Complete!</source>
+        <translation>压缩完成！</translation>
+    </message>
+    <message>
+        <source>❌ Error: %1</source>
+        <translation>❌ 错误：%1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ 压缩错误：%1</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1: %2</source>
+        <translation>❌ 压缩错误：%1：%2</translation>
+    </message>
+    <message>
+        <source>Compression Error</source>
+        <translation>压缩错误</translation>
+    </message>
+    <message>
+        <source>❌ FFmpeg: %1</source>
+        <translation>❌ FFmpeg：%1</translation>
+    </message>
+    <message>
+        <source>Compression cancelled</source>
+        <translation>压缩已取消</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled</source>
+        <translation>⚠️ 压缩已取消</translation>
+    </message>
+    <message>
+        <source>⚠️ Compression cancelled: %1</source>
+        <translation>⚠️ 压缩已取消：%1</translation>
+    </message>
+    <message>
+        <source>Waiting for the credential store…</source>
+        <translation>正在等待凭据存储…</translation>
+    </message>
+    <message>
+        <source>Upload error: %1</source>
+        <translation>上传错误：%1</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB)</source>
+        <translation>📤 正在发送：%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
+        <translation>📤 正在发送：%1 (%2 MB)（来自 %3）</translation>
+    </message>
+    <message>
+        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
+        <translation>⚠️ 令牌将以未加密方式发送：请使用 https:// 地址</translation>
+    </message>
+    <message>
+        <source>☁️ Uploading %1 to %2...</source>
+        <translation>☁️ 正在将 %1 上传到 %2...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1 (%2)...</source>
+        <translation>☁️ 开始上传到 %1 (%2)...</translation>
+    </message>
+    <message>
+        <source>☁️ Starting upload to %1...</source>
+        <translation>☁️ 开始上传到 %1...</translation>
+    </message>
+    <message>
+        <source>Upload Complete! 🎉</source>
+        <translation>上传完成！🎉</translation>
+    </message>
+    <message>
+        <source>✅ %1: %2</source>
+        <translation>✅ %1：%2</translation>
+    </message>
+    <message>
+        <source>🔗 Link: %1</source>
+        <translation>🔗 链接：%1</translation>
+    </message>
+    <message>
+        <source>Link copied: %1</source>
+        <translation>链接已复制：%1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1</source>
+        <translation>❌ 上传错误：%1</translation>
+    </message>
+    <message>
+        <source>❌ Upload error: %1: %2</source>
+        <translation>❌ 上传错误：%1：%2</translation>
+    </message>
+    <message>
+        <source>Upload Error</source>
+        <translation>上传错误</translation>
+    </message>
+    <message>
+        <source>Upload cancelled</source>
+        <translation>上传已取消</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled</source>
+        <translation>⚠️ 上传已取消</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload cancelled: %1</source>
+        <translation>⚠️ 上传已取消：%1</translation>
+    </message>
+    <message>
+        <source>Keep That Part</source>
+        <translation>保留这一部分</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>使用 %1 MB</translation>
+    </message>
+    <message>
+        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
+        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
+    </message>
+</context>
+<context>
     <name>KeepRow</name>
     <message>
         <source>Keep</source>
@@ -461,6 +677,13 @@ Size: %2 MB → Target: under %3 MB</source>
     <message>
         <source>End, m:ss.s; empty for the end of the video</source>
         <translation>结束，m:ss.s；留空表示到视频结尾</translation>
+    </message>
+</context>
+<context>
+    <name>LogPanel</name>
+    <message>
+        <source>Activity Log:</source>
+        <translation>活动日志：</translation>
     </message>
 </context>
 <context>
@@ -491,10 +714,6 @@ Size: %2 MB → Target: under %3 MB</source>
 </context>
 <context>
     <name>QueueController</name>
-    <message>
-        <source>Upload each when compressed</source>
-        <translation>压缩完成后逐个上传</translation>
-    </message>
     <message>
         <source>❌ Error saving the queue&apos;s options: %1</source>
         <translation>❌ 保存队列选项时出错：%1</translation>
@@ -560,100 +779,12 @@ Size: %2 MB → Target: under %3 MB</source>
         <translation>📁 正在继续处理上次剩下的 %1 个视频</translation>
     </message>
     <message>
-        <source>No Server URL</source>
-        <translation>未设置服务器地址</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>上传前请先在“设置”中配置服务器地址。</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>未找到 FFmpeg</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>未找到 FFmpeg 可执行文件。请确保 ffmpeg 位于本应用所在的目录或系统 PATH 中。
-
-下载 FFmpeg：https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
         <source>🔥 Starting EXTREME compression - %1 mode...</source>
         <translation>🔥 开始极限压缩 - %1 模式...</translation>
     </message>
     <message>
         <source>⚠️ This will significantly reduce quality for maximum compression!</source>
         <translation>⚠️ 为实现最大压缩，画质将明显降低！</translation>
-    </message>
-    <message>
-        <source>🔥 Compressing %1 (%2 of %3)</source>
-        <translation>🔥 正在压缩 %1 (第 %2 个，共 %3 个)</translation>
-    </message>
-    <message>
-        <source>✅ Compression complete: %1 → %2 MB (%3x compression)</source>
-        <translation>✅ 压缩完成：%1 → %2 MB (压缩比 %3x)</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>压缩已取消</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled: %1</source>
-        <translation>⚠️ 压缩已取消：%1</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ 错误：%1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1: %2</source>
-        <translation>❌ 压缩错误：%1：%2</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg：%1</translation>
-    </message>
-    <message>
-        <source>it did not answer within %1 s</source>
-        <translation>未在 %1 秒内响应</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>正在等待凭据存储…</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1: %2</source>
-        <translation>❌ 上传错误：%1：%2</translation>
-    </message>
-    <message>
-        <source>Upload error: %1</source>
-        <translation>上传错误：%1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ 令牌将以未加密方式发送：请使用 https:// 地址</translation>
-    </message>
-    <message>
-        <source>☁️ Uploading %1 to %2...</source>
-        <translation>☁️ 正在将 %1 上传到 %2...</translation>
-    </message>
-    <message>
-        <source>✅ %1: %2</source>
-        <translation>✅ %1：%2</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 链接：%1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>上传已取消</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled: %1</source>
-        <translation>⚠️ 上传已取消：%1</translation>
     </message>
     <message>
         <source>✅ Queue finished: %1</source>
@@ -666,10 +797,6 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ 保存队列时出错：%1</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
     </message>
 </context>
 <context>
@@ -748,6 +875,13 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePanel</name>
+    <message>
+        <source>Upload each when compressed</source>
+        <translation>压缩完成后逐个上传</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1209,25 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>UploadPanel</name>
+    <message>
+        <source>Upload Progress:</source>
+        <translation>上传进度：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>☁️ Upload to Server</source>
+        <translation>☁️ 上传到服务器</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+</context>
+<context>
     <name>UploadTexts</name>
     <message>
         <source>🔑 Check the token in Settings</source>
@@ -1301,42 +1454,6 @@ or</source>
         <translation>⚙️ 设置（更改压缩级别）</translation>
     </message>
     <message>
-        <source>History</source>
-        <translation>历史记录</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Compression Progress:</source>
-        <translation>压缩进度：</translation>
-    </message>
-    <message>
-        <source>Upload Progress:</source>
-        <translation>上传进度：</translation>
-    </message>
-    <message>
-        <source>🔥 COMPRESS (10x+)</source>
-        <translation>🔥 压缩 (10x+)</translation>
-    </message>
-    <message>
-        <source>☁️ Upload to Server</source>
-        <translation>☁️ 上传到服务器</translation>
-    </message>
-    <message>
-        <source>Activity Log:</source>
-        <translation>活动日志：</translation>
-    </message>
-    <message>
-        <source>Show in Folder</source>
-        <translation>在文件夹中显示</translation>
-    </message>
-    <message>
-        <source>Choose Another Folder…</source>
-        <translation>选择其他文件夹…</translation>
-    </message>
-    <message>
         <source>✅ VANTOR Compressor started - TRUE 10x+ compression mode!</source>
         <translation>✅ VANTOR 压缩器已启动 - 真正的 10x+ 压缩模式！</translation>
     </message>
@@ -1385,66 +1502,6 @@ or</source>
         <translation>此视频的压缩文件正在上传。请等待上传完成。</translation>
     </message>
     <message>
-        <source>Cannot Write the Output</source>
-        <translation>无法写入输出文件</translation>
-    </message>
-    <message>
-        <source>FFmpeg Not Found</source>
-        <translation>未找到 FFmpeg</translation>
-    </message>
-    <message>
-        <source>FFmpeg binary not found. Please ensure ffmpeg is in the same directory as this app or in your system PATH.
-
-Download FFmpeg from: https://ffmpeg.org/download.html</source>
-        <translation>未找到 FFmpeg 可执行文件。请确保 ffmpeg 位于本应用所在的目录或系统 PATH 中。
-
-下载 FFmpeg：https://ffmpeg.org/download.html</translation>
-    </message>
-    <message>
-        <source>🔥 Starting EXTREME compression - %1 mode...</source>
-        <translation>🔥 开始极限压缩 - %1 模式...</translation>
-    </message>
-    <message>
-        <source>⚠️ This will significantly reduce quality for maximum compression!</source>
-        <translation>⚠️ 为实现最大压缩，画质将明显降低！</translation>
-    </message>
-    <message>
-        <source>📊 Target: under %1 MB, in two passes</source>
-        <translation>📊 目标：%1 MB 以下，分两遍进行</translation>
-    </message>
-    <message>
-        <source>✅ %1 already fits under %2 MB; the %3 level&apos;s result is kept only if it fits too</source>
-        <translation>✅ %1 已小于 %2 MB；仅当 %3 级别的结果也小于该值时才会保留</translation>
-    </message>
-    <message>
-        <source>Compression Complete!</source>
-        <translation>压缩完成！</translation>
-    </message>
-    <message>
-        <source>❌ Error: %1</source>
-        <translation>❌ 错误：%1</translation>
-    </message>
-    <message>
-        <source>❌ Compression error: %1</source>
-        <translation>❌ 压缩错误：%1</translation>
-    </message>
-    <message>
-        <source>Compression Error</source>
-        <translation>压缩错误</translation>
-    </message>
-    <message>
-        <source>❌ FFmpeg: %1</source>
-        <translation>❌ FFmpeg：%1</translation>
-    </message>
-    <message>
-        <source>Compression cancelled</source>
-        <translation>压缩已取消</translation>
-    </message>
-    <message>
-        <source>⚠️ Compression cancelled</source>
-        <translation>⚠️ 压缩已取消</translation>
-    </message>
-    <message>
         <source>No File</source>
         <translation>没有文件</translation>
     </message>
@@ -1457,88 +1514,12 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>已有上传正在进行。请等待其完成。</translation>
     </message>
     <message>
-        <source>Upload error: %1</source>
-        <translation>上传错误：%1</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1 (%2)...</source>
-        <translation>☁️ 开始上传到 %1 (%2)...</translation>
-    </message>
-    <message>
-        <source>Waiting for the credential store…</source>
-        <translation>正在等待凭据存储…</translation>
-    </message>
-    <message>
-        <source>No Server URL</source>
-        <translation>未设置服务器地址</translation>
-    </message>
-    <message>
-        <source>Please configure the server URL in Settings before uploading.</source>
-        <translation>上传前请先在“设置”中配置服务器地址。</translation>
-    </message>
-    <message>
-        <source>⚠️ The token is sent unencrypted: use an https:// address</source>
-        <translation>⚠️ 令牌将以未加密方式发送：请使用 https:// 地址</translation>
-    </message>
-    <message>
-        <source>☁️ Starting upload to %1...</source>
-        <translation>☁️ 开始上传到 %1...</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB)</source>
-        <translation>📤 正在发送：%1 (%2 MB)</translation>
-    </message>
-    <message>
-        <source>📤 Sending: %1 (%2 MB) (from %3)</source>
-        <translation>📤 正在发送：%1 (%2 MB)（来自 %3）</translation>
-    </message>
-    <message>
-        <source>it failed</source>
-        <translation>读取失败</translation>
-    </message>
-    <message>
-        <source>Nothing was sent: the token could not be read from the credential store (%1). Enter it again in Settings, or confirm Settings with the field empty to send none.</source>
-        <translation>未发送任何内容：无法从凭据存储读取令牌 (%1)。请在“设置”中重新输入；若不想发送令牌，请将该字段留空并确认“设置”。</translation>
-    </message>
-    <message>
-        <source>Upload Complete! 🎉</source>
-        <translation>上传完成！🎉</translation>
-    </message>
-    <message>
-        <source>🔗 Link: %1</source>
-        <translation>🔗 链接：%1</translation>
-    </message>
-    <message>
-        <source>Link copied: %1</source>
-        <translation>链接已复制：%1</translation>
-    </message>
-    <message>
-        <source>⚠️ The upload history could not be saved: %1</source>
-        <translation>⚠️ 无法保存上传历史记录：%1</translation>
-    </message>
-    <message>
-        <source>❌ Upload error: %1</source>
-        <translation>❌ 上传错误：%1</translation>
-    </message>
-    <message>
-        <source>Upload Error</source>
-        <translation>上传错误</translation>
-    </message>
-    <message>
         <source>⚠️ Destination not added (%1): %2</source>
         <translation>⚠️ 未添加目标 (%1)：%2</translation>
     </message>
     <message>
         <source>🔌 Destination added: %1</source>
         <translation>🔌 已添加目标：%1</translation>
-    </message>
-    <message>
-        <source>Upload cancelled</source>
-        <translation>上传已取消</translation>
-    </message>
-    <message>
-        <source>⚠️ Upload cancelled</source>
-        <translation>⚠️ 上传已取消</translation>
     </message>
     <message>
         <source>Choose a Folder for the Output</source>
@@ -1551,14 +1532,6 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ 设置已更新 - 级别：%1</translation>
-    </message>
-    <message>
-        <source>⚠️ The token could not be moved out of the settings file: %1</source>
-        <translation>⚠️ 无法将令牌移出设置文件：%1</translation>
-    </message>
-    <message>
-        <source>❌ Error saving settings: %1</source>
-        <translation>❌ 保存设置时出错：%1</translation>
     </message>
     <message>
         <source>A compression is still running. Stop it and quit?</source>
@@ -1583,10 +1556,6 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Keep Working</source>
         <translation>继续工作</translation>
-    </message>
-    <message>
-        <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
-        <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
     </message>
 </context>
 <context>

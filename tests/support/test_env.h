@@ -26,6 +26,8 @@ private:
     QByteArray old_config_home_;
 };
 
+// A file of `size` bytes at `path` (its folder made first); its path, or empty on failure.
+QString sized_file(const QString &path, qint64 size);
 // Writes `content` to `path`; false on failure.
 bool write_file(const QString &path, const QByteArray &content);
 QByteArray read_file(const QString &path);
