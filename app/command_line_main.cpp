@@ -1,12 +1,17 @@
 #include "app/command_line_main.h"
 
 #include "app/headless_options.h"
+#include "app/headless_run.h"
 #include "app/queue_file.h"
+#include "app/termination_signals.h"
 #include "app/translations.h"
+#include "common/stray_threads.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 void print(FILE *stream, const QString &text)
@@ -38,6 +43,17 @@ int run_command_line(int &argc, char **argv)
     case CommandLine::Mode::Headless:
         break;
     }
-    print(stderr, QStringLiteral("vantor-video-compressor: --headless is not available yet\n"));
-    return exit_status::failed;
+    HeadlessRun run(line.options, stdout, stderr);
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &run, &HeadlessRun::interrupt);
+    QObject::connect(&run, &HeadlessRun::finished, &app, [](int status) { QCoreApplication::exit(status); });
+    QTimer::singleShot(0, &run, &HeadlessRun::start);
+    const int status = app.exec();
+    // A worker that did not stop in time may still be running: end before the static
+    // destructors it could still be using run.
+    if (stray_threads::any_running()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -143,6 +143,12 @@ void DestinationCatalog::set_current(const QString &id)
     Q_EMIT changed();
 }
 
+void DestinationCatalog::use_for_this_run(const QString &id)
+{
+    if (find(id))
+        current_id_ = id;
+}
+
 void DestinationCatalog::_save_choice()
 {
     // The id points at stored credentials: the owner's alone. The name is kept for a file

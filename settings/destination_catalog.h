@@ -30,6 +30,8 @@ public:
     // Empty for the configured server.
     QString current_id() const { return current_id_; }
     void set_current(const QString &id);
+    // Makes `id` current without saving the choice: for one run of the command line.
+    void use_for_this_run(const QString &id);
 
     // A saved destination whose file cannot be read: its id, a name to show and why.
     struct Unreadable {

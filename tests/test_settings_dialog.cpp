@@ -59,7 +59,10 @@ std::unique_ptr<DestinationCatalog> catalog_with(const QString &home, const QStr
     if (!write_file(path, QJsonDocument(sxcu).toJson()))
         return nullptr;
     QString problem;
-    if (!catalog->import_file(path, &problem))
+    // An import is chosen only once the user agrees; these rows start with it chosen.
+    if (const std::optional<QString> id = catalog->import_file(path, &problem))
+        catalog->set_current(*id);
+    else
         qWarning("not imported: %s", qPrintable(problem));
     return catalog;
 }

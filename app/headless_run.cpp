@@ -1,0 +1,308 @@
+#include "app/headless_run.h"
+
+#include "app/app_session.h"
+#include "app/command_line_main.h"
+#include "app/job_runner.h"
+#include "app/queue_file.h"
+#include "app/video_intake.h"
+#include "app/window_state.h"
+#include "common/one_line.h"
+#include "compression/compression_worker.h"
+#include "compression/ffmpeg_locator.h"
+#include "compression/ffmpeg_output.h"
+#include "settings/destination_catalog.h"
+#include "upload/upload_worker.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+const QString preset_key_name = QStringLiteral("compression_preset");
+
+QString tr_cli(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+void write(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// Failures and warnings go to standard error; the other log lines are the window's business.
+bool worth_saying(const QString &line)
+{
+    return line.startsWith(QStringLiteral("❌")) || line.startsWith(QStringLiteral("⚠️"));
+}
+} // namespace
+
+HeadlessRun::HeadlessRun(const HeadlessOptions &options, FILE *out, FILE *err, QObject *parent)
+    : QObject(parent), options_(options), out_(out), err_(err), queue_path_(queue_file_path())
+{
+    tty_ = isatty(fileno(err)) != 0;
+    session_ = new AppSession(this);
+    runner_ = new JobRunner(session_, this);
+    connect(session_, &AppSession::log_line, this, [this](const QString &line) {
+        if (worth_saying(line))
+            _say(line);
+    });
+    connect(runner_, &JobRunner::log_line, this, [this](const QString &line) {
+        if (worth_saying(line))
+            _say(line);
+    });
+    connect(runner_, &JobRunner::compression_progress, this, [this](int value) {
+        const int row = model_.row_of(runner_->compression_id());
+        if (row < 0)
+            return;
+        model_.set_percent(row, value);
+        const ProgressSamples &samples = runner_->compression_samples();
+        _progress(QFileInfo(model_.item(row).input_path).fileName(), value,
+                  estimate_seconds_left(samples.samples(), samples.total()));
+    });
+    connect(runner_, &JobRunner::compression_ended, this, [this](quint64 id, JobState state, const QString &detail) {
+        _compression_ended(id, static_cast<int>(state), detail);
+    });
+    connect(runner_, &JobRunner::upload_ended, this, [this](quint64 id, JobState state, const QString &detail) {
+        _upload_ended(id, static_cast<int>(state), detail);
+    });
+}
+
+HeadlessRun::~HeadlessRun()
+{
+    runner_->stop();
+}
+
+void HeadlessRun::_say(const QString &line)
+{
+    _end_progress_line();
+    write(err_, one_line(line) + QLatin1Char('\n'));
+}
+
+void HeadlessRun::_progress(const QString &name, int percent, std::optional<double> seconds_left)
+{
+    if (tty_) {
+        // One line, rewritten in place; the escape clears what a longer line left.
+        write(err_, QStringLiteral("\r\x1b[K") + headless_progress_text(name, percent, seconds_left));
+        progress_line_open_ = true;
+    } else if (steps_.passed(percent)) {
+        write(err_, headless_progress_text(name, percent, seconds_left) + QLatin1Char('\n'));
+    }
+}
+
+void HeadlessRun::_end_progress_line()
+{
+    if (progress_line_open_) {
+        write(err_, QStringLiteral("\n"));
+        progress_line_open_ = false;
+    }
+}
+
+void HeadlessRun::start()
+{
+    // Overrides for this run only: nothing here is saved.
+    if (!options_.level.isEmpty())
+        session_->settings.insert(preset_key_name, options_.level);
+    if (options_.upload && !options_.destination.isEmpty()) {
+        DestinationCatalog *catalog = session_->destinations();
+        QString id;
+        for (const UploadDestination &destination : catalog->destinations()) {
+            if (destination.name == options_.destination)
+                id = destination.id;
+        }
+        if (id.isEmpty()) {
+            _say(tr_cli("❌ No destination is named %1").arg(options_.destination));
+            _finish(exit_status::usage);
+            return;
+        }
+        catalog->use_for_this_run(id);
+    }
+    if (!options_.output_dir.isEmpty() && !QFileInfo(options_.output_dir).isDir()) {
+        _say(tr_cli("❌ The output folder %1 does not exist").arg(QDir::toNativeSeparators(options_.output_dir)));
+        _finish(exit_status::usage);
+        return;
+    }
+    if (options_.upload) {
+        if (const std::optional<JobNotice> refusal = runner_->check_upload_target()) {
+            _say(QStringLiteral("❌ ") + refusal->text);
+            _finish(exit_status::failed);
+            return;
+        }
+    }
+    if (const std::optional<JobNotice> refusal = runner_->check_ffmpeg(&ffmpeg_)) {
+        _say(QStringLiteral("❌ ") + refusal->text);
+        _finish(exit_status::failed);
+        return;
+    }
+
+    QStringList absolute;
+    for (const QString &path : qAsConst(options_.inputs))
+        absolute.append(QFileInfo(path).absoluteFilePath());
+    const QString ffprobe = ffprobe_path_for(ffmpeg_);
+    const Intake intake = expand_intake(absolute, [&ffprobe] { return ffprobe; });
+    if (intake.skipped > 0)
+        _say(intake.skipped == 1 ? tr_cli("⚠️ Skipped 1 file that is not a video")
+                                 : tr_cli("⚠️ Skipped %1 files that are not videos").arg(intake.skipped));
+    if (intake.videos.isEmpty()) {
+        _say(tr_cli("❌ No videos to compress"));
+        _finish(exit_status::failed);
+        return;
+    }
+    model_.add_videos(intake.videos);
+    if (!options_.output_dir.isEmpty()) {
+        QVector<QueueItem> items = model_.items();
+        for (QueueItem &item : items)
+            item.output_path = QDir(options_.output_dir).absoluteFilePath(QFileInfo(item.output_path).fileName());
+        model_.replace_all(items);
+    }
+    results_.resize(model_.size());
+    reported_.fill(false, model_.size());
+    for (int row = 0; row < model_.size(); ++row)
+        results_[row].input = model_.item(row).input_path;
+    connect(&model_, &QueueModel::changed, this, &HeadlessRun::_save);
+    _save();
+    runner_->begin_run();
+    _pump();
+}
+
+void HeadlessRun::_pump()
+{
+    if (finished_)
+        return;
+    // One upload at a time, beside the next encode.
+    if (options_.upload && !runner_->upload_busy() && !job_active(runner_->upload_state())) {
+        const int row = model_.first_in(QueueState::Compressed);
+        if (row >= 0) {
+            model_.set_state(row, QueueState::Uploading);
+            runner_->start_upload({model_.item(row).id, model_.item(row).output_path, QString()});
+        }
+    }
+    if (!job_active(runner_->compression_state())) {
+        for (int row = model_.first_in(QueueState::Waiting); row >= 0; row = model_.first_in(QueueState::Waiting)) {
+            const QueueItem item = model_.item(row);
+            const QString preset = session_->preset_key();
+            if (const std::optional<JobNotice> refusal =
+                    runner_->check_output(item.input_path, item.output_path, preset)) {
+                model_.set_failed(row, refusal->text);
+                results_[row].error = refusal->text;
+                _say(QStringLiteral("❌ %1: %2").arg(QFileInfo(item.input_path).fileName(), refusal->text));
+                _report(row);
+                continue;
+            }
+            model_.set_state(row, QueueState::Compressing);
+            steps_.restart();
+            JobRunner::CompressionJob job;
+            job.id = item.id;
+            job.input = item.input_path;
+            job.output = item.output_path;
+            job.preset = preset;
+            job.ffmpeg = ffmpeg_;
+            job.fit_under_mb = options_.fit_under_mb.value_or(0.0);
+            job.position = row;
+            job.count = model_.size();
+            runner_->start_compression(job);
+            break;
+        }
+    }
+    if (model_.left(options_.upload) == 0 && !job_active(runner_->compression_state()) &&
+        !job_active(runner_->upload_state()) && !runner_->upload_busy())
+        _finish(any_failed_ ? exit_status::failed : exit_status::ok);
+}
+
+void HeadlessRun::_compression_ended(quint64 id, int state, const QString &detail)
+{
+    const int row = model_.row_of(id);
+    if (row < 0 || finished_)
+        return;
+    _end_progress_line();
+    const auto job_state = static_cast<JobState>(state);
+    HeadlessResult &result = results_[row];
+    result.input_bytes = QFileInfo(result.input).size();
+    if (job_state == JobState::Done) {
+        result.output = detail;
+        result.output_bytes = QFileInfo(detail).size();
+        const double ratio = result.output_bytes > 0 ? double(result.input_bytes) / double(result.output_bytes) : 0.0;
+        model_.set_compressed(row, ratio);
+        if (!options_.upload)
+            _report(row);
+    } else {
+        result.error = job_state == JobState::Failed ? detail : tr_cli("cancelled");
+        model_.set_failed(row, result.error);
+        _report(row);
+    }
+    QTimer::singleShot(0, this, &HeadlessRun::_pump);
+}
+
+void HeadlessRun::_upload_ended(quint64 id, int state, const QString &detail)
+{
+    const int row = model_.row_of(id);
+    if (row < 0 || finished_)
+        return;
+    _end_progress_line();
+    const auto job_state = static_cast<JobState>(state);
+    HeadlessResult &result = results_[row];
+    if (job_state == JobState::Done) {
+        result.link = detail;
+        if (runner_->upload_worker)
+            result.deletion_link = runner_->upload_worker->reply.deletion_link;
+        model_.set_uploaded(row, detail);
+    } else {
+        result.error = job_state == JobState::Failed ? detail : tr_cli("cancelled");
+        model_.set_failed(row, result.error);
+    }
+    _report(row);
+    QTimer::singleShot(0, this, &HeadlessRun::_pump);
+}
+
+void HeadlessRun::_report(int row)
+{
+    if (reported_[row])
+        return;
+    reported_[row] = true;
+    const HeadlessResult &result = results_[row];
+    if (!result.error.isEmpty())
+        any_failed_ = true;
+    if (options_.json) {
+        write(out_, QString::fromUtf8(headless_result_json(result)) + QLatin1Char('\n'));
+        return;
+    }
+    const QString line = headless_result_line(result);
+    if (!line.isEmpty())
+        write(out_, line + QLatin1Char('\n'));
+}
+
+void HeadlessRun::interrupt()
+{
+    if (finished_)
+        return;
+    _end_progress_line();
+    // As the window's quit: the jobs end without reports, and the saved queue keeps them
+    // as running, so the window offers them again.
+    disconnect(&model_, &QueueModel::changed, this, &HeadlessRun::_save);
+    runner_->stop();
+    _finish(exit_status::interrupted);
+}
+
+void HeadlessRun::_save()
+{
+    const QString problem = save_queue_file(queue_path_, model_.items());
+    if (!problem.isEmpty())
+        _say(QStringLiteral("⚠️ %1").arg(problem));
+}
+
+void HeadlessRun::_finish(int exit_status)
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    _end_progress_line();
+    // A finished run leaves no queue to resume.
+    if (exit_status != exit_status::interrupted && model_.size() > 0)
+        save_queue_file(queue_path_, {});
+    QTimer::singleShot(0, this, [this, exit_status] { Q_EMIT finished(exit_status); });
+}
