@@ -163,7 +163,9 @@ void TestFitUnderWindow::result_fits_the_limit()
                                 .arg(bytes / 10000 % 100, 2, 10, QLatin1Char('0'))
                                 .arg(QString::number(limit_mb));
     QVERIFY2(window.log_text->toPlainText().contains(mb_line), qPrintable(window.log_text->toPlainText()));
-    QCOMPARE(entries(dir), QStringList({"clip.mp4", QFileInfo(output).fileName()}));
+    // The worker's temporary files go as its thread ends, which may be just after the box.
+    QTRY_VERIFY2(entries(dir) == QStringList({"clip.mp4", QFileInfo(output).fileName()}),
+                 qPrintable(entries(dir).join(' ')));
 }
 
 void TestFitUnderWindow::refusal_writes_nothing()
