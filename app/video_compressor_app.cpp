@@ -263,7 +263,7 @@ void VideoCompressorApp::init_ui()
     }
     _update_controls();
     central->installEventFilter(this);
-    resize(opening_size(preferred_size(), _opening_minimum(), screen() ? screen()->availableGeometry() : QRect()));
+    resize(opening_size(preferred_size(), minimumSize(), screen() ? screen()->availableGeometry() : QRect()));
 
     new WindowAccess(this);
 
@@ -296,17 +296,6 @@ bool VideoCompressorApp::eventFilter(QObject *watched, QEvent *event)
     if (watched == centralWidget() && event->type() == QEvent::LayoutRequest)
         QTimer::singleShot(0, this, &VideoCompressorApp::_fit_minimum);
     return QMainWindow::eventFilter(watched, event);
-}
-
-QSize VideoCompressorApp::_opening_minimum() const
-{
-    // What the content needs, the hidden job rows' room included: opened smaller (on a small
-    // screen) the rows are drawn over each other until the minimum catches up.
-    const QLayout *content = centralWidget()->layout();
-    QSize least = content->minimumSize();
-    if (content->hasHeightForWidth())
-        least.setHeight(qMax(least.height(), content->minimumHeightForWidth(qMax(minimumWidth(), least.width()))));
-    return minimumSize().expandedTo(least);
 }
 
 void VideoCompressorApp::_fit_minimum()

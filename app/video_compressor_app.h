@@ -125,8 +125,6 @@ private:
     void _notify_if_inactive(const QString &title, const QString &text);
     // Keeps the window at least as large as what it shows needs.
     void _fit_minimum();
-    // The least size the window opens with: what its content needs.
-    QSize _opening_minimum() const;
     // The Fit under limit and the part to keep, as a job starts.
     void _fill_fit_under(JobRunner::CompressionJob &job) const;
     // Where the output of `input` goes: beside it, or in the folder the user chose for it.
