@@ -57,10 +57,13 @@ void DesktopNotifier::notify(const QString &title, const QString &body, const QS
         actions_ = reply.value().contains(QStringLiteral("actions"));
         if (actions_) {
             QDBusConnection connection = QDBusConnection::sessionBus();
+            // The signatures stay normalized, as QDBusConnection looks the slots up by their text.
+            // clang-format off
             connection.connect(service, object_path, interface, QStringLiteral("ActionInvoked"), this,
-                               SLOT(_action_invoked(uint, QString)));
+                               SLOT(_action_invoked(uint,QString)));
             connection.connect(service, object_path, interface, QStringLiteral("NotificationClosed"), this,
-                               SLOT(_notification_closed(uint, uint)));
+                               SLOT(_notification_closed(uint,uint)));
+            // clang-format on
         }
         for (const Notice &notice : notices)
             _send(notice);

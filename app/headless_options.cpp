@@ -13,16 +13,15 @@ namespace {
 constexpr double min_fit_mb = 0.1;
 constexpr double max_fit_mb = 100000.0;
 
-const QStringList own_options = {
-    QStringLiteral("headless"),   QStringLiteral("level"),   QStringLiteral("fit-under"),
-    QStringLiteral("keep"),       QStringLiteral("upload"),  QStringLiteral("destination"),
-    QStringLiteral("output-dir"), QStringLiteral("json"),    QStringLiteral("add-to-window"),
-    QStringLiteral("help"),       QStringLiteral("version"),
-};
-
-QString tr_cli(const char *text)
+const QStringList &own_options()
 {
-    return QCoreApplication::translate("CommandLine", text);
+    static const QStringList names = {
+        QStringLiteral("headless"),   QStringLiteral("level"),   QStringLiteral("fit-under"),
+        QStringLiteral("keep"),       QStringLiteral("upload"),  QStringLiteral("destination"),
+        QStringLiteral("output-dir"), QStringLiteral("json"),    QStringLiteral("add-to-window"),
+        QStringLiteral("help"),       QStringLiteral("version"),
+    };
+    return names;
 }
 
 // The option's name when `argument` is one of ours ("--level" or "--level=x"), else empty.
@@ -31,7 +30,7 @@ QString own_option(const QString &argument)
     if (!argument.startsWith(QLatin1String("--")))
         return QString();
     const QString name = argument.mid(2).section(QLatin1Char('='), 0, 0);
-    return own_options.contains(name) ? name : QString();
+    return own_options().contains(name) ? name : QString();
 }
 
 CommandLine usage_error(const QString &reason)
@@ -113,28 +112,31 @@ CommandLine parse_command_line(const QStringList &arguments)
         for (const QString &argument : arguments) {
             const QString name = own_option(argument);
             if (!name.isEmpty())
-                return usage_error(tr_cli("--%1 needs --headless").arg(name));
+                return usage_error(QCoreApplication::translate("CommandLine", "--%1 needs --headless").arg(name));
         }
         return line; // the window's own arguments
     }
     for (const QCommandLineOption &single : {level, fit_under, keep, destination, output_dir}) {
         if (parser.values(single).size() > 1)
-            return usage_error(tr_cli("--%1 is given more than once").arg(single.names().first()));
+            return usage_error(QCoreApplication::translate("CommandLine", "--%1 is given more than once")
+                                   .arg(single.names().constFirst()));
     }
 
     HeadlessOptions &options = line.options;
     if (parser.isSet(level)) {
         options.level = parser.value(level);
         if (!presets().contains(options.level))
-            return usage_error(
-                tr_cli("Unknown level '%1': choose extreme, ultra_fast, fast or balanced").arg(options.level));
+            return usage_error(QCoreApplication::translate(
+                                   "CommandLine", "Unknown level '%1': choose extreme, ultra_fast, fast or balanced")
+                                   .arg(options.level));
     }
     if (parser.isSet(fit_under)) {
         bool ok = false;
         const double mb = parser.value(fit_under).toDouble(&ok);
         if (!ok || !std::isfinite(mb) || mb < min_fit_mb || mb > max_fit_mb)
-            return usage_error(
-                tr_cli("--fit-under takes a size in MB from 0.1 to 100000, not '%1'").arg(parser.value(fit_under)));
+            return usage_error(QCoreApplication::translate(
+                                   "CommandLine", "--fit-under takes a size in MB from 0.1 to 100000, not '%1'")
+                                   .arg(parser.value(fit_under)));
         options.fit_under_mb = mb;
     }
     if (parser.isSet(keep)) {
@@ -146,10 +148,13 @@ CommandLine parse_command_line(const QStringList &arguments)
         const std::optional<double> to =
             ends.size() == 2 && !ends[1].trimmed().isEmpty() ? parse_clock_time(ends[1]) : std::optional<double>();
         if (!from || (ends.size() == 2 && !ends[1].trimmed().isEmpty() && !to))
-            return usage_error(tr_cli("--keep takes FROM-TO as m:ss.s-m:ss.s, not '%1'").arg(range));
+            return usage_error(
+                QCoreApplication::translate("CommandLine", "--keep takes FROM-TO as m:ss.s-m:ss.s, not '%1'")
+                    .arg(range));
         if (to && *to <= *from)
-            return usage_error(tr_cli("--keep: the end (%1) must come after the start (%2)")
-                                   .arg(ends[1].trimmed(), ends[0].trimmed()));
+            return usage_error(
+                QCoreApplication::translate("CommandLine", "--keep: the end (%1) must come after the start (%2)")
+                    .arg(ends[1].trimmed(), ends[0].trimmed()));
         options.keep_from_s = from;
         options.keep_to_s = to;
     }
@@ -157,46 +162,48 @@ CommandLine parse_command_line(const QStringList &arguments)
     if (parser.isSet(destination)) {
         options.destination = parser.value(destination);
         if (!options.upload)
-            return usage_error(tr_cli("--destination needs --upload"));
+            return usage_error(QCoreApplication::translate("CommandLine", "--destination needs --upload"));
         if (options.destination.trimmed().isEmpty())
-            return usage_error(tr_cli("--destination needs a destination's name"));
+            return usage_error(QCoreApplication::translate("CommandLine", "--destination needs a destination's name"));
     }
     if (parser.isSet(output_dir)) {
         options.output_dir = parser.value(output_dir);
         if (options.output_dir.isEmpty())
-            return usage_error(tr_cli("--output-dir needs a folder"));
+            return usage_error(QCoreApplication::translate("CommandLine", "--output-dir needs a folder"));
     }
     options.json = parser.isSet(json);
     options.add_to_window = parser.isSet(add_to_window);
     options.inputs = parser.positionalArguments();
     if (options.inputs.isEmpty())
-        return usage_error(tr_cli("No video given: name at least one FILE or FOLDER"));
+        return usage_error(
+            QCoreApplication::translate("CommandLine", "No video given: name at least one FILE or FOLDER"));
     line.mode = CommandLine::Mode::Headless;
     return line;
 }
 
 QString command_line_help()
 {
-    return tr_cli("Usage: vantor-video-compressor [FILE|FOLDER...]\n"
-                  "       vantor-video-compressor --headless [OPTION...] FILE|FOLDER...\n"
-                  "\n"
-                  "Without --headless, opens the window; each FILE is taken in as a drop would be.\n"
-                  "With --headless, compresses (and uploads) without a window, one video at a time,\n"
-                  "with the saved level, server and destination unless an option says otherwise.\n"
-                  "\n"
-                  "  --level LEVEL        extreme, ultra_fast, fast or balanced\n"
-                  "  --fit-under MB       make each result fit under MB (1 MB = 1,000,000 bytes)\n"
-                  "  --keep FROM-TO       keep only this part, as m:ss.s-m:ss.s (FROM- keeps to the end)\n"
-                  "  --upload             upload each result when it is compressed\n"
-                  "  --destination NAME   upload there instead of the current destination\n"
-                  "  --output-dir DIR     write the results into DIR instead of beside each input\n"
-                  "  --json               print one JSON object per video instead of a line\n"
-                  "  --add-to-window      hand the files to a running window's queue instead\n"
-                  "  --help               show this text\n"
-                  "  --version            show the version\n"
-                  "\n"
-                  "Standard output gets one line per video: the output path, then a tab and the link\n"
-                  "when it was uploaded. Progress and errors go to standard error.\n"
-                  "Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage error,\n"
-                  "130 when interrupted.\n");
+    return QCoreApplication::translate(
+        "CommandLine", "Usage: vantor-video-compressor [FILE|FOLDER...]\n"
+                       "       vantor-video-compressor --headless [OPTION...] FILE|FOLDER...\n"
+                       "\n"
+                       "Without --headless, opens the window; each FILE is taken in as a drop would be.\n"
+                       "With --headless, compresses (and uploads) without a window, one video at a time,\n"
+                       "with the saved level, server and destination unless an option says otherwise.\n"
+                       "\n"
+                       "  --level LEVEL        extreme, ultra_fast, fast or balanced\n"
+                       "  --fit-under MB       make each result fit under MB (1 MB = 1,000,000 bytes)\n"
+                       "  --keep FROM-TO       keep only this part, as m:ss.s-m:ss.s (FROM- keeps to the end)\n"
+                       "  --upload             upload each result when it is compressed\n"
+                       "  --destination NAME   upload there instead of the current destination\n"
+                       "  --output-dir DIR     write the results into DIR instead of beside each input\n"
+                       "  --json               print one JSON object per video instead of a line\n"
+                       "  --add-to-window      hand the files to a running window's queue instead\n"
+                       "  --help               show this text\n"
+                       "  --version            show the version\n"
+                       "\n"
+                       "Standard output gets one line per video: the output path, then a tab and the link\n"
+                       "when it was uploaded. Progress and errors go to standard error.\n"
+                       "Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage error,\n"
+                       "130 when interrupted.\n");
 }

@@ -23,11 +23,6 @@
 namespace {
 const QString preset_key_name = QStringLiteral("compression_preset");
 
-QString tr_cli(const char *text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 void write(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
@@ -65,12 +60,8 @@ HeadlessRun::HeadlessRun(const HeadlessOptions &options, FILE *out, FILE *err, Q
         _progress(QFileInfo(model_.item(row).input_path).fileName(), value,
                   estimate_seconds_left(samples.samples(), samples.total()));
     });
-    connect(runner_, &JobRunner::compression_ended, this, [this](quint64 id, JobState state, const QString &detail) {
-        _compression_ended(id, static_cast<int>(state), detail);
-    });
-    connect(runner_, &JobRunner::upload_ended, this, [this](quint64 id, JobState state, const QString &detail) {
-        _upload_ended(id, static_cast<int>(state), detail);
-    });
+    connect(runner_, &JobRunner::compression_ended, this, &HeadlessRun::_compression_ended);
+    connect(runner_, &JobRunner::upload_ended, this, &HeadlessRun::_upload_ended);
 }
 
 HeadlessRun::~HeadlessRun()
@@ -105,6 +96,14 @@ void HeadlessRun::_end_progress_line()
 
 void HeadlessRun::start()
 {
+    // Refused rather than ignored: a run that kept the whole video, or ran beside the
+    // window's own queue, would not be what was asked.
+    if (options_.keep_from_s || options_.add_to_window) {
+        _say(QCoreApplication::translate("CommandLine", "❌ %1 is not supported yet")
+                 .arg(options_.keep_from_s ? QStringLiteral("--keep") : QStringLiteral("--add-to-window")));
+        _finish(exit_status::usage);
+        return;
+    }
     // Overrides for this run only: nothing here is saved.
     if (!options_.level.isEmpty())
         session_->settings.insert(preset_key_name, options_.level);
@@ -116,14 +115,15 @@ void HeadlessRun::start()
                 id = destination.id;
         }
         if (id.isEmpty()) {
-            _say(tr_cli("❌ No destination is named %1").arg(options_.destination));
+            _say(QCoreApplication::translate("CommandLine", "❌ No destination is named %1").arg(options_.destination));
             _finish(exit_status::usage);
             return;
         }
         catalog->use_for_this_run(id);
     }
     if (!options_.output_dir.isEmpty() && !QFileInfo(options_.output_dir).isDir()) {
-        _say(tr_cli("❌ The output folder %1 does not exist").arg(QDir::toNativeSeparators(options_.output_dir)));
+        _say(QCoreApplication::translate("CommandLine", "❌ The output folder %1 does not exist")
+                 .arg(QDir::toNativeSeparators(options_.output_dir)));
         _finish(exit_status::usage);
         return;
     }
@@ -146,10 +146,12 @@ void HeadlessRun::start()
     const QString ffprobe = ffprobe_path_for(ffmpeg_);
     const Intake intake = expand_intake(absolute, [&ffprobe] { return ffprobe; });
     if (intake.skipped > 0)
-        _say(intake.skipped == 1 ? tr_cli("⚠️ Skipped 1 file that is not a video")
-                                 : tr_cli("⚠️ Skipped %1 files that are not videos").arg(intake.skipped));
+        _say(intake.skipped == 1
+                 ? QCoreApplication::translate("CommandLine", "⚠️ Skipped 1 file that is not a video")
+                 : QCoreApplication::translate("CommandLine", "⚠️ Skipped %1 files that are not videos")
+                       .arg(intake.skipped));
     if (intake.videos.isEmpty()) {
-        _say(tr_cli("❌ No videos to compress"));
+        _say(QCoreApplication::translate("CommandLine", "❌ No videos to compress"));
         _finish(exit_status::failed);
         return;
     }
@@ -214,13 +216,26 @@ void HeadlessRun::_pump()
         _finish(any_failed_ ? exit_status::failed : exit_status::ok);
 }
 
-void HeadlessRun::_compression_ended(quint64 id, int state, const QString &detail)
+int HeadlessRun::_ended_row(quint64 id)
 {
     const int row = model_.row_of(id);
     if (row < 0 || finished_)
-        return;
+        return -1;
     _end_progress_line();
-    const auto job_state = static_cast<JobState>(state);
+    return row;
+}
+
+void HeadlessRun::_fail(int row, JobState state, const QString &detail)
+{
+    results_[row].error = state == JobState::Failed ? detail : QCoreApplication::translate("CommandLine", "cancelled");
+    model_.set_failed(row, results_[row].error);
+}
+
+void HeadlessRun::_compression_ended(quint64 id, JobState job_state, const QString &detail)
+{
+    const int row = _ended_row(id);
+    if (row < 0)
+        return;
     HeadlessResult &result = results_[row];
     result.input_bytes = QFileInfo(result.input).size();
     if (job_state == JobState::Done) {
@@ -231,20 +246,17 @@ void HeadlessRun::_compression_ended(quint64 id, int state, const QString &detai
         if (!options_.upload)
             _report(row);
     } else {
-        result.error = job_state == JobState::Failed ? detail : tr_cli("cancelled");
-        model_.set_failed(row, result.error);
+        _fail(row, job_state, detail);
         _report(row);
     }
     QTimer::singleShot(0, this, &HeadlessRun::_pump);
 }
 
-void HeadlessRun::_upload_ended(quint64 id, int state, const QString &detail)
+void HeadlessRun::_upload_ended(quint64 id, JobState job_state, const QString &detail)
 {
-    const int row = model_.row_of(id);
-    if (row < 0 || finished_)
+    const int row = _ended_row(id);
+    if (row < 0)
         return;
-    _end_progress_line();
-    const auto job_state = static_cast<JobState>(state);
     HeadlessResult &result = results_[row];
     if (job_state == JobState::Done) {
         result.link = detail;
@@ -252,8 +264,7 @@ void HeadlessRun::_upload_ended(quint64 id, int state, const QString &detail)
             result.deletion_link = runner_->upload_worker->reply.deletion_link;
         model_.set_uploaded(row, detail);
     } else {
-        result.error = job_state == JobState::Failed ? detail : tr_cli("cancelled");
-        model_.set_failed(row, result.error);
+        _fail(row, job_state, detail);
     }
     _report(row);
     QTimer::singleShot(0, this, &HeadlessRun::_pump);

@@ -3,6 +3,7 @@
 #include "app/headless_options.h"
 #include "app/headless_report.h"
 #include "app/queue_model.h"
+#include "app/window_state.h"
 
 #include <QObject>
 #include <QString>
@@ -40,8 +41,12 @@ private:
     void _progress(const QString &name, int percent, std::optional<double> seconds_left);
     void _end_progress_line();
     void _pump();
-    void _compression_ended(quint64 id, int state, const QString &detail);
-    void _upload_ended(quint64 id, int state, const QString &detail);
+    // The row of a job that just ended, with the progress line closed; -1 when it is not ours.
+    int _ended_row(quint64 id);
+    // Records a failed or cancelled job on its row.
+    void _fail(int row, JobState state, const QString &detail);
+    void _compression_ended(quint64 id, JobState state, const QString &detail);
+    void _upload_ended(quint64 id, JobState state, const QString &detail);
     void _report(int row);
     void _finish(int exit_status);
     void _save();

@@ -216,7 +216,7 @@ void TestDestinationUpload::does_not_retry_data()
     QTest::newRow("503 asking for more than ten minutes") << 503 << HeaderList{{"Retry-After", "601"}};
     QTest::newRow("503 asking for more seconds than 64 bits hold")
         << 503 << HeaderList{{"Retry-After", "99999999999999999999"}};
-    const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(2 * 3600);
+    const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(qint64{2} * 3600);
     QTest::newRow("503 asking to come back in two hours, by date")
         << 503
         << HeaderList{{"Retry-After", QLocale::c().toString(later, "ddd, dd MMM yyyy HH:mm:ss 'GMT'").toLatin1()}};

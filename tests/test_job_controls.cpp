@@ -218,7 +218,7 @@ void TestJobControls::notice_only_while_window_inactive()
         return found;
     };
     QTRY_COMPARE(complete().size(), 1);
-    QVERIFY2(complete()[0].body.startsWith(QString::fromUtf8("✅ Complete! ")), qPrintable(complete()[0].body));
+    QVERIFY2(complete().at(0).body.startsWith(QString::fromUtf8("✅ Complete! ")), qPrintable(complete().at(0).body));
     QTRY_VERIFY(!window.job_running());
 
     // In front of the user: the box is enough.

@@ -224,11 +224,14 @@ void TestJobRunner::one_and_three_alike()
         return;
     }
     // The outcome each bar's status line shows is the same for a video alone and for the
-    // first of three (the worker's lines before it depend on how soon Cancel comes).
-    QCOMPARE(three.compression_statuses.value(three.compression_statuses.size() - 1),
-             one.compression_statuses.value(one.compression_statuses.size() - 1));
-    QCOMPARE(three.upload_statuses.value(three.upload_statuses.size() - 1),
-             one.upload_statuses.value(one.upload_statuses.size() - 1));
+    // first of three (the worker's lines before it depend on how soon Cancel comes). A quit
+    // reports no outcome, so its last line is whatever progress the worker had made.
+    if (scenario != Scenario::Quit) {
+        QCOMPARE(three.compression_statuses.value(three.compression_statuses.size() - 1),
+                 one.compression_statuses.value(one.compression_statuses.size() - 1));
+        QCOMPARE(three.upload_statuses.value(three.upload_statuses.size() - 1),
+                 one.upload_statuses.value(one.upload_statuses.size() - 1));
+    }
     switch (scenario) {
     case Scenario::Cancel:
         for (const Run *r : {&one, &three}) {

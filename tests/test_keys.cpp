@@ -19,7 +19,7 @@ void press_on_next_box(Qt::Key key, bool *closed)
     auto *clock = new QElapsedTimer;
     clock->start();
     auto pressed = std::make_shared<bool>(false);
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, key, closed, pressed] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, clock, key, closed, pressed] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         const bool shown = box && box->isVisible();
         if (shown && !*pressed) {

@@ -134,9 +134,9 @@ void TestStateFiles::unreadable_file_is_set_aside()
         QCOMPARE(logged.first(), QString("✅ VANTOR Compressor started - TRUE 10x+ compression mode!"));
     }
     QCOMPARE(logged.filter(QFileInfo(bad).fileName()).size(), 1);
-    QVERIFY(!QFileInfo(path).exists());
+    QVERIFY(!QFileInfo::exists(path));
     if (damage == "fifo") {
-        QVERIFY(QFileInfo(bad).exists() && !QFileInfo(bad).isFile());
+        QVERIFY(QFileInfo::exists(bad) && !QFileInfo(bad).isFile());
     } else if (damage == "oversized") {
         QCOMPARE(QFileInfo(bad).size(), kind_cap(kind) + 1);
     } else {

@@ -29,6 +29,122 @@
         <source>%1 left</source>
         <translation>noch %1</translation>
     </message>
+    <message>
+        <source>--%1 needs --headless</source>
+        <translation>--%1 braucht --headless</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>Unknown level &apos;%1&apos;: choose extreme, ultra_fast, fast or balanced</source>
+        <translation>Unbekannte Stufe „%1“: wählen Sie extreme, ultra_fast, fast oder balanced</translation>
+    </message>
+    <message>
+        <source>--fit-under takes a size in MB from 0.1 to 100000, not &apos;%1&apos;</source>
+        <translation>--fit-under erwartet eine Größe in MB von 0.1 bis 100000, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--keep takes FROM-TO as m:ss.s-m:ss.s, not &apos;%1&apos;</source>
+        <translation>--keep erwartet FROM-TO als m:ss.s-m:ss.s, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--keep: the end (%1) must come after the start (%2)</source>
+        <translation>--keep: das Ende (%1) muss nach dem Anfang (%2) liegen</translation>
+    </message>
+    <message>
+        <source>--destination needs --upload</source>
+        <translation>--destination braucht --upload</translation>
+    </message>
+    <message>
+        <source>--destination needs a destination&apos;s name</source>
+        <translation>--destination braucht den Namen eines Ziels</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>No video given: name at least one FILE or FOLDER</source>
+        <translation>Kein Video angegeben: nennen Sie mindestens eine FILE oder einen FOLDER</translation>
+    </message>
+    <message>
+        <source>Usage: vantor-video-compressor [FILE|FOLDER...]
+       vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Without --headless, opens the window; each FILE is taken in as a drop would be.
+With --headless, compresses (and uploads) without a window, one video at a time,
+with the saved level, server and destination unless an option says otherwise.
+
+  --level LEVEL        extreme, ultra_fast, fast or balanced
+  --fit-under MB       make each result fit under MB (1 MB = 1,000,000 bytes)
+  --keep FROM-TO       keep only this part, as m:ss.s-m:ss.s (FROM- keeps to the end)
+  --upload             upload each result when it is compressed
+  --destination NAME   upload there instead of the current destination
+  --output-dir DIR     write the results into DIR instead of beside each input
+  --json               print one JSON object per video instead of a line
+  --add-to-window      hand the files to a running window&apos;s queue instead
+  --help               show this text
+  --version            show the version
+
+Standard output gets one line per video: the output path, then a tab and the link
+when it was uploaded. Progress and errors go to standard error.
+Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage error,
+130 when interrupted.
+</source>
+        <translation>Aufruf: vantor-video-compressor [FILE|FOLDER...]
+        vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Ohne --headless öffnet sich das Fenster; jede FILE wird wie beim Ablegen übernommen.
+Mit --headless wird ohne Fenster komprimiert (und hochgeladen), ein Video nach dem anderen,
+mit der gespeicherten Stufe, dem gespeicherten Server und Ziel, sofern keine Option anderes sagt.
+
+  --level LEVEL        extreme, ultra_fast, fast oder balanced
+  --fit-under MB       jedes Ergebnis unter MB bringen (1 MB = 1.000.000 Bytes)
+  --keep FROM-TO       nur diesen Teil behalten, als m:ss.s-m:ss.s (FROM- behält bis zum Ende)
+  --upload             jedes Ergebnis nach dem Komprimieren hochladen
+  --destination NAME   dorthin hochladen statt zum aktuellen Ziel
+  --output-dir DIR     die Ergebnisse nach DIR schreiben statt neben jede Eingabe
+  --json               ein JSON-Objekt pro Video statt einer Zeile ausgeben
+  --add-to-window      die Dateien stattdessen der Warteschlange eines laufenden Fensters übergeben
+  --help               diesen Text anzeigen
+  --version            die Version anzeigen
+
+Die Standardausgabe erhält eine Zeile pro Video: den Ausgabepfad, dann einen Tabulator und den Link,
+wenn es hochgeladen wurde. Fortschritt und Fehler gehen auf die Standardfehlerausgabe.
+Exit-Status: 0, wenn jedes Video gelang, 1, wenn eines fehlschlug, 2 bei einem Aufruffehler,
+130 bei einer Unterbrechung.
+</translation>
+    </message>
+    <message>
+        <source>❌ No destination is named %1</source>
+        <translation>❌ Kein Ziel heißt %1</translation>
+    </message>
+    <message>
+        <source>❌ The output folder %1 does not exist</source>
+        <translation>❌ Der Ausgabeordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped 1 file that is not a video</source>
+        <translation>⚠️ 1 Datei übersprungen, die kein Video ist</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped %1 files that are not videos</source>
+        <translation>⚠️ %1 Dateien übersprungen, die keine Videos sind</translation>
+    </message>
+    <message>
+        <source>❌ No videos to compress</source>
+        <translation>❌ Keine Videos zum Komprimieren</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ %1 wird noch nicht unterstützt</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

@@ -29,6 +29,122 @@
         <source>%1 left</source>
         <translation>quedan %1</translation>
     </message>
+    <message>
+        <source>--%1 needs --headless</source>
+        <translation>--%1 necesita --headless</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 se indica más de una vez</translation>
+    </message>
+    <message>
+        <source>Unknown level &apos;%1&apos;: choose extreme, ultra_fast, fast or balanced</source>
+        <translation>Nivel desconocido «%1»: elija extreme, ultra_fast, fast o balanced</translation>
+    </message>
+    <message>
+        <source>--fit-under takes a size in MB from 0.1 to 100000, not &apos;%1&apos;</source>
+        <translation>--fit-under espera un tamaño en MB de 0.1 a 100000, no «%1»</translation>
+    </message>
+    <message>
+        <source>--keep takes FROM-TO as m:ss.s-m:ss.s, not &apos;%1&apos;</source>
+        <translation>--keep espera FROM-TO como m:ss.s-m:ss.s, no «%1»</translation>
+    </message>
+    <message>
+        <source>--keep: the end (%1) must come after the start (%2)</source>
+        <translation>--keep: el final (%1) debe ir después del inicio (%2)</translation>
+    </message>
+    <message>
+        <source>--destination needs --upload</source>
+        <translation>--destination necesita --upload</translation>
+    </message>
+    <message>
+        <source>--destination needs a destination&apos;s name</source>
+        <translation>--destination necesita el nombre de un destino</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>No video given: name at least one FILE or FOLDER</source>
+        <translation>No se indicó ningún vídeo: nombre al menos un FILE o FOLDER</translation>
+    </message>
+    <message>
+        <source>Usage: vantor-video-compressor [FILE|FOLDER...]
+       vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Without --headless, opens the window; each FILE is taken in as a drop would be.
+With --headless, compresses (and uploads) without a window, one video at a time,
+with the saved level, server and destination unless an option says otherwise.
+
+  --level LEVEL        extreme, ultra_fast, fast or balanced
+  --fit-under MB       make each result fit under MB (1 MB = 1,000,000 bytes)
+  --keep FROM-TO       keep only this part, as m:ss.s-m:ss.s (FROM- keeps to the end)
+  --upload             upload each result when it is compressed
+  --destination NAME   upload there instead of the current destination
+  --output-dir DIR     write the results into DIR instead of beside each input
+  --json               print one JSON object per video instead of a line
+  --add-to-window      hand the files to a running window&apos;s queue instead
+  --help               show this text
+  --version            show the version
+
+Standard output gets one line per video: the output path, then a tab and the link
+when it was uploaded. Progress and errors go to standard error.
+Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage error,
+130 when interrupted.
+</source>
+        <translation>Uso: vantor-video-compressor [FILE|FOLDER...]
+     vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Sin --headless, abre la ventana; cada FILE se recibe como si se soltara en ella.
+Con --headless, comprime (y sube) sin ventana, un vídeo cada vez,
+con el nivel, el servidor y el destino guardados, salvo que una opción diga otra cosa.
+
+  --level LEVEL        extreme, ultra_fast, fast o balanced
+  --fit-under MB       hacer que cada resultado quepa en MB (1 MB = 1.000.000 bytes)
+  --keep FROM-TO       conservar solo esta parte, como m:ss.s-m:ss.s (FROM- conserva hasta el final)
+  --upload             subir cada resultado cuando esté comprimido
+  --destination NAME   subir allí en lugar de al destino actual
+  --output-dir DIR     escribir los resultados en DIR en lugar de junto a cada entrada
+  --json               imprimir un objeto JSON por vídeo en lugar de una línea
+  --add-to-window      pasar los archivos a la cola de una ventana abierta en su lugar
+  --help               mostrar este texto
+  --version            mostrar la versión
+
+La salida estándar recibe una línea por vídeo: la ruta de salida y, si se subió,
+un tabulador y el enlace. El progreso y los errores van a la salida de error estándar.
+Estado de salida: 0 si todos los vídeos salieron bien, 1 si alguno falló, 2 por un error de uso,
+130 si se interrumpió.
+</translation>
+    </message>
+    <message>
+        <source>❌ No destination is named %1</source>
+        <translation>❌ Ningún destino se llama %1</translation>
+    </message>
+    <message>
+        <source>❌ The output folder %1 does not exist</source>
+        <translation>❌ La carpeta de salida %1 no existe</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped 1 file that is not a video</source>
+        <translation>⚠️ Se omitió 1 archivo que no es un vídeo</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped %1 files that are not videos</source>
+        <translation>⚠️ Se omitieron %1 archivos que no son vídeos</translation>
+    </message>
+    <message>
+        <source>❌ No videos to compress</source>
+        <translation>❌ No hay vídeos que comprimir</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ %1 aún no es compatible</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

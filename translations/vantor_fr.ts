@@ -29,6 +29,122 @@
         <source>%1 left</source>
         <translation>reste %1</translation>
     </message>
+    <message>
+        <source>--%1 needs --headless</source>
+        <translation>--%1 demande --headless</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 est donné plus d’une fois</translation>
+    </message>
+    <message>
+        <source>Unknown level &apos;%1&apos;: choose extreme, ultra_fast, fast or balanced</source>
+        <translation>Niveau inconnu «&#xa0;%1&#xa0;»&#xa0;: choisissez extreme, ultra_fast, fast ou balanced</translation>
+    </message>
+    <message>
+        <source>--fit-under takes a size in MB from 0.1 to 100000, not &apos;%1&apos;</source>
+        <translation>--fit-under attend une taille en MB de 0.1 à 100000, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--keep takes FROM-TO as m:ss.s-m:ss.s, not &apos;%1&apos;</source>
+        <translation>--keep attend FROM-TO sous la forme m:ss.s-m:ss.s, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--keep: the end (%1) must come after the start (%2)</source>
+        <translation>--keep&#xa0;: la fin (%1) doit venir après le début (%2)</translation>
+    </message>
+    <message>
+        <source>--destination needs --upload</source>
+        <translation>--destination demande --upload</translation>
+    </message>
+    <message>
+        <source>--destination needs a destination&apos;s name</source>
+        <translation>--destination demande le nom d’une destination</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir demande un dossier</translation>
+    </message>
+    <message>
+        <source>No video given: name at least one FILE or FOLDER</source>
+        <translation>Aucune vidéo donnée&#xa0;: nommez au moins un FILE ou un FOLDER</translation>
+    </message>
+    <message>
+        <source>Usage: vantor-video-compressor [FILE|FOLDER...]
+       vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Without --headless, opens the window; each FILE is taken in as a drop would be.
+With --headless, compresses (and uploads) without a window, one video at a time,
+with the saved level, server and destination unless an option says otherwise.
+
+  --level LEVEL        extreme, ultra_fast, fast or balanced
+  --fit-under MB       make each result fit under MB (1 MB = 1,000,000 bytes)
+  --keep FROM-TO       keep only this part, as m:ss.s-m:ss.s (FROM- keeps to the end)
+  --upload             upload each result when it is compressed
+  --destination NAME   upload there instead of the current destination
+  --output-dir DIR     write the results into DIR instead of beside each input
+  --json               print one JSON object per video instead of a line
+  --add-to-window      hand the files to a running window&apos;s queue instead
+  --help               show this text
+  --version            show the version
+
+Standard output gets one line per video: the output path, then a tab and the link
+when it was uploaded. Progress and errors go to standard error.
+Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage error,
+130 when interrupted.
+</source>
+        <translation>Usage&#xa0;: vantor-video-compressor [FILE|FOLDER...]
+        vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Sans --headless, ouvre la fenêtre&#xa0;; chaque FILE est pris comme s’il y était déposé.
+Avec --headless, compresse (et envoie) sans fenêtre, une vidéo à la fois,
+avec le niveau, le serveur et la destination enregistrés, sauf si une option dit autre chose.
+
+  --level LEVEL        extreme, ultra_fast, fast ou balanced
+  --fit-under MB       faire tenir chaque résultat sous MB (1 MB = 1&#xa0;000&#xa0;000 octets)
+  --keep FROM-TO       ne garder que cette partie, en m:ss.s-m:ss.s (FROM- garde jusqu’à la fin)
+  --upload             envoyer chaque résultat une fois compressé
+  --destination NAME   envoyer là plutôt qu’à la destination actuelle
+  --output-dir DIR     écrire les résultats dans DIR plutôt qu’à côté de chaque entrée
+  --json               afficher un objet JSON par vidéo plutôt qu’une ligne
+  --add-to-window      confier plutôt les fichiers à la file d’attente d’une fenêtre ouverte
+  --help               afficher ce texte
+  --version            afficher la version
+
+La sortie standard reçoit une ligne par vidéo&#xa0;: le chemin du résultat, puis une tabulation et le lien
+si elle a été envoyée. La progression et les erreurs vont sur la sortie d’erreur standard.
+Code de sortie&#xa0;: 0 si chaque vidéo a réussi, 1 si l’une a échoué, 2 pour une erreur d’usage,
+130 en cas d’interruption.
+</translation>
+    </message>
+    <message>
+        <source>❌ No destination is named %1</source>
+        <translation>❌ Aucune destination ne s’appelle %1</translation>
+    </message>
+    <message>
+        <source>❌ The output folder %1 does not exist</source>
+        <translation>❌ Le dossier de sortie %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped 1 file that is not a video</source>
+        <translation>⚠️ 1 fichier ignoré&#xa0;: ce n’est pas une vidéo</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped %1 files that are not videos</source>
+        <translation>⚠️ %1 fichiers ignorés&#xa0;: ce ne sont pas des vidéos</translation>
+    </message>
+    <message>
+        <source>❌ No videos to compress</source>
+        <translation>❌ Aucune vidéo à compresser</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulée</translation>
+    </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ %1 n’est pas encore pris en charge</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

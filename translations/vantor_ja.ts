@@ -29,6 +29,122 @@
         <source>%1 left</source>
         <translation>残り %1</translation>
     </message>
+    <message>
+        <source>--%1 needs --headless</source>
+        <translation>--%1 には --headless が必要です</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 が複数回指定されています</translation>
+    </message>
+    <message>
+        <source>Unknown level &apos;%1&apos;: choose extreme, ultra_fast, fast or balanced</source>
+        <translation>不明なレベル &apos;%1&apos;: extreme、ultra_fast、fast、balanced のいずれかを選んでください</translation>
+    </message>
+    <message>
+        <source>--fit-under takes a size in MB from 0.1 to 100000, not &apos;%1&apos;</source>
+        <translation>--fit-under には 0.1 から 100000 までの MB 単位のサイズを指定します (&apos;%1&apos; ではありません)</translation>
+    </message>
+    <message>
+        <source>--keep takes FROM-TO as m:ss.s-m:ss.s, not &apos;%1&apos;</source>
+        <translation>--keep には FROM-TO を m:ss.s-m:ss.s の形式で指定します (&apos;%1&apos; ではありません)</translation>
+    </message>
+    <message>
+        <source>--keep: the end (%1) must come after the start (%2)</source>
+        <translation>--keep: 終了位置 (%1) は開始位置 (%2) より後でなければなりません</translation>
+    </message>
+    <message>
+        <source>--destination needs --upload</source>
+        <translation>--destination には --upload が必要です</translation>
+    </message>
+    <message>
+        <source>--destination needs a destination&apos;s name</source>
+        <translation>--destination には送信先の名前が必要です</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir にはフォルダーが必要です</translation>
+    </message>
+    <message>
+        <source>No video given: name at least one FILE or FOLDER</source>
+        <translation>動画が指定されていません: FILE または FOLDER を 1 つ以上指定してください</translation>
+    </message>
+    <message>
+        <source>Usage: vantor-video-compressor [FILE|FOLDER...]
+       vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Without --headless, opens the window; each FILE is taken in as a drop would be.
+With --headless, compresses (and uploads) without a window, one video at a time,
+with the saved level, server and destination unless an option says otherwise.
+
+  --level LEVEL        extreme, ultra_fast, fast or balanced
+  --fit-under MB       make each result fit under MB (1 MB = 1,000,000 bytes)
+  --keep FROM-TO       keep only this part, as m:ss.s-m:ss.s (FROM- keeps to the end)
+  --upload             upload each result when it is compressed
+  --destination NAME   upload there instead of the current destination
+  --output-dir DIR     write the results into DIR instead of beside each input
+  --json               print one JSON object per video instead of a line
+  --add-to-window      hand the files to a running window&apos;s queue instead
+  --help               show this text
+  --version            show the version
+
+Standard output gets one line per video: the output path, then a tab and the link
+when it was uploaded. Progress and errors go to standard error.
+Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage error,
+130 when interrupted.
+</source>
+        <translation>使い方: vantor-video-compressor [FILE|FOLDER...]
+     vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+--headless なしではウィンドウを開き、各 FILE をドロップと同じように受け取ります。
+--headless ありではウィンドウなしで圧縮 (とアップロード) を 1 本ずつ行います。
+オプションで指定しない限り、保存済みのレベル、サーバー、送信先を使います。
+
+  --level LEVEL        extreme、ultra_fast、fast、balanced
+  --fit-under MB       各結果を MB 未満に収める (1 MB = 1,000,000 バイト)
+  --keep FROM-TO       この部分だけを残す。形式は m:ss.s-m:ss.s (FROM- で最後まで)
+  --upload             圧縮が終わった結果を毎回アップロードする
+  --destination NAME   現在の送信先ではなくそこにアップロードする
+  --output-dir DIR     結果を各入力の隣ではなく DIR に書き出す
+  --json               動画ごとに 1 行ではなく JSON オブジェクトを 1 つ出力する
+  --add-to-window      代わりに、実行中のウィンドウのキューにファイルを渡す
+  --help               このテキストを表示する
+  --version            バージョンを表示する
+
+標準出力には動画ごとに 1 行、出力パスと、アップロードした場合はタブとリンクが出ます。
+進行状況とエラーは標準エラー出力に出ます。
+終了ステータス: すべての動画が成功したら 0、いずれかが失敗したら 1、使い方の誤りは 2、
+中断されたら 130。
+</translation>
+    </message>
+    <message>
+        <source>❌ No destination is named %1</source>
+        <translation>❌ %1 という名前の送信先はありません</translation>
+    </message>
+    <message>
+        <source>❌ The output folder %1 does not exist</source>
+        <translation>❌ 出力フォルダー %1 は存在しません</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped 1 file that is not a video</source>
+        <translation>⚠️ 動画ではないファイル 1 個をスキップしました</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped %1 files that are not videos</source>
+        <translation>⚠️ 動画ではないファイル %1 個をスキップしました</translation>
+    </message>
+    <message>
+        <source>❌ No videos to compress</source>
+        <translation>❌ 圧縮する動画がありません</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ %1 はまだ使えません</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

@@ -29,6 +29,122 @@
         <source>%1 left</source>
         <translation>faltam %1</translation>
     </message>
+    <message>
+        <source>--%1 needs --headless</source>
+        <translation>--%1 precisa de --headless</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 foi informado mais de uma vez</translation>
+    </message>
+    <message>
+        <source>Unknown level &apos;%1&apos;: choose extreme, ultra_fast, fast or balanced</source>
+        <translation>Nível desconhecido &apos;%1&apos;: escolha extreme, ultra_fast, fast ou balanced</translation>
+    </message>
+    <message>
+        <source>--fit-under takes a size in MB from 0.1 to 100000, not &apos;%1&apos;</source>
+        <translation>--fit-under recebe um tamanho em MB de 0.1 a 100000, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--keep takes FROM-TO as m:ss.s-m:ss.s, not &apos;%1&apos;</source>
+        <translation>--keep recebe FROM-TO como m:ss.s-m:ss.s, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--keep: the end (%1) must come after the start (%2)</source>
+        <translation>--keep: o fim (%1) precisa vir depois do início (%2)</translation>
+    </message>
+    <message>
+        <source>--destination needs --upload</source>
+        <translation>--destination precisa de --upload</translation>
+    </message>
+    <message>
+        <source>--destination needs a destination&apos;s name</source>
+        <translation>--destination precisa do nome de um destino</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir precisa de uma pasta</translation>
+    </message>
+    <message>
+        <source>No video given: name at least one FILE or FOLDER</source>
+        <translation>Nenhum vídeo informado: indique pelo menos um FILE ou FOLDER</translation>
+    </message>
+    <message>
+        <source>Usage: vantor-video-compressor [FILE|FOLDER...]
+       vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Without --headless, opens the window; each FILE is taken in as a drop would be.
+With --headless, compresses (and uploads) without a window, one video at a time,
+with the saved level, server and destination unless an option says otherwise.
+
+  --level LEVEL        extreme, ultra_fast, fast or balanced
+  --fit-under MB       make each result fit under MB (1 MB = 1,000,000 bytes)
+  --keep FROM-TO       keep only this part, as m:ss.s-m:ss.s (FROM- keeps to the end)
+  --upload             upload each result when it is compressed
+  --destination NAME   upload there instead of the current destination
+  --output-dir DIR     write the results into DIR instead of beside each input
+  --json               print one JSON object per video instead of a line
+  --add-to-window      hand the files to a running window&apos;s queue instead
+  --help               show this text
+  --version            show the version
+
+Standard output gets one line per video: the output path, then a tab and the link
+when it was uploaded. Progress and errors go to standard error.
+Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage error,
+130 when interrupted.
+</source>
+        <translation>Uso: vantor-video-compressor [FILE|FOLDER...]
+     vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Sem --headless, abre a janela; cada FILE é recebido como se fosse solto nela.
+Com --headless, comprime (e envia) sem janela, um vídeo por vez,
+com o nível, o servidor e o destino salvos, a menos que uma opção diga outra coisa.
+
+  --level LEVEL        extreme, ultra_fast, fast ou balanced
+  --fit-under MB       fazer cada resultado caber em MB (1 MB = 1.000.000 bytes)
+  --keep FROM-TO       manter só esta parte, como m:ss.s-m:ss.s (FROM- mantém até o fim)
+  --upload             enviar cada resultado quando for comprimido
+  --destination NAME   enviar para lá em vez do destino atual
+  --output-dir DIR     gravar os resultados em DIR em vez de ao lado de cada entrada
+  --json               imprimir um objeto JSON por vídeo em vez de uma linha
+  --add-to-window      entregar os arquivos à fila de uma janela aberta em vez disso
+  --help               mostrar este texto
+  --version            mostrar a versão
+
+A saída padrão recebe uma linha por vídeo: o caminho do resultado e, se foi enviado,
+uma tabulação e o link. O progresso e os erros vão para a saída de erro padrão.
+Código de saída: 0 quando todos os vídeos deram certo, 1 quando algum falhou, 2 para erro de uso,
+130 quando interrompido.
+</translation>
+    </message>
+    <message>
+        <source>❌ No destination is named %1</source>
+        <translation>❌ Nenhum destino se chama %1</translation>
+    </message>
+    <message>
+        <source>❌ The output folder %1 does not exist</source>
+        <translation>❌ A pasta de saída %1 não existe</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped 1 file that is not a video</source>
+        <translation>⚠️ 1 arquivo que não é vídeo foi ignorado</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped %1 files that are not videos</source>
+        <translation>⚠️ %1 arquivos que não são vídeos foram ignorados</translation>
+    </message>
+    <message>
+        <source>❌ No videos to compress</source>
+        <translation>❌ Nenhum vídeo para comprimir</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ %1 ainda não é suportado</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

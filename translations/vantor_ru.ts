@@ -29,6 +29,122 @@
         <source>%1 left</source>
         <translation>осталось %1</translation>
     </message>
+    <message>
+        <source>--%1 needs --headless</source>
+        <translation>--%1 требует --headless</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 указан больше одного раза</translation>
+    </message>
+    <message>
+        <source>Unknown level &apos;%1&apos;: choose extreme, ultra_fast, fast or balanced</source>
+        <translation>Неизвестный уровень «%1»: выберите extreme, ultra_fast, fast или balanced</translation>
+    </message>
+    <message>
+        <source>--fit-under takes a size in MB from 0.1 to 100000, not &apos;%1&apos;</source>
+        <translation>--fit-under принимает размер в MB от 0.1 до 100000, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--keep takes FROM-TO as m:ss.s-m:ss.s, not &apos;%1&apos;</source>
+        <translation>--keep принимает FROM-TO в виде m:ss.s-m:ss.s, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--keep: the end (%1) must come after the start (%2)</source>
+        <translation>--keep: конец (%1) должен быть позже начала (%2)</translation>
+    </message>
+    <message>
+        <source>--destination needs --upload</source>
+        <translation>--destination требует --upload</translation>
+    </message>
+    <message>
+        <source>--destination needs a destination&apos;s name</source>
+        <translation>--destination требует имя места назначения</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir требует папку</translation>
+    </message>
+    <message>
+        <source>No video given: name at least one FILE or FOLDER</source>
+        <translation>Видео не указано: назовите хотя бы один FILE или FOLDER</translation>
+    </message>
+    <message>
+        <source>Usage: vantor-video-compressor [FILE|FOLDER...]
+       vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Without --headless, opens the window; each FILE is taken in as a drop would be.
+With --headless, compresses (and uploads) without a window, one video at a time,
+with the saved level, server and destination unless an option says otherwise.
+
+  --level LEVEL        extreme, ultra_fast, fast or balanced
+  --fit-under MB       make each result fit under MB (1 MB = 1,000,000 bytes)
+  --keep FROM-TO       keep only this part, as m:ss.s-m:ss.s (FROM- keeps to the end)
+  --upload             upload each result when it is compressed
+  --destination NAME   upload there instead of the current destination
+  --output-dir DIR     write the results into DIR instead of beside each input
+  --json               print one JSON object per video instead of a line
+  --add-to-window      hand the files to a running window&apos;s queue instead
+  --help               show this text
+  --version            show the version
+
+Standard output gets one line per video: the output path, then a tab and the link
+when it was uploaded. Progress and errors go to standard error.
+Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage error,
+130 when interrupted.
+</source>
+        <translation>Запуск: vantor-video-compressor [FILE|FOLDER...]
+        vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Без --headless открывает окно; каждый FILE принимается так же, как при перетаскивании.
+С --headless сжимает (и отправляет) без окна, по одному видео,
+с сохранёнными уровнем, сервером и местом назначения, если параметр не задаёт другое.
+
+  --level LEVEL        extreme, ultra_fast, fast или balanced
+  --fit-under MB       уложить каждый результат в MB (1 MB = 1 000 000 байт)
+  --keep FROM-TO       оставить только эту часть, в виде m:ss.s-m:ss.s (FROM- — до конца)
+  --upload             отправлять каждый результат после сжатия
+  --destination NAME   отправить туда, а не в текущее место назначения
+  --output-dir DIR     записывать результаты в DIR, а не рядом с каждым входным файлом
+  --json               выводить по объекту JSON на видео вместо строки
+  --add-to-window      вместо этого передать файлы в очередь запущенного окна
+  --help               показать этот текст
+  --version            показать версию
+
+В стандартный вывод идёт по строке на видео: путь результата, затем табуляция и ссылка,
+если видео отправлено. Ход работы и ошибки идут в стандартный поток ошибок.
+Код выхода: 0, если все видео обработаны успешно, 1, если что-то не удалось, 2 при ошибке запуска,
+130 при прерывании.
+</translation>
+    </message>
+    <message>
+        <source>❌ No destination is named %1</source>
+        <translation>❌ Нет места назначения с именем %1</translation>
+    </message>
+    <message>
+        <source>❌ The output folder %1 does not exist</source>
+        <translation>❌ Папка для результатов %1 не существует</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped 1 file that is not a video</source>
+        <translation>⚠️ Пропущен 1 файл, не являющийся видео</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped %1 files that are not videos</source>
+        <translation>⚠️ Пропущено файлов, не являющихся видео: %1</translation>
+    </message>
+    <message>
+        <source>❌ No videos to compress</source>
+        <translation>❌ Нет видео для сжатия</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ %1 пока не поддерживается</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

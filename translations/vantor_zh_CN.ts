@@ -29,6 +29,122 @@
         <source>%1 left</source>
         <translation>剩余 %1</translation>
     </message>
+    <message>
+        <source>--%1 needs --headless</source>
+        <translation>--%1 需要 --headless</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 被指定了不止一次</translation>
+    </message>
+    <message>
+        <source>Unknown level &apos;%1&apos;: choose extreme, ultra_fast, fast or balanced</source>
+        <translation>未知级别“%1”：请选择 extreme、ultra_fast、fast 或 balanced</translation>
+    </message>
+    <message>
+        <source>--fit-under takes a size in MB from 0.1 to 100000, not &apos;%1&apos;</source>
+        <translation>--fit-under 需要 0.1 到 100000 之间以 MB 为单位的大小，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--keep takes FROM-TO as m:ss.s-m:ss.s, not &apos;%1&apos;</source>
+        <translation>--keep 需要 m:ss.s-m:ss.s 格式的 FROM-TO，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--keep: the end (%1) must come after the start (%2)</source>
+        <translation>--keep：结束位置（%1）必须在开始位置（%2）之后</translation>
+    </message>
+    <message>
+        <source>--destination needs --upload</source>
+        <translation>--destination 需要 --upload</translation>
+    </message>
+    <message>
+        <source>--destination needs a destination&apos;s name</source>
+        <translation>--destination 需要一个目标的名称</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder</source>
+        <translation>--output-dir 需要一个文件夹</translation>
+    </message>
+    <message>
+        <source>No video given: name at least one FILE or FOLDER</source>
+        <translation>未指定视频：请至少指定一个 FILE 或 FOLDER</translation>
+    </message>
+    <message>
+        <source>Usage: vantor-video-compressor [FILE|FOLDER...]
+       vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+Without --headless, opens the window; each FILE is taken in as a drop would be.
+With --headless, compresses (and uploads) without a window, one video at a time,
+with the saved level, server and destination unless an option says otherwise.
+
+  --level LEVEL        extreme, ultra_fast, fast or balanced
+  --fit-under MB       make each result fit under MB (1 MB = 1,000,000 bytes)
+  --keep FROM-TO       keep only this part, as m:ss.s-m:ss.s (FROM- keeps to the end)
+  --upload             upload each result when it is compressed
+  --destination NAME   upload there instead of the current destination
+  --output-dir DIR     write the results into DIR instead of beside each input
+  --json               print one JSON object per video instead of a line
+  --add-to-window      hand the files to a running window&apos;s queue instead
+  --help               show this text
+  --version            show the version
+
+Standard output gets one line per video: the output path, then a tab and the link
+when it was uploaded. Progress and errors go to standard error.
+Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage error,
+130 when interrupted.
+</source>
+        <translation>用法： vantor-video-compressor [FILE|FOLDER...]
+    vantor-video-compressor --headless [OPTION...] FILE|FOLDER...
+
+不带 --headless 时打开窗口；每个 FILE 都像拖放进来一样被接收。
+带 --headless 时不打开窗口，逐个压缩（并上传）视频，
+除非选项另有指定，否则使用已保存的级别、服务器和目标。
+
+  --level LEVEL        extreme、ultra_fast、fast 或 balanced
+  --fit-under MB       让每个结果小于 MB（1 MB = 1,000,000 字节）
+  --keep FROM-TO       只保留这一段，格式为 m:ss.s-m:ss.s（FROM- 保留到结尾）
+  --upload             每个结果压缩完成后即上传
+  --destination NAME   上传到该目标而不是当前目标
+  --output-dir DIR     将结果写入 DIR，而不是放在每个输入文件旁边
+  --json               每个视频输出一个 JSON 对象而不是一行
+  --add-to-window      改为将文件交给正在运行的窗口的队列
+  --help               显示此文本
+  --version            显示版本
+
+标准输出中每个视频一行：输出路径；若已上传，再加一个制表符和链接。
+进度和错误输出到标准错误。
+退出状态：所有视频都成功为 0，有任何失败为 1，用法错误为 2，
+被中断为 130。
+</translation>
+    </message>
+    <message>
+        <source>❌ No destination is named %1</source>
+        <translation>❌ 没有名为 %1 的目标</translation>
+    </message>
+    <message>
+        <source>❌ The output folder %1 does not exist</source>
+        <translation>❌ 输出文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped 1 file that is not a video</source>
+        <translation>⚠️ 已跳过 1 个非视频文件</translation>
+    </message>
+    <message>
+        <source>⚠️ Skipped %1 files that are not videos</source>
+        <translation>⚠️ 已跳过 %1 个非视频文件</translation>
+    </message>
+    <message>
+        <source>❌ No videos to compress</source>
+        <translation>❌ 没有要压缩的视频</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>❌ %1 is not supported yet</source>
+        <translation>❌ 尚不支持 %1</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>

@@ -4,6 +4,7 @@
 //
 // Input: the Content-Type header's value, a line break, then the body.
 
+#include "common/one_line.h"
 #include "fuzz_support.h"
 #include "upload/upload_texts.h"
 
@@ -26,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(visible == visible.simplified());
     FUZZ_CHECK(!has_lone_surrogate(visible));
     if (fields.first.trimmed().toLower() == "text/html; charset=utf-8") {
-        FUZZ_CHECK(text == QString::fromStdU32String(visible.toStdU32String().substr(0, 200)));
+        // Kept to one line as every outside text is: a control character (such as one from
+        // an entity) turns into U+FFFD.
+        FUZZ_CHECK(text == one_line(QString::fromStdU32String(visible.toStdU32String().substr(0, 200))));
     }
     return 0;
 }
