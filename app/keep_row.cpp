@@ -55,7 +55,8 @@ KeepRow::KeepRow(QWidget *parent) : QWidget(parent)
 
 FitTrim KeepRow::trim() const
 {
-    if (!keep_check->isChecked())
+    // Hidden, the row is not the user's choice for what runs next (a queue, or no video).
+    if (!keep_check->isChecked() || isHidden())
         return FitTrim();
     const auto read = [](const QLineEdit *edit, double empty) {
         if (edit->text().trimmed().isEmpty())
@@ -74,6 +75,13 @@ void KeepRow::set_trim(double from, double to)
     keep_from_edit->setText(trim_time_text(from));
     keep_to_edit->setText(to > 0.0 ? trim_time_text(to) : QString());
     keep_check->setChecked(true);
+}
+
+void KeepRow::clear()
+{
+    keep_check->setChecked(false);
+    keep_from_edit->clear();
+    keep_to_edit->clear();
 }
 
 void KeepRow::_on_change()

@@ -15,10 +15,12 @@ class KeepRow : public QWidget
 public:
     explicit KeepRow(QWidget *parent = nullptr);
 
-    // Nothing while unchecked. A field that is not a time gives a range the encode refuses.
+    // Nothing while unchecked or hidden. A field that is not a time gives a range the encode refuses.
     FitTrim trim() const;
     // Checks the row and keeps `from` to `to` (0: the end).
     void set_trim(double from, double to);
+    // Unchecks the row and empties both fields.
+    void clear();
 
     QCheckBox *keep_check = nullptr;
     QLineEdit *keep_from_edit = nullptr;

@@ -375,6 +375,9 @@ void VideoCompressorApp::load_file(const QString &file_path)
         compress_progress->setValue(0);
         compress_status->clear();
     }
+    // A part to keep was chosen for the video it was set on.
+    if (input_file.isEmpty() || QFileInfo(input_file) != info)
+        compression_panel_->fit_under_row->keep_row->clear();
     input_file = file_path;
     const FileEstimate estimate = _show_input_size();
     _update_controls();
@@ -454,8 +457,19 @@ void VideoCompressorApp::_update_controls()
     const WindowControls c = derive_controls(_window_state());
     select_btn->setEnabled(c.select_enabled);
     settings_btn->setEnabled(c.settings_enabled);
+    const KeepRow *keep_row = compression_panel_->fit_under_row->keep_row;
+    const bool keep_was_hidden = keep_row->isHidden();
     compression_panel_->show_controls(c);
     upload_panel_->show_controls(c);
+    if (keep_row->isHidden() != keep_was_hidden && isVisible()) {
+        // The row's room is taken now, not a turn later: until then the window, at its old
+        // minimum, would draw the rows over each other. (Not shown yet, the content has no
+        // size of its own to be laid out in.)
+        QLayout *content = centralWidget()->layout();
+        content->invalidate();
+        content->activate();
+        _fit_minimum();
+    }
 }
 
 QString VideoCompressorApp::_show_notice(const JobNotice &notice, bool wait)

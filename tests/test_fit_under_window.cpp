@@ -1,5 +1,6 @@
 #include "app/fit_under_row.h"
 #include "app/keep_row.h"
+#include "app/queue_controller.h"
 #include "app/video_compressor_app.h"
 #include "compression/compression_worker.h"
 #include "support/modal_watcher.h"
@@ -9,7 +10,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -39,6 +42,7 @@ private Q_SLOTS:
     void result_fits_the_limit();
     void refusal_writes_nothing();
     void preset_sets_the_limit_and_is_remembered();
+    void keep_row_belongs_to_the_loaded_video();
 
 private:
     QString work() const { return work_->path(); }
@@ -251,6 +255,44 @@ void TestFitUnderWindow::preset_sets_the_limit_and_is_remembered()
     VideoCompressorApp third;
     QCOMPARE(third.findChild<QComboBox *>("fit_preset_combo")->currentIndex(), 0);
     QCOMPARE(third.fit_under_spin->value(), 9.5);
+}
+
+void TestFitUnderWindow::keep_row_belongs_to_the_loaded_video()
+{
+    QStringList videos;
+    for (const char *name : {"a.mov", "b.mov", "c.mov"}) {
+        videos << QDir(work()).filePath(name);
+        QVERIFY(write_file(videos.constLast(), QByteArray(1024, 'v')));
+    }
+    VideoCompressorApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    KeepRow *keep = window.findChild<KeepRow *>("keep_row");
+    QVERIFY(keep);
+    QVERIFY(!keep->isVisible()); // nothing to take a part of
+
+    window.load_file(videos[0]);
+    QVERIFY(keep->isVisible());
+    // Its room is there at once: nothing above or below it is drawn over.
+    const auto in_window = [&window](const QWidget *w) { return QRect(w->mapTo(&window, QPoint()), w->size()); };
+    for (const QWidget *neighbour :
+         {static_cast<QWidget *>(window.file_label), static_cast<QWidget *>(window.compress_btn),
+          static_cast<QWidget *>(window.compress_progress)})
+        QVERIFY2(!in_window(keep).intersects(in_window(neighbour)), qPrintable(neighbour->objectName()));
+    keep->set_trim(1.0, 2.0);
+    QCOMPARE(keep->trim().to, 2.0);
+    window.load_file(videos[0]); // the same video again keeps its part
+    QCOMPARE(keep->trim().to, 2.0);
+    window.load_file(videos[1]);
+    QVERIFY(!keep->keep_check->isChecked());
+    QVERIFY(keep->keep_to_edit->text().isEmpty());
+
+    // A queue's videos are not cut to the loaded one's part.
+    keep->set_trim(1.0, 2.0);
+    window.queue()->take_in({videos[1], videos[2]});
+    QVERIFY(window.findChild<QWidget *>("queue_panel")->isVisible());
+    QVERIFY(!keep->isVisible());
+    QVERIFY(!keep->trim().is_set());
 }
 
 QTEST_MAIN(TestFitUnderWindow)
