@@ -96,11 +96,10 @@ void HeadlessRun::_end_progress_line()
 
 void HeadlessRun::start()
 {
-    // Refused rather than ignored: a run that kept the whole video, or ran beside the
-    // window's own queue, would not be what was asked.
-    if (options_.keep_from_s || options_.add_to_window) {
+    // Refused rather than ignored: a run beside the window's own queue would not be what was asked.
+    if (options_.add_to_window) {
         _say(QCoreApplication::translate("CommandLine", "❌ %1 is not supported yet")
-                 .arg(options_.keep_from_s ? QStringLiteral("--keep") : QStringLiteral("--add-to-window")));
+                 .arg(QStringLiteral("--add-to-window")));
         _finish(exit_status::usage);
         return;
     }
@@ -205,6 +204,9 @@ void HeadlessRun::_pump()
             job.preset = preset;
             job.ffmpeg = ffmpeg_;
             job.fit_under_mb = options_.fit_under_mb.value_or(0.0);
+            // The same part of every video; one it does not fit is refused by the encode, as in the window.
+            if (options_.keep_from_s)
+                job.trim = FitTrim{*options_.keep_from_s, options_.keep_to_s.value_or(0.0)};
             job.position = row;
             job.count = model_.size();
             runner_->start_compression(job);
