@@ -10,6 +10,7 @@
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
 #include "compression/ffmpeg_output.h"
+#include "compression/output_record.h"
 #include "settings/destination_catalog.h"
 #include "upload/upload_worker.h"
 
@@ -96,13 +97,6 @@ void HeadlessRun::_end_progress_line()
 
 void HeadlessRun::start()
 {
-    // Refused rather than ignored: a run beside the window's own queue would not be what was asked.
-    if (options_.add_to_window) {
-        _say(QCoreApplication::translate("CommandLine", "❌ %1 is not supported yet")
-                 .arg(QStringLiteral("--add-to-window")));
-        _finish(exit_status::usage);
-        return;
-    }
     // Overrides for this run only: nothing here is saved.
     if (!options_.level.isEmpty())
         session_->settings.insert(preset_key_name, options_.level);
@@ -154,6 +148,8 @@ void HeadlessRun::start()
         _finish(exit_status::failed);
         return;
     }
+    // As in the window: a file there is replaced only when this app made it from the same input.
+    model_.set_output_record(default_output_record_path());
     model_.add_videos(intake.videos);
     if (!options_.output_dir.isEmpty()) {
         QVector<QueueItem> items = model_.items();
@@ -203,6 +199,7 @@ void HeadlessRun::_pump()
             job.output = item.output_path;
             job.preset = preset;
             job.ffmpeg = ffmpeg_;
+            job.output_record_path = default_output_record_path();
             job.fit_under_mb = options_.fit_under_mb.value_or(0.0);
             // The same part of every video; one it does not fit is refused by the encode, as in the window.
             if (options_.keep_from_s)

@@ -19,6 +19,7 @@
 #include "upload/upload_worker.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 const QString url_key = QStringLiteral("server_url");
@@ -144,6 +145,7 @@ void JobRunner::start_compression(const CompressionJob &job)
     compression_worker->fit_under_mb = job.fit_under_mb;
     compression_worker->trim = job.trim;
     compression_worker->known_source = job.known_source;
+    compression_worker->output_record_path = job.output_record_path;
     connect(&compression_worker->signals, &WorkerSignals::progress, this, &JobRunner::compression_progress);
     connect(&compression_worker->signals, &WorkerSignals::status, this, &JobRunner::compression_status);
     connect(&compression_worker->signals, &WorkerSignals::finished, this,
@@ -166,6 +168,11 @@ void JobRunner::start_compression(const CompressionJob &job)
     }
     Q_EMIT log_line(tr("🔥 Starting EXTREME compression - %1 mode...").arg(job.preset));
     Q_EMIT log_line(tr("⚠️ This will significantly reduce quality for maximum compression!"));
+    // A queue says this as its videos are taken in.
+    const QString beside = compressed_output_path(job.input);
+    if (_name(job.output) != _name(beside))
+        Q_EMIT log_line(tr("⚠️ %1 was not made from %2 and is kept: the new one is saved as %3")
+                            .arg(_name(beside), _name(job.input), _name(job.output)));
     if (job.fit_under_mb > 0.0) {
         const double limit = job.fit_under_mb;
         Q_EMIT log_line(tr("📊 Target: under %1 MB, in two passes").arg(fit_limit_text(limit)));
@@ -339,13 +346,14 @@ void JobRunner::start_upload(const UploadJob &job)
         token_wait_->start(token_wait_ms);
         return;
     }
-    bool answered = false;
-    // A destination's credentials may come from the store first: the worker arrives later then.
-    session_->make_upload_worker(job.file, [this, generation, &answered](UploadWorker *worker, const QString &problem) {
-        answered = true;
+    // A destination's credentials may come from the store first: the worker arrives later
+    // then, from the event loop, so the flag outlives this call.
+    const auto answered = std::make_shared<bool>(false);
+    session_->make_upload_worker(job.file, [this, generation, answered](UploadWorker *worker, const QString &problem) {
+        *answered = true;
         _upload_resolved(generation, worker, problem);
     });
-    if (!answered && generation == upload_generation_ && upload_state_ == JobState::Running)
+    if (!*answered && generation == upload_generation_ && upload_state_ == JobState::Running)
         Q_EMIT upload_status(tr("Waiting for the credential store…"));
 }
 
@@ -410,6 +418,9 @@ void JobRunner::_launch_upload(UploadWorker *worker)
     connect(&upload_worker->signals, &WorkerSignals::notice, this, &JobRunner::log_line);
     connect(&upload_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { upload_samples_.add(done, total, speed); });
+    // Named at the start: a late signal of an earlier worker still names its own job.
+    const quint64 id = upload_id_;
+    connect(&upload_worker->signals, &WorkerSignals::body_sent, this, [this, id] { Q_EMIT upload_body_sent(id); });
     connect(&upload_worker->signals, &WorkerSignals::retry_wait, this, &JobRunner::upload_retry_wait);
     // A cancelled upload reports nothing; the end of its thread says it is over. A late
     // end of an earlier upload's thread must not count for the one running now.

@@ -62,6 +62,9 @@ public:
     int fit_redo_bitrate = 0;
     // When a fit was refused: the longest part from the start that fits, in whole seconds (0: none).
     int fit_longest_seconds = 0;
+    // When set before start: the record of which input made each output (see
+    // output_record.h), which learns of this encode as it begins and ends.
+    QString output_record_path;
 
 protected:
     void run() override;
