@@ -262,7 +262,9 @@ void TestFitUnderWindow::keep_row_belongs_to_the_loaded_video()
     QStringList videos;
     for (const char *name : {"a.mov", "b.mov", "c.mov"}) {
         videos << QDir(work()).filePath(name);
-        QVERIFY(write_file(videos.constLast(), QByteArray(1024, 'v')));
+        // An MP4's first bytes: videos are told by content.
+        QVERIFY(write_file(videos.constLast(),
+                           QByteArray("\0\0\0\030ftypisom\0\0\002\0isommp41", 24) + QByteArray(1000, 'v')));
     }
     VideoCompressorApp window;
     window.show();
