@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Static analysis of the project's own sources: clazy (Qt-specific checks, levels 0 and 1)
-# and clang-tidy (the bugprone and concurrency families, configured in .clang-tidy).
+# on every file, tests and benchmarks too, and clang-tidy (the bugprone and concurrency
+# families, configured in .clang-tidy) on the program's own.
 # Exits non-zero on any warning. Moc output and system headers are not checked.
 # Usage: scripts/static_check.sh   (STATIC_JOBS sets how many files are checked at once)
 set -euo pipefail
@@ -38,8 +39,15 @@ check_one() {
     local source=$1 log status
     log=$logs/$(tr / _ <<<"${source#"$root"/}")
     status=0
-    clang-tidy -p "$build" --quiet --header-filter="$own" "$source" >"$log.tidy" 2>&1 || status=$?
-    [ "$status" -eq 0 ] || echo "$source:1:1: error: clang-tidy failed (exit $status)" >>"$log.tidy"
+    # clang-tidy reads the product's sources; on a test (QtTest pulls in all of QtCore) it
+    # takes three to four times clazy's time, which would double the whole check.
+    case ${source#"$root"/} in
+        tests/* | bench/*) : >"$log.tidy" ;;
+        *)
+            clang-tidy -p "$build" --quiet --header-filter="$own" "$source" >"$log.tidy" 2>&1 || status=$?
+            [ "$status" -eq 0 ] || echo "$source:1:1: error: clang-tidy failed (exit $status)" >>"$log.tidy"
+            ;;
+    esac
     status=0
     clazy-standalone -p "$build" --checks="$clazy_checks" --header-filter="$own" --ignore-dirs="^$root/build/" \
         "$source" >"$log.clazy" 2>&1 || status=$?
