@@ -20,6 +20,7 @@ struct QueueItem {
     bool compressed = false; // the compression succeeded (an upload may still fail)
     QString link;            // the server's link to the upload, when it gave one
     QString reason;          // why it failed
+    QString quality;         // the measured quality of a finished compression, as logged
 };
 
 // The state as it is stored: "waiting", "compressing", ...

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class QualityWorker;
+
+// The quality measurements of finished results, each on a thread of its own so neither the
+// success box nor the next video waits for one. cancel_all() drops them: their FFmpeg is
+// killed and reaped, and nothing is reported; stop_all() also waits until they have ended.
+class QualityCheck : public QObject
+{
+    Q_OBJECT
+public:
+    explicit QualityCheck(QObject *parent = nullptr);
+    ~QualityCheck() override;
+
+    // `done` gets the log line, on the GUI thread, unless the measurement fails or is dropped.
+    void measure(const QString &source_path, const QString &result_path, const QString &ffmpeg_path,
+                 const std::function<void(const QString &line)> &done);
+    void cancel_all();
+    void stop_all();
+    int running() const { return static_cast<int>(workers_.size()); }
+
+private:
+    void _ended(QualityWorker *worker);
+
+    QVector<QualityWorker *> workers_;
+};
