@@ -54,7 +54,7 @@ struct StallMeter {
     StallMeter()
     {
         timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [this] { _tick(); });
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { _tick(); });
     }
     void start()
     {
@@ -107,7 +107,8 @@ double full_ssim(const QString &source, const QString &result)
              &log))
         return -1.0;
     double ssim = -1.0;
-    for (const QByteArray &line : log.split('\n'))
+    const QList<QByteArray> lines = log.split('\n');
+    for (const QByteArray &line : lines)
         ssim = std::max(ssim, ssim_from_log(QString::fromUtf8(line)));
     return ssim;
 }
@@ -218,7 +219,8 @@ int main(int argc, char **argv)
         double seconds;
     };
     QVector<Source> sources;
-    for (const QString &text : parser.value(clips_option).split(',', Qt::SkipEmptyParts)) {
+    const QStringList clip_lengths = parser.value(clips_option).split(',', Qt::SkipEmptyParts);
+    for (const QString &text : clip_lengths) {
         const int seconds = text.toInt();
         const QString path = work.filePath(QStringLiteral("clip_%1.mp4").arg(seconds));
         std::fprintf(stderr, "generating %d s...\n", seconds);
@@ -260,14 +262,15 @@ int main(int argc, char **argv)
         // Each row of the long clip costs minutes: unless told, the fastest and the slowest level only.
         if (source.seconds > 300.0 && !parser.isSet(levels_option))
             levels = QStringList{QStringLiteral("extreme"), QStringLiteral("balanced")};
-        for (const QString &level : levels) {
+        for (const QString &level : qAsConst(levels)) {
             const Figures f = measure(&window, source.path, level, 0.0, work.filePath("out.mp4"));
             if (!f.ok)
                 continue;
             std::printf("%-18s %-11s %7.2fs %7.2fs %6.1f%% %7.2fMB %7.2fMB %+6.1f%% %6d%% %6.1f%% %8.4f %8.4f "
                         "%5.1fms %5.1fms %5.1fms\n",
                         qPrintable(source.name), qPrintable(level), f.encode_s, f.preview_s,
-                        100.0 * f.preview_s / f.encode_s, f.expected / 1048576.0, f.real / 1048576.0,
+                        100.0 * f.preview_s / f.encode_s, static_cast<double>(f.expected) / 1048576.0,
+                        static_cast<double>(f.real) / 1048576.0,
                         100.0 * (static_cast<double>(f.expected) / static_cast<double>(f.real) - 1.0), f.spread,
                         100.0 * f.quality_s / f.encode_s, f.sampled_ssim, f.every_ssim, f.stall_ms, f.idle_stall_ms,
                         f.opening_ms);
@@ -280,7 +283,8 @@ int main(int argc, char **argv)
             std::printf("%-18s %-11s %7.2fs %7.2fs %6.1f%% %7.2fMB %7.2fMB %+6.1f%% %6d%% %6.1f%% %8.4f %8.4f "
                         "%5.1fms %5.1fms %5.1fms  (limit %.1f MB; err%% is expected against the limit)\n",
                         qPrintable(source.name), qPrintable(QStringLiteral("fit %1MB").arg(limit)), f.encode_s,
-                        f.preview_s, 100.0 * f.preview_s / f.encode_s, f.expected / 1048576.0, f.real / 1048576.0,
+                        f.preview_s, 100.0 * f.preview_s / f.encode_s, static_cast<double>(f.expected) / 1048576.0,
+                        static_cast<double>(f.real) / 1048576.0,
                         100.0 * (static_cast<double>(f.expected) / (limit * 1e6) - 1.0), f.spread,
                         100.0 * f.quality_s / f.encode_s, f.sampled_ssim, f.every_ssim, f.stall_ms, f.idle_stall_ms,
                         f.opening_ms, limit);

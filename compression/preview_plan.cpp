@@ -107,7 +107,7 @@ QVector<double> quality_sample_times(const QVector<double> &keyframes, int count
     QVector<double> picked;
     for (int i = 0; i < count; ++i) {
         // The middle of each of `count` equal shares of the keyframes.
-        const qsizetype index = static_cast<qsizetype>((2 * i + 1) * sorted.size() / (2 * count));
+        const int index = static_cast<int>((2 * qint64(i) + 1) * sorted.size() / (2 * qint64(count)));
         picked.append(sorted.at(index));
     }
     return picked;
@@ -116,7 +116,8 @@ QVector<double> quality_sample_times(const QVector<double> &keyframes, int count
 QVector<double> keyframes_from_packets(const QByteArray &csv)
 {
     QVector<double> times;
-    for (const QByteArray &raw : csv.split('\n')) {
+    const QList<QByteArray> lines = csv.split('\n');
+    for (const QByteArray &raw : lines) {
         const QList<QByteArray> fields = raw.trimmed().split(',');
         if (fields.size() < 2 || !fields.at(1).contains('K'))
             continue;

@@ -228,7 +228,8 @@ void PreviewWorker::run()
             _fail(tr("FFmpeg error (code %1)").arg(run.exit_code));
             return;
         }
-        for (const QString &line : QString::fromUtf8(run.diagnostics).split(QLatin1Char('\n'))) {
+        const QStringList lines = QString::fromUtf8(run.diagnostics).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
             const double ssim = ssim_from_log(line);
             if (ssim >= 0.0)
                 result.ssim = ssim;

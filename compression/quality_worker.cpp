@@ -55,7 +55,8 @@ void QualityWorker::run()
         if (is_cancelled)
             return;
         QVector<double> keyframes;
-        for (const double t : keyframes_from_packets(packets.output)) {
+        const QVector<double> found = keyframes_from_packets(packets.output);
+        for (const double t : found) {
             if (t + stretch_seconds < result.duration)
                 keyframes.append(t);
         }
@@ -100,7 +101,8 @@ void QualityWorker::run()
         double psnr_sum = 0.0;
         int ssim_count = 0;
         int psnr_count = 0;
-        for (const QString &line : QString::fromUtf8(run.diagnostics).split(QLatin1Char('\n'))) {
+        const QStringList lines = QString::fromUtf8(run.diagnostics).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
             const double s = ssim_from_log(line);
             if (s >= 0.0) {
                 ssim_sum += s;

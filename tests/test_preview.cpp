@@ -323,7 +323,7 @@ void TestPreview::quality_line_after_a_real_encode()
     QVERIFY2(ssim >= 0.0 && ssim <= 1.0, qPrintable(match.captured(0)));
     QCOMPARE(match.captured(2), ssim_word(ssim));
     // After the specified lines, as the last one.
-    QCOMPARE(log_messages(window).last(), match.captured(0));
+    QCOMPARE(log_messages(window).constLast(), match.captured(0));
     QTRY_COMPARE(child_count(), 0);
 }
 
