@@ -227,9 +227,12 @@ void JobRunner::_measure_quality(quint64 id, const QString &source, const QStrin
     // Without the worker (an outcome reported from elsewhere) there is no FFmpeg to measure with.
     if (ffmpeg.isEmpty())
         return;
-    quality_check_->measure(source, result, ffmpeg, [this, id](const QString &line) {
-        Q_EMIT log_line(line);
-        Q_EMIT quality_measured(id, line);
+    quality_check_->measure(source, result, ffmpeg, [this, id](const QString &line, double ssim, double psnr) {
+        if (!line.isEmpty()) {
+            Q_EMIT log_line(line);
+            Q_EMIT quality_measured(id, line);
+        }
+        Q_EMIT quality_ended(id, ssim, psnr);
     });
 }
 

@@ -124,6 +124,8 @@ Q_SIGNALS:
     void notify(const QString &title, const QString &text);
     // A finished result's quality line, also sent as a log line; after its outcome.
     void quality_measured(quint64 id, const QString &line);
+    // Every measurement's end but a dropped one's: the figures, negative when it failed.
+    void quality_ended(quint64 id, double ssim, double psnr);
     // A state the controls depend on changed.
     void states_changed();
 

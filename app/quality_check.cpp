@@ -10,10 +10,13 @@ QualityCheck::~QualityCheck()
 }
 
 void QualityCheck::measure(const QString &source_path, const QString &result_path, const QString &ffmpeg_path,
-                           const std::function<void(const QString &line)> &done)
+                           const std::function<void(const QString &line, double ssim, double psnr)> &done)
 {
     auto *worker = new QualityWorker(source_path, result_path, ffmpeg_path);
-    connect(&worker->signals, &WorkerSignals::finished, this, [done](const QString &line) { done(line); });
+    // The figures are written before finished is sent, and the worker lives until its thread's end.
+    connect(&worker->signals, &WorkerSignals::finished, this,
+            [done, worker](const QString &line) { done(line, worker->ssim, worker->psnr); });
+    connect(&worker->signals, &WorkerSignals::error, this, [done] { done(QString(), -1.0, -1.0); });
     connect(worker, &QThread::finished, this, [this, worker] { _ended(worker); });
     workers_.append(worker);
     worker->start();

@@ -18,9 +18,10 @@ public:
     explicit QualityCheck(QObject *parent = nullptr);
     ~QualityCheck() override;
 
-    // `done` gets the log line, on the GUI thread, unless the measurement fails or is dropped.
+    // `done` comes on the GUI thread once the measurement ends, unless it is dropped: with the
+    // log line and the figures, or with an empty line and negative figures when it failed.
     void measure(const QString &source_path, const QString &result_path, const QString &ffmpeg_path,
-                 const std::function<void(const QString &line)> &done);
+                 const std::function<void(const QString &line, double ssim, double psnr)> &done);
     void cancel_all();
     void stop_all();
     int running() const { return static_cast<int>(workers_.size()); }
