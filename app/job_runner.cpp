@@ -20,6 +20,7 @@
 #include "upload/upload_worker.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 const QString url_key = QStringLiteral("server_url");
@@ -334,13 +335,14 @@ void JobRunner::start_upload(const UploadJob &job)
         token_wait_->start(token_wait_ms);
         return;
     }
-    bool answered = false;
-    // A destination's credentials may come from the store first: the worker arrives later then.
-    session_->make_upload_worker(job.file, [this, generation, &answered](UploadWorker *worker, const QString &problem) {
-        answered = true;
+    // A destination's credentials may come from the store first: the worker arrives later
+    // then, from the event loop, so the flag outlives this call.
+    const auto answered = std::make_shared<bool>(false);
+    session_->make_upload_worker(job.file, [this, generation, answered](UploadWorker *worker, const QString &problem) {
+        *answered = true;
         _upload_resolved(generation, worker, problem);
     });
-    if (!answered && generation == upload_generation_ && upload_state_ == JobState::Running)
+    if (!*answered && generation == upload_generation_ && upload_state_ == JobState::Running)
         Q_EMIT upload_status(tr("Waiting for the credential store…"));
 }
 

@@ -22,7 +22,8 @@ echo "== tests (release build, Qt 5) =="
 (cd build/release-qt5 && ctest --output-on-failure -j"$jobs")
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build, Qt 6) =="
 # Leak reports stay off: system libraries (fontconfig, GLib) keep allocations for the process's life.
-(cd build/sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+# A callback that writes to a local of a function that has returned is caught as well.
+(cd build/sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j"$jobs")
 
