@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 
 namespace {
 constexpr int probe_timeout_ms = 30 * 1000;
@@ -39,21 +40,36 @@ void QualityWorker::run()
 {
     try {
         const QString ffprobe = ffprobe_path_for(ffmpeg_path);
-        const SourceInfo result = probe_source(ffprobe, result_path, probe_timeout_ms, is_cancelled);
+        // The source's packets are listed while the result is probed: either run is mostly
+        // ffprobe's own start. Packets only: ffprobe reads the file but decodes nothing.
+        ToolRun packets;
+        const QStringList list_packets{ffprobe,
+                                       QStringLiteral("-v"),
+                                       QStringLiteral("error"),
+                                       QStringLiteral("-select_streams"),
+                                       QStringLiteral("v:0"),
+                                       QStringLiteral("-show_entries"),
+                                       QStringLiteral("packet=pts_time,flags"),
+                                       QStringLiteral("-of"),
+                                       QStringLiteral("csv=p=0"),
+                                       source_path};
+        const std::unique_ptr<QThread> lister(
+            QThread::create([this, &packets, &list_packets] { packets = run_tool(list_packets, is_cancelled); }));
+        lister->start();
+        SourceInfo result;
+        try {
+            result = probe_source(ffprobe, result_path, probe_timeout_ms, is_cancelled);
+        } catch (...) {
+            lister->wait();
+            throw;
+        }
+        lister->wait();
         if (is_cancelled)
             return;
         if (!result.has_size() || result.duration <= 0.0) {
             Q_EMIT signals.error(tr("The result could not be read"));
             return;
         }
-        // Packets only: ffprobe reads the file but decodes nothing.
-        const ToolRun packets =
-            run_tool({ffprobe, QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                      QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=pts_time,flags"),
-                      QStringLiteral("-of"), QStringLiteral("csv=p=0"), source_path},
-                     is_cancelled);
-        if (is_cancelled)
-            return;
         QVector<double> keyframes;
         const QVector<double> found = keyframes_from_packets(packets.output);
         for (const double t : found) {
