@@ -265,10 +265,14 @@ void HeadlessRun::_quality_ended(quint64 id, double ssim, double psnr)
     const int row = model_.row_of(id);
     if (row < 0 || finished_ || !quality_pending_[row])
         return;
+    // Set on a copy: on Qt 5, GCC 12 takes a write into the element for one into the shared
+    // empty array (-Wstringop-overflow).
+    HeadlessResult result = results_.at(row);
     if (ssim >= 0.0)
-        results_[row].ssim = ssim;
+        result.ssim = ssim;
     if (psnr >= 0.0)
-        results_[row].psnr_db = psnr;
+        result.psnr_db = psnr;
+    results_.replace(row, result);
     quality_pending_[row] = false;
     if (report_due_[row])
         _report(row);
