@@ -2,9 +2,11 @@
 
 #include "app/headless_options.h"
 #include "app/headless_run.h"
+#include "app/instance_guard.h"
 #include "app/queue_file.h"
 #include "app/termination_signals.h"
 #include "app/translations.h"
+#include "common/one_line.h"
 #include "common/stray_threads.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,9 @@
 #include <cstdlib>
 
 namespace {
+// A script can wait longer than a launch from the file manager for a busy window to answer.
+constexpr int hand_over_ms = 2000;
+
 void print(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
@@ -42,6 +47,33 @@ int run_command_line(int &argc, char **argv)
     case CommandLine::Mode::Window:
     case CommandLine::Mode::Headless:
         break;
+    }
+    // The same queue ownership as the window's: never a second queue beside a running one.
+    InstanceGuard guard(InstanceGuard::default_data_folder());
+    const bool owner = guard.claim();
+    if (line.options.add_to_window) {
+        if (owner) {
+            print(stderr, QCoreApplication::translate("CommandLine", "❌ No window is running to take the files") +
+                              QLatin1Char('\n'));
+            return exit_status::failed;
+        }
+        QString error;
+        if (!guard.hand_over(line.options.inputs, hand_over_ms, &error)) {
+            print(stderr, QCoreApplication::translate("CommandLine", "❌ The running window did not take the files: %1")
+                                  .arg(one_line(error)) +
+                              QLatin1Char('\n'));
+            return exit_status::failed;
+        }
+        print(stderr,
+              QCoreApplication::translate("CommandLine", "Handed the files to the running window") + QLatin1Char('\n'));
+        return exit_status::ok;
+    }
+    if (!owner) {
+        print(stderr,
+              QCoreApplication::translate("CommandLine", "❌ The window or another headless run owns the "
+                                                         "queue: --add-to-window hands the files to the window") +
+                  QLatin1Char('\n'));
+        return exit_status::failed;
     }
     HeadlessRun run(line.options, stdout, stderr);
     TerminationSignals termination;

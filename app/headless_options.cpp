@@ -122,6 +122,15 @@ CommandLine parse_command_line(const QStringList &arguments)
                                    .arg(single.names().constFirst()));
     }
 
+    // The window compresses and uploads with its own choices: an option here would be ignored.
+    if (parser.isSet(add_to_window)) {
+        for (const QCommandLineOption &choice : {level, fit_under, keep, upload, destination, output_dir, json}) {
+            if (parser.isSet(choice))
+                return usage_error(QCoreApplication::translate("CommandLine", "--%1 cannot go with --add-to-window")
+                                       .arg(choice.names().constFirst()));
+        }
+    }
+
     HeadlessOptions &options = line.options;
     if (parser.isSet(level)) {
         options.level = parser.value(level);

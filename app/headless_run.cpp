@@ -10,6 +10,7 @@
 #include "compression/compression_worker.h"
 #include "compression/ffmpeg_locator.h"
 #include "compression/ffmpeg_output.h"
+#include "compression/output_record.h"
 #include "settings/destination_catalog.h"
 #include "upload/upload_worker.h"
 
@@ -97,11 +98,9 @@ void HeadlessRun::_end_progress_line()
 
 void HeadlessRun::start()
 {
-    // Refused rather than ignored: a run that kept the whole video, or ran beside the
-    // window's own queue, would not be what was asked.
-    if (options_.keep_from_s || options_.add_to_window) {
-        _say(QCoreApplication::translate("CommandLine", "❌ %1 is not supported yet")
-                 .arg(options_.keep_from_s ? QStringLiteral("--keep") : QStringLiteral("--add-to-window")));
+    // Refused rather than ignored: a run that kept the whole video would not be what was asked.
+    if (options_.keep_from_s) {
+        _say(QCoreApplication::translate("CommandLine", "❌ %1 is not supported yet").arg(QStringLiteral("--keep")));
         _finish(exit_status::usage);
         return;
     }
@@ -156,6 +155,8 @@ void HeadlessRun::start()
         _finish(exit_status::failed);
         return;
     }
+    // As in the window: a file there is replaced only when this app made it from the same input.
+    model_.set_output_record(default_output_record_path());
     model_.add_videos(intake.videos);
     if (!options_.output_dir.isEmpty()) {
         QVector<QueueItem> items = model_.items();
@@ -207,6 +208,7 @@ void HeadlessRun::_pump()
             job.output = item.output_path;
             job.preset = preset;
             job.ffmpeg = ffmpeg_;
+            job.output_record_path = default_output_record_path();
             job.fit_under_mb = options_.fit_under_mb.value_or(0.0);
             job.position = row;
             job.count = model_.size();

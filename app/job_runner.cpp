@@ -136,6 +136,7 @@ void JobRunner::start_compression(const CompressionJob &job)
     compression_worker = new CompressionWorker(job.input, job.output, job.preset, job.ffmpeg);
     compression_worker->fit_under_mb = job.fit_under_mb;
     compression_worker->known_source = job.known_source;
+    compression_worker->output_record_path = job.output_record_path;
     connect(&compression_worker->signals, &WorkerSignals::progress, this, &JobRunner::compression_progress);
     connect(&compression_worker->signals, &WorkerSignals::status, this, &JobRunner::compression_status);
     connect(&compression_worker->signals, &WorkerSignals::finished, this,
@@ -158,6 +159,11 @@ void JobRunner::start_compression(const CompressionJob &job)
     }
     Q_EMIT log_line(tr("🔥 Starting EXTREME compression - %1 mode...").arg(job.preset));
     Q_EMIT log_line(tr("⚠️ This will significantly reduce quality for maximum compression!"));
+    // A queue says this as its videos are taken in.
+    const QString beside = compressed_output_path(job.input);
+    if (_name(job.output) != _name(beside))
+        Q_EMIT log_line(tr("⚠️ %1 was not made from %2 and is kept: the new one is saved as %3")
+                            .arg(_name(beside), _name(job.input), _name(job.output)));
     if (job.fit_under_mb > 0.0) {
         const double limit = job.fit_under_mb;
         Q_EMIT log_line(tr("📊 Target: under %1 MB, in two passes").arg(fit_limit_text(limit)));
@@ -407,6 +413,9 @@ void JobRunner::_launch_upload(UploadWorker *worker)
     connect(&upload_worker->signals, &WorkerSignals::notice, this, &JobRunner::log_line);
     connect(&upload_worker->signals, &WorkerSignals::sample, this,
             [this](double done, double total, double speed) { upload_samples_.add(done, total, speed); });
+    // Named at the start: a late signal of an earlier worker still names its own job.
+    const quint64 id = upload_id_;
+    connect(&upload_worker->signals, &WorkerSignals::body_sent, this, [this, id] { Q_EMIT upload_body_sent(id); });
     connect(&upload_worker->signals, &WorkerSignals::retry_wait, this, &JobRunner::upload_retry_wait);
     // A cancelled upload reports nothing; the end of its thread says it is over. A late
     // end of an earlier upload's thread must not count for the one running now.

@@ -52,6 +52,8 @@ public:
         QString ffmpeg;
         double fit_under_mb = 0.0;
         std::optional<SourceInfo> known_source;
+        // The record of which input made each output (see output_record.h); empty: none kept.
+        QString output_record_path;
         int position = 0; // in a queue: its row, and how many there are
         int count = 1;
     };
@@ -109,6 +111,8 @@ Q_SIGNALS:
     void compression_status(const QString &text);
     void upload_progress(int value);
     void upload_status(const QString &text);
+    // The upload's whole body has left: a crash from now on must not send it again unasked.
+    void upload_body_sent(quint64 id);
     // The upload waits `seconds` before it tries again.
     void upload_retry_wait(int seconds);
     // A job has started, or the bar is to start again from nothing.

@@ -2,6 +2,7 @@
 
 #include "app/app_session.h"
 #include "app/desktop_notifier.h"
+#include "app/intake_worker.h"
 #include "app/job_runner.h"
 #include "app/message_boxes.h"
 #include "app/queue_file.h"
@@ -11,11 +12,14 @@
 #include "app/queue_view.h"
 #include "app/video_intake.h"
 #include "common/size_format.h"
+#include "common/stray_threads.h"
 #include "compression/compression_report.h"
 #include "compression/ffmpeg_locator.h"
 #include "compression/ffmpeg_output.h"
+#include "compression/output_record.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -23,12 +27,17 @@
 namespace {
 // While the single video's upload runs, the queue's next upload waits; it looks again this often.
 constexpr int upload_retry_ms = 500;
+// How long quitting waits for the intake's thread on the GUI thread.
+constexpr int stop_wait_ms = 2000;
 } // namespace
 
 QueueController::QueueController(JobRunner *runner, std::function<double()> fit_under_mb, QWidget *parent)
     : QObject(parent), runner_(runner), fit_under_mb_(std::move(fit_under_mb)), queue_path_(queue_file_path()),
-      options_path_(queue_options_path())
+      options_path_(queue_options_path()), output_record_path_(default_output_record_path())
 {
+    model_.set_output_record(output_record_path_);
+    intake_ = new IntakeWorker(); // deleted as the workers are, never while it runs
+    connect(intake_, &IntakeWorker::ready, this, &QueueController::_took_in);
     QString options_problem;
     panel_ = new QueuePanel(&model_, read_upload_each(options_path_, &options_problem), parent);
     if (!options_problem.isEmpty()) // said once the log is connected
@@ -46,6 +55,12 @@ QueueController::QueueController(JobRunner *runner, std::function<double()> fit_
     connect(panel_->queue_view, &QueueView::remove_requested, this, &QueueController::_remove_rows);
     connect(panel_->queue_view, &QueueView::move_requested, this, &QueueController::_move_row);
     connect(panel_->queue_view, &QueueView::cancel_requested, this, &QueueController::_cancel_row);
+    connect(panel_->queue_view, &QueueView::retry_requested, this, [this](int row) {
+        if (model_.retry(row)) {
+            _pump();
+            Q_EMIT controls_changed();
+        }
+    });
     connect(runner_, &JobRunner::compression_progress, this, &QueueController::_compression_progress);
     connect(runner_, &JobRunner::compression_ended, this, &QueueController::_compression_ended);
     // The runner logs the line; the row keeps it for its tooltip.
@@ -56,9 +71,18 @@ QueueController::QueueController(JobRunner *runner, std::function<double()> fit_
     });
     connect(runner_, &JobRunner::upload_progress, this, &QueueController::_upload_progress);
     connect(runner_, &JobRunner::upload_ended, this, &QueueController::_upload_ended);
+    connect(runner_, &JobRunner::upload_body_sent, this, [this](quint64 id) {
+        const int row = id != 0 && id == uploading_id_ ? model_.row_of(id) : -1;
+        if (row >= 0)
+            model_.set_body_sent(row);
+    });
 }
 
-QueueController::~QueueController() = default;
+QueueController::~QueueController()
+{
+    // stop() has run while the window existed: the intake has ended (or was let go, and is null).
+    delete intake_;
+}
 
 JobState QueueController::compression_job() const
 {
@@ -96,20 +120,27 @@ void QueueController::take_in(const QStringList &paths)
         return;
     const bool pending = running_ || left() > 0;
     // One file and no queue to join: exactly the single-file flow.
-    if (!pending && paths.size() == 1 && !QFileInfo(paths.first()).isDir()) {
+    // Judged by its first bytes only, which cost no probe: an unknown kind is FFmpeg's to try,
+    // and a missing file load_file's to report.
+    const QFileInfo single(paths.first());
+    if (!pending && paths.size() == 1 && !single.isDir() &&
+        (!single.exists() || video_content_kind(paths.first()) != ContentKind::NotVideo)) {
         _load_single(paths.first());
         return;
     }
-    QString ffprobe;
-    bool looked = false;
-    const Intake intake = expand_intake(paths, [&] {
-        if (!looked) {
-            looked = true;
-            const QString ffmpeg = find_ffmpeg();
-            ffprobe = ffmpeg.isEmpty() ? QString() : ffprobe_path_for(ffmpeg);
-        }
-        return ffprobe;
-    });
+    // A folder, or a file only a probe can judge, is read off the GUI thread; loose files
+    // of a known kind at once. Requests keep their order either way.
+    if (intake_ && (intake_->busy() || !intake_is_quick(paths)))
+        intake_->add(paths);
+    else
+        _took_in(expand_intake(paths, {}));
+}
+
+void QueueController::_took_in(const Intake &intake)
+{
+    const bool pending = running_ || left() > 0;
+    for (const QString &folder : intake.empty_folders)
+        Q_EMIT log_line(tr("⚠️ No videos in %1").arg(QDir::toNativeSeparators(folder)));
     if (intake.skipped > 0)
         Q_EMIT log_line(intake.skipped == 1 ? tr("⚠️ Skipped 1 file that is not a video")
                                             : tr("⚠️ Skipped %1 files that are not videos").arg(intake.skipped));
@@ -125,6 +156,12 @@ void QueueController::take_in(const QStringList &paths)
     for (int row : added.numbered) {
         Q_EMIT log_line(tr("⚠️ %1 shares its name with another video: it is saved as %2")
                             .arg(_name(row), QFileInfo(model_.item(row).output_path).fileName()));
+    }
+    for (int row : added.beside_other) {
+        const QString output = model_.item(row).output_path;
+        Q_EMIT log_line(tr("⚠️ %1 was not made from %2 and is kept: the new one is saved as %3")
+                            .arg(QFileInfo(compressed_output_path(model_.item(row).input_path)).fileName(), _name(row),
+                                 QFileInfo(output).fileName()));
     }
     if (added.duplicates > 0)
         Q_EMIT log_line(added.duplicates == 1
@@ -160,12 +197,12 @@ void QueueController::start_up(const QStringList &paths)
     if (!read.problem.isEmpty())
         Q_EMIT log_line(tr("⚠️ The saved queue could not be read (%1); it was set aside as %2.bad")
                             .arg(read.problem, QFileInfo(queue_path_).fileName()));
-    // What was running when the app ended starts again; nothing finished is redone.
+    // What was running when the app ended starts again; nothing finished is redone, and
+    // nothing that may have reached the server is sent again unasked.
+    QStringList interrupted;
     for (QueueItem &item : read.items) {
-        if (item.state == QueueState::Compressing)
-            item.state = QueueState::Waiting;
-        else if (item.state == QueueState::Uploading)
-            item.state = QueueState::Compressed;
+        if (resume_item(&item))
+            interrupted.append(QFileInfo(item.output_path).fileName());
     }
     int n = 0;
     for (const QueueItem &item : qAsConst(read.items)) {
@@ -184,8 +221,17 @@ void QueueController::start_up(const QStringList &paths)
                                : tr("📁 Resuming %1 videos left from last time").arg(n));
         _update_panel();
         Q_EMIT controls_changed();
+    } else if (n == 0 && !interrupted.isEmpty()) {
+        // Nothing to run, but the user must see these, with Retry at hand.
+        model_.replace_all(read.items);
+        _update_panel();
+        Q_EMIT controls_changed();
     } else if (!read.items.isEmpty()) {
         QFile::remove(queue_path_);
+    }
+    if (has_queue()) {
+        for (const QString &name : qAsConst(interrupted))
+            Q_EMIT log_line(tr("⚠️ Upload of %1 %2").arg(name, interrupted_upload_reason()));
     }
     if (!paths.isEmpty())
         take_in(paths);
@@ -279,6 +325,7 @@ void QueueController::_start_compression(int row)
     // Fit under applies to every video of the queue, as chosen when each one starts.
     job.fit_under_mb = fit_under_mb_ ? fit_under_mb_() : 0.0;
     job.known_source = look_ahead_.take(item.id, item.input_path);
+    job.output_record_path = output_record_path_;
     job.position = row;
     job.count = model_.size();
     compressing_id_ = item.id;
@@ -405,8 +452,18 @@ void QueueController::_cancel_row(int row)
 void QueueController::stop()
 {
     look_ahead_.reset();
+    // Told first, so it winds down beside the runner's jobs.
+    if (intake_) {
+        QObject::disconnect(intake_, nullptr, this, nullptr);
+        intake_->cancel();
+    }
     // The runner's jobs may be the queue's: they end with it.
     runner_->stop();
+    // A folder read stuck on a dead mount must not hold the window: it is let go, never deleted.
+    if (intake_ && !intake_->wait(stop_wait_ms)) {
+        stray_threads::adopt(intake_);
+        intake_ = nullptr;
+    }
     running_ = false;
     compressing_id_ = 0;
     uploading_id_ = 0;

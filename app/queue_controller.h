@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+struct Intake;
+class IntakeWorker;
 class DesktopNotifier;
 class JobRunner;
 class QueuePanel;
@@ -78,6 +80,8 @@ Q_SIGNALS:
     void refused(const JobNotice &notice);
 
 private:
+    // Queues what an intake found (off the GUI thread), as take_in's second half.
+    void _took_in(const Intake &intake);
     // Hands one video to the single-video flow, leaving a finished queue behind.
     void _load_single(const QString &path);
     void _pump();
@@ -108,6 +112,8 @@ private:
     QueuePanel *panel_ = nullptr;
     QString queue_path_;
     QString options_path_;
+    QString output_record_path_;
+    IntakeWorker *intake_ = nullptr;
     DesktopNotifier *notifier_ = nullptr;
 
     bool running_ = false;

@@ -48,6 +48,7 @@ bool read_item(const QJsonValue &value, QueueItem *item, QString *problem)
     item->compressed = object.value(QLatin1String("compressed")).toBool(false);
     item->link = object.value(QLatin1String("link")).toString();
     item->reason = object.value(QLatin1String("reason")).toString();
+    item->body_sent = object.value(QLatin1String("sent")).toBool(false);
     item->percent = 0;
     return true;
 }
@@ -75,6 +76,8 @@ QByteArray serialize_queue(const QVector<QueueItem> &items)
             object.insert(QStringLiteral("link"), item.link);
         if (!item.reason.isEmpty())
             object.insert(QStringLiteral("reason"), item.reason);
+        if (item.body_sent)
+            object.insert(QStringLiteral("sent"), true);
         array.append(object);
     }
     const QJsonObject root{{QStringLiteral("version"), queue_file_version}, {QStringLiteral("items"), array}};

@@ -8,7 +8,8 @@
 
 // The saved queue: versioned JSON, so a later version can tell what it reads.
 // {"version": 1, "items": [{"input": ..., "output": ..., "size": ..., "state": "waiting",
-//   "ratio": ..., "compressed": false, "link": ..., "reason": ...}, ...]}
+//   "ratio": ..., "compressed": false, "link": ..., "reason": ..., "sent": true}, ...]}
+// ("sent": an upload under way whose whole body has left.)
 constexpr int queue_file_version = 1;
 
 // The application name that main() sets, which AppDataLocation and AppConfigLocation

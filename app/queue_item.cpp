@@ -18,6 +18,26 @@ constexpr StateKey state_keys[] = {
 };
 } // namespace
 
+QString interrupted_upload_reason()
+{
+    return QCoreApplication::translate("QueueItem", "interrupted — it may already be on the server");
+}
+
+bool resume_item(QueueItem *item)
+{
+    if (item->state == QueueState::Compressing) {
+        item->state = QueueState::Waiting;
+    } else if (item->state == QueueState::Uploading && item->body_sent) {
+        item->state = QueueState::Failed;
+        item->reason = interrupted_upload_reason();
+        item->body_sent = false;
+        return true;
+    } else if (item->state == QueueState::Uploading) {
+        item->state = QueueState::Compressed;
+    }
+    return false;
+}
+
 QString queue_state_key(QueueState state)
 {
     for (const StateKey &entry : state_keys) {

@@ -21,7 +21,19 @@ struct QueueItem {
     QString link;            // the server's link to the upload, when it gave one
     QString reason;          // why it failed
     QString quality;         // the measured quality of a finished compression, as logged
+    // The running upload's whole body has left: the server may have it, so a start after a
+    // crash must not send it silently again.
+    bool body_sent = false;
 };
+
+// The reason of an item whose upload was cut off after its body had left:
+// "interrupted — it may already be on the server".
+QString interrupted_upload_reason();
+
+// What an item saved while it ran becomes at the next start: a compression starts again,
+// an upload that may have reached the server fails with interrupted_upload_reason(), and
+// one that cannot have is sent again. True when it became that failure.
+bool resume_item(QueueItem *item);
 
 // The state as it is stored: "waiting", "compressing", ...
 QString queue_state_key(QueueState state);

@@ -1,6 +1,7 @@
 #include "app/queue_model.h"
 
 #include "compression/compression_report.h"
+#include "compression/output_record.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -10,14 +11,13 @@
 namespace {
 QString path_key(const QString &path)
 {
-    return QFileInfo(path).absoluteFilePath().toCaseFolded();
-}
-
-// "/v/a_compressed_10x.mp4" -> "/v/a_compressed_10x (2).mp4"
-QString numbered(const QString &output, int n)
-{
-    const QString suffix = QStringLiteral(".mp4");
-    return output.left(output.size() - suffix.size()) + QStringLiteral(" (%1)").arg(n) + suffix;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    // Clip.mp4 and clip.mp4 are two files where the file system tells case apart.
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return absolute.toCaseFolded();
+#else
+    return absolute;
+#endif
 }
 } // namespace
 
@@ -55,6 +55,8 @@ QueueModel::Added QueueModel::add_videos(const QStringList &paths)
         taken.insert(path_key(item.input_path));
         taken.insert(path_key(item.output_path));
     }
+    const QVector<OutputRecordEntry> record =
+        output_record_path_.isEmpty() ? QVector<OutputRecordEntry>() : read_output_record(output_record_path_);
     QVector<QueueItem> fresh;
     for (const QString &path : paths) {
         const QString key = path_key(path);
@@ -68,11 +70,10 @@ QueueModel::Added QueueModel::add_videos(const QStringList &paths)
         item.input_path = path;
         item.size_bytes = QFileInfo(path).size();
         const QString plain = compressed_output_path(path);
-        item.output_path = plain;
-        for (int n = 2; taken.contains(path_key(item.output_path)); ++n)
-            item.output_path = numbered(plain, n);
+        const auto planned = [&taken](const QString &output) { return taken.contains(path_key(output)); };
+        item.output_path = choose_output_path(record, plain, path, planned);
         if (item.output_path != plain)
-            result.numbered.append(items_.size() + fresh.size());
+            (planned(plain) ? result.numbered : result.beside_other).append(items_.size() + fresh.size());
         inputs.insert(key);
         taken.insert(key);
         taken.insert(path_key(item.output_path));
@@ -143,6 +144,8 @@ void QueueModel::set_state(int row, QueueState state)
     QueueItem &item = items_[row];
     item.state = state;
     item.percent = 0;
+    if (state != QueueState::Uploading)
+        item.body_sent = false;
     _row_changed(row, true);
 }
 
@@ -179,6 +182,23 @@ void QueueModel::set_failed(int row, const QString &reason)
 {
     items_[row].reason = reason;
     set_state(row, QueueState::Failed);
+}
+
+void QueueModel::set_body_sent(int row)
+{
+    if (items_.at(row).body_sent)
+        return;
+    items_[row].body_sent = true;
+    Q_EMIT changed();
+}
+
+bool QueueModel::retry(int row)
+{
+    if (row < 0 || row >= items_.size() || items_.at(row).state != QueueState::Failed)
+        return false;
+    items_[row].reason.clear();
+    set_state(row, items_.at(row).compressed ? QueueState::Compressed : QueueState::Waiting);
+    return true;
 }
 
 int QueueModel::row_of(quint64 id) const

@@ -36,7 +36,12 @@ public:
         int added = 0;
         int duplicates = 0;    // already queued, or what a queued video will write
         QVector<int> numbered; // rows whose output name got a " (n)" to stay distinct
+        // Rows numbered because a file that another input made (or one not ours) has the name.
+        QVector<int> beside_other;
     };
+    // The record of which input made each output (see output_record.h): an existing file
+    // is replaced only when it is the same input's own output. Empty: none is replaced.
+    void set_output_record(const QString &path) { output_record_path_ = path; }
     // Appends these videos (sizes read now). Each output is "{stem}_compressed_10x.mp4"
     // beside its input unless another item already reads or writes that file; then it
     // is "{stem}_compressed_10x (2).mp4", "(3)"... Names compare without regard to case,
@@ -57,6 +62,11 @@ public:
     void set_quality(int row, const QString &quality);
     void set_uploaded(int row, const QString &link);
     void set_failed(int row, const QString &reason);
+    // The upload's whole body has left (saved, so a crash now resumes as interrupted).
+    void set_body_sent(int row);
+    // A failed row goes back to what it needs next: its upload when it was compressed,
+    // else its compression. False when the row has not failed.
+    bool retry(int row);
 
     // The row of the item with `id`, or -1.
     int row_of(quint64 id) const;
@@ -76,4 +86,5 @@ private:
 
     QVector<QueueItem> items_;
     quint64 next_id_ = 1;
+    QString output_record_path_;
 };

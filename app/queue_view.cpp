@@ -66,6 +66,8 @@ void QueueView::contextMenuEvent(QContextMenuEvent *event)
     menu.addSeparator();
     QAction *cancel = menu.addAction(tr("Cancel"));
     cancel->setEnabled(state == QueueState::Compressing || state == QueueState::Uploading);
+    QAction *retry = menu.addAction(tr("Retry"));
+    retry->setEnabled(state == QueueState::Failed);
 
     QAction *chosen = menu.exec(event->globalPos());
     if (chosen == remove)
@@ -76,4 +78,6 @@ void QueueView::contextMenuEvent(QContextMenuEvent *event)
         Q_EMIT move_requested(row, 1);
     else if (chosen == cancel)
         Q_EMIT cancel_requested(row);
+    else if (chosen == retry)
+        Q_EMIT retry_requested(row);
 }

@@ -19,6 +19,7 @@ Q_SIGNALS:
     void remove_requested(const QVector<int> &rows);
     void move_requested(int row, int delta);
     void cancel_requested(int row);
+    void retry_requested(int row);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -21,6 +21,7 @@
 #include "common/preset_names.h"
 #include "compression/compression_report.h"
 #include "compression/compression_worker.h"
+#include "compression/output_record.h"
 #include "settings/destination_catalog.h"
 #include "settings/destination_chooser.h"
 #include "settings/destination_question.h"
@@ -332,10 +333,16 @@ void VideoCompressorApp::drop_event(QDropEvent *event)
     for (const QUrl &url : urls)
         paths.append(url.toLocalFile()); // empty for a URL that is not a local file
     event->acceptProposedAction();
+    open_paths(paths);
+}
+
+void VideoCompressorApp::open_paths(const QStringList &paths)
+{
     // Custom-uploader files become destinations; everything else is taken in as videos.
+    // Only a regular file is read as one: a pipe or a device could block for good.
     QStringList videos;
-    for (const QString &path : qAsConst(paths)) {
-        if (path.endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive))
+    for (const QString &path : paths) {
+        if (path.endsWith(QLatin1String(".sxcu"), Qt::CaseInsensitive) && QFileInfo(path).isFile())
             import_destination(path);
         else
             videos.append(path);
@@ -518,6 +525,7 @@ void VideoCompressorApp::start_compression()
     job.output = output;
     job.preset = preset;
     job.fit_under_mb = fit_under_limit_mb();
+    job.output_record_path = default_output_record_path();
     runner_->start_compression(job);
 }
 
@@ -639,9 +647,11 @@ void VideoCompressorApp::open_history()
 QString VideoCompressorApp::_output_path_for(const QString &input) const
 {
     const QString beside = compressed_output_path(input);
-    if (output_folder_.isEmpty() || input != output_folder_input_)
-        return beside;
-    return QDir(output_folder_).filePath(QFileInfo(beside).fileName());
+    const QString plain = output_folder_.isEmpty() || input != output_folder_input_
+                              ? beside
+                              : QDir(output_folder_).filePath(QFileInfo(beside).fileName());
+    // A file there that this app did not make from this input is kept: the new one gets a "(2)".
+    return choose_output_path(read_output_record(default_output_record_path()), plain, input);
 }
 
 bool VideoCompressorApp::_choose_output_folder(const QString &input)

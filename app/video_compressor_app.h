@@ -45,6 +45,8 @@ public:
     void init_ui();
     void drag_enter_event(QDragEnterEvent *event);
     void drop_event(QDropEvent *event);
+    // Takes paths in as a drop does: custom-uploader files become destinations, the rest videos.
+    void open_paths(const QStringList &paths);
     void load_file(const QString &file_path);
     void log(const QString &message);
     // After the window is shown: offers to resume a queue an earlier run left, then

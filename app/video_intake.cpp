@@ -72,18 +72,51 @@ bool probe_shows_video(const QByteArray &json)
     return false;
 }
 
-bool is_video_file(const QString &path, const std::function<QString()> &ffprobe)
+namespace {
+bool is_kind(const QMimeType &type, const char *prefix)
+{
+    if (type.name().startsWith(QLatin1String(prefix)))
+        return true;
+    const QStringList parents = type.allAncestors();
+    for (const QString &parent : parents) {
+        if (parent.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+ContentKind video_content_kind(const QString &path)
 {
     const QFileInfo info(path);
     // Not a device or a pipe: reading one could block for good.
     if (path.isEmpty() || !info.isFile() || !info.isReadable())
-        return false;
+        return ContentKind::NotVideo;
     static const QMimeDatabase mime_db;
-    const QMimeType type = mime_db.mimeTypeForFile(info);
-    if (type.name().startsWith(QLatin1String("video/")))
-        return true;
-    if (type.name().startsWith(QLatin1String("image/")) || type.name().startsWith(QLatin1String("audio/")))
-        return false;
+    const QMimeType content = mime_db.mimeTypeForFile(info, QMimeDatabase::MatchContent);
+    if (is_kind(content, "video/"))
+        return ContentKind::Video;
+    if (content.isDefault())
+        return ContentKind::Unknown; // no magic matched: transport streams, raw streams
+    // Ogg and its kin are named by their first stream's kind: the name may know better.
+    if (mime_db.mimeTypeForFile(info, QMimeDatabase::MatchExtension).name().startsWith(QLatin1String("video/")) &&
+        !is_kind(content, "text/") && !is_kind(content, "image/"))
+        return ContentKind::Unknown;
+    return ContentKind::NotVideo;
+}
+
+bool intake_is_quick(const QStringList &paths)
+{
+    return std::none_of(paths.cbegin(), paths.cend(), [](const QString &path) {
+        return (!path.isEmpty() && QFileInfo(path).isDir()) || video_content_kind(path) == ContentKind::Unknown;
+    });
+}
+
+bool is_video_file(const QString &path, const std::function<QString()> &ffprobe)
+{
+    const ContentKind kind = video_content_kind(path);
+    if (kind != ContentKind::Unknown)
+        return kind == ContentKind::Video;
     const QString program = ffprobe ? ffprobe() : QString();
     if (program.isEmpty())
         return false;
@@ -97,12 +130,17 @@ bool is_video_file(const QString &path, const std::function<QString()> &ffprobe)
     return probe_shows_video(probe.readAllStandardOutput());
 }
 
-Intake expand_intake(const QStringList &paths, const std::function<QString()> &ffprobe)
+Intake expand_intake(const QStringList &paths, const std::function<QString()> &ffprobe,
+                     const std::atomic<bool> *cancelled)
 {
     Intake intake;
+    const auto stop = [cancelled] { return cancelled && cancelled->load(); };
     for (const QString &path : paths) {
+        if (stop())
+            break;
         QStringList files;
-        if (!path.isEmpty() && QFileInfo(path).isDir()) {
+        const bool folder = !path.isEmpty() && QFileInfo(path).isDir();
+        if (folder) {
             const QFileInfoList entries = QDir(path).entryInfoList(QDir::Files | QDir::Readable, QDir::NoSort);
             for (const QFileInfo &entry : entries)
                 files.append(entry.filePath());
@@ -112,12 +150,17 @@ Intake expand_intake(const QStringList &paths, const std::function<QString()> &f
         } else {
             files.append(path);
         }
+        const int before = intake.videos.size();
         for (const QString &file : qAsConst(files)) {
+            if (stop())
+                break;
             if (is_video_file(file, ffprobe))
                 intake.videos.append(file);
             else
                 ++intake.skipped;
         }
+        if (folder && intake.videos.size() == before && !stop())
+            intake.empty_folders.append(path);
     }
     return intake;
 }

@@ -9,6 +9,7 @@
 #include "compression/fit_source.h"
 #include "compression/line_splitter.h"
 #include "compression/output_files.h"
+#include "compression/output_record.h"
 #include "compression/presets.h"
 #include "compression/source_probe.h"
 #include "compression/tone_map_lut.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -52,12 +54,15 @@ public:
     {
         const QString failure = replace_file(path, final_path);
         kept_ = failure.isEmpty();
+        // Nothing is left to guard: the lock beside the output goes before anyone hears of it.
+        if (kept_ && lock_.isLocked())
+            lock_.unlock();
         return failure;
     }
 
     // Taken once FFmpeg runs, not before: QLockFile syncs its file to disk, which on a busy
     // disk takes longer than the rest of an encode's start. Until then nothing removes the
-    // file, as only outputs an hour old count as left behind.
+    // file, as one without a lock counts as left behind only once an hour old.
     void hold_lock()
     {
         if (!path.isEmpty() && !lock_.isLocked())
@@ -150,8 +155,12 @@ void CompressionWorker::_encode_any(double duration)
     }
     // FFmpeg writes beside the output and the result takes its name only once complete, so a
     // failed or stopped encode neither leaves a broken file nor destroys an earlier good one.
-    // Left by a run that was killed, long ago, for this same output: ours to tidy up.
+    // Left by runs that were killed (their process is gone): ours to tidy up.
     remove_stale_temporary_outputs(output_path);
+    remove_stale_work_folders(QDir::tempPath());
+    // Pending until it ends, so that the next start finds a killed encode's leftovers.
+    record_output_started(output_record_path, output_path, input_path);
+    auto recorded = qScopeGuard([&] { record_output_ended(output_record_path, output_path, input_path, false); });
     TemporaryOutput temporary(output_path);
     if (temporary.path.isEmpty()) {
         Q_EMIT signals.error(tr("Compression error: %1").arg(temporary.error));
@@ -163,15 +172,22 @@ void CompressionWorker::_encode_any(double duration)
     // x264's statistics and the tone-mapping table go to a folder of their own, which goes with
     // every way out of here. Only the passes need it: without it an HDR source is tone-mapped in float.
     std::optional<QTemporaryDir> work_dir;
+    std::optional<QLockFile> work_lock; // goes before its folder
     if (fit || range == DynamicRange::Hdr) {
         work_dir.emplace(QDir(QDir::tempPath()).filePath(QStringLiteral("vantor-work-XXXXXX")));
         if (fit && !work_dir->isValid()) {
             Q_EMIT signals.error(tr("Compression error: %1").arg(work_dir->errorString()));
             return;
         }
+        if (work_dir->isValid())
+            work_lock.emplace(work_folder_lock_path(work_dir->path()));
     }
-    Encode encode{temporary.path, work_dir ? work_dir->path() : QString(), range, QString(),
-                  QString(),      [&temporary] { temporary.hold_lock(); }};
+    const auto hold_locks = [&temporary, &work_lock] {
+        temporary.hold_lock();
+        if (work_lock && !work_lock->isLocked())
+            work_lock->tryLock(0);
+    };
+    Encode encode{temporary.path, work_dir ? work_dir->path() : QString(), range, QString(), QString(), hold_locks};
     if (range == DynamicRange::Hdr) {
         if (work_dir->isValid())
             encode.tone_map_lut = _write_tone_map_lut(work_dir->path());
@@ -184,6 +200,9 @@ void CompressionWorker::_encode_any(double duration)
         Q_EMIT signals.error(tr("Compression error: %1").arg(failure));
         return;
     }
+    // Before the news, so that whoever hears of it finds the output recorded as this input's.
+    recorded.dismiss();
+    record_output_ended(output_record_path, output_path, input_path, true);
     Q_EMIT signals.progress(100);
     Q_EMIT signals.finished(output_path);
 }

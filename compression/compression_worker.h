@@ -54,6 +54,9 @@ public:
     // What the run planned and did, for whoever reads it after the outcome arrived.
     FitPlan fit_plan;
     bool fit_retried = false;
+    // When set before start: the record of which input made each output (see
+    // output_record.h), which learns of this encode as it begins and ends.
+    QString output_record_path;
 
 protected:
     void run() override;

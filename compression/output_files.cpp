@@ -65,26 +65,78 @@ QString temporary_output_lock_path(const QString &temporary_path)
     return temporary_path + QStringLiteral(".lock");
 }
 
-int remove_stale_temporary_outputs(const QString &output_path, qint64 min_age_s)
+namespace {
+// True when the lock at `lock_path` was left by a process that is gone (and is now ours,
+// until `lock` goes); false while one lives, or when there is no lock at all.
+bool take_stale_lock(QLockFile &lock, const QString &lock_path)
+{
+    if (!QFileInfo::exists(lock_path))
+        return false;         // tryLock would make one, and a live encode may not have taken its own yet
+    lock.setStaleLockTime(0); // stale only when its process is gone, however old
+    return lock.tryLock(0);
+}
+
+bool older_than(const QFileInfo &entry, qint64 age_s)
+{
+    return entry.lastModified() <= QDateTime::currentDateTimeUtc().addSecs(-age_s);
+}
+} // namespace
+
+int remove_stale_temporary_outputs(const QString &output_path, qint64 lockless_min_age_s)
 {
     const QFileInfo info(output_path);
     const TemporaryName name = temporary_name(info);
     QString pattern = QStringLiteral("^\\.") + QRegularExpression::escape(name.base) + QStringLiteral("\\.[0-9a-f]{8}");
     if (!name.suffix.isEmpty())
         pattern += QStringLiteral("\\.") + QRegularExpression::escape(name.suffix);
-    const QRegularExpression ours(pattern + QLatin1Char('$'));
-    const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-min_age_s);
+    const QRegularExpression ours(pattern + QStringLiteral("(\\.lock)?$"));
+    const QString lock_suffix = QStringLiteral(".lock");
     int removed = 0;
     const QFileInfoList entries = info.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &entry : entries) {
-        if (!ours.match(entry.fileName()).hasMatch() || entry.isSymLink() || entry.lastModified() > cutoff)
+        const QRegularExpressionMatch match = ours.match(entry.fileName());
+        if (!match.hasMatch() || entry.isSymLink())
             continue;
-        // Held by a live process (a long first pass writes nothing here for a while): not ours to take.
-        QLockFile lock(temporary_output_lock_path(entry.filePath()));
-        lock.setStaleLockTime(0); // stale only when its process is gone, however old
-        if (!lock.tryLock(0))
+        if (match.capturedLength(1) > 0) {
+            // A lock whose output has gone already: taking it over, then letting it go, removes it.
+            const QString output = entry.filePath().chopped(lock_suffix.size());
+            if (!QFileInfo::exists(output)) {
+                QLockFile lock(entry.filePath());
+                take_stale_lock(lock, entry.filePath());
+            }
             continue;
-        if (QFile::remove(entry.filePath()))
+        }
+        const QString lock_path = temporary_output_lock_path(entry.filePath());
+        QLockFile lock(lock_path);
+        const bool gone =
+            QFileInfo::exists(lock_path) ? take_stale_lock(lock, lock_path) : older_than(entry, lockless_min_age_s);
+        if (gone && QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+QString work_folder_lock_path(const QString &work_folder)
+{
+    return QDir(work_folder).filePath(QStringLiteral("owner.lock"));
+}
+
+int remove_stale_work_folders(const QString &parent, qint64 lockless_min_age_s)
+{
+    int removed = 0;
+    const QFileInfoList entries =
+        QDir(parent).entryInfoList({QStringLiteral("vantor-work-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        const QString lock_path = work_folder_lock_path(entry.filePath());
+        bool gone = false;
+        {
+            QLockFile lock(lock_path);
+            gone =
+                QFileInfo::exists(lock_path) ? take_stale_lock(lock, lock_path) : older_than(entry, lockless_min_age_s);
+        }
+        if (gone && QDir(entry.filePath()).removeRecursively())
             ++removed;
     }
     return removed;

@@ -14,10 +14,18 @@ QString create_temporary_output(const QString &output_path, QString *error);
 QString temporary_output_lock_path(const QString &temporary_path);
 
 // Removes the temporary outputs for `output_path` that an encode ended without
-// tidying up (killed, a power cut): in the same folder, for the same name, last
-// written more than `min_age_s` ago, and with no running process holding their lock.
+// tidying up (killed, a power cut), and their locks: in the same folder, for the same
+// name, whatever their age, once the process that held the lock is gone. One without a
+// lock (its encode died before FFmpeg started) goes once older than `lockless_min_age_s`
+// as a live encode takes its lock only then. Returns how many outputs it removed.
+int remove_stale_temporary_outputs(const QString &output_path, qint64 lockless_min_age_s = 3600);
+
+// The lock an encode's work folder ("vantor-work-*" in the temporary folder) holds
+// inside itself while its process lives.
+QString work_folder_lock_path(const QString &work_folder);
+// Removes the work folders in `parent` whose process is gone, by the same rule as above.
 // Returns how many it removed.
-int remove_stale_temporary_outputs(const QString &output_path, qint64 min_age_s = 3600);
+int remove_stale_work_folders(const QString &parent, qint64 lockless_min_age_s = 3600);
 
 // Moves `from` over `to`, replacing a file already there in one step. Returns an
 // empty string on success, else the failure's description.

@@ -165,6 +165,14 @@ void DestinationCatalog::_save_choice()
 
 std::optional<QString> DestinationCatalog::import_file(const QString &path, QString *problem, SecretRule rule)
 {
+    const std::optional<UploadDestination> read = read_import(path, problem);
+    if (!read)
+        return std::nullopt;
+    return add_import(*read, problem, rule);
+}
+
+std::optional<UploadDestination> DestinationCatalog::read_import(const QString &path, QString *problem)
+{
     // Asked before opening: opening a FIFO would wait for a writer.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
@@ -181,7 +189,11 @@ std::optional<QString> DestinationCatalog::import_file(const QString &path, QStr
         *problem = result.problem;
         return std::nullopt;
     }
-    UploadDestination destination = *result.destination;
+    return result.destination;
+}
+
+std::optional<QString> DestinationCatalog::add_import(UploadDestination destination, QString *problem, SecretRule rule)
+{
     destination.id = new_destination_id(destination.name);
     QVector<DestinationSecret> secrets;
     const QByteArray content = destination_to_json(&destination, &secrets, rule);

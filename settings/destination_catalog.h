@@ -45,6 +45,10 @@ public:
     // Reads and saves a custom-uploader file (a regular file only): its id, or none with
     // `problem` saying why nothing was added. It does not become current.
     std::optional<QString> import_file(const QString &path, QString *problem, SecretRule rule = SecretRule::AllValues);
+    // The two halves of import_file, for a caller that asks the user between them.
+    static std::optional<UploadDestination> read_import(const QString &path, QString *problem);
+    std::optional<QString> add_import(UploadDestination destination, QString *problem,
+                                      SecretRule rule = SecretRule::AllValues);
     void remove(const QString &id);
 
     using Resolved = std::function<void(const std::optional<UploadDestination> &, const QString &problem)>;

@@ -1,7 +1,9 @@
 #include "settings/destination_chooser.h"
 
 #include "app/message_boxes.h"
+#include "common/one_line.h"
 #include "settings/destination_catalog.h"
+#include "settings/destination_file.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -91,7 +93,10 @@ void DestinationChooser::_choose_file()
 bool DestinationChooser::import_path(const QString &path)
 {
     QString problem;
-    const std::optional<QString> id = catalog_->import_file(path, &problem);
+    const std::optional<UploadDestination> read = DestinationCatalog::read_import(path, &problem);
+    std::optional<QString> id;
+    if (read)
+        id = catalog_->add_import(*read, &problem, _ask_secret_rule(*read));
     if (!id) {
         show_message_box(this, QMessageBox::Warning, tr("Destination Not Added"),
                          tr("%1 was not added: %2").arg(QFileInfo(path).fileName(), problem));
@@ -100,6 +105,28 @@ bool DestinationChooser::import_path(const QString &path)
     _fill(*id);
     Q_EMIT imported(catalog_->find(*id)->name);
     return true;
+}
+
+SecretRule DestinationChooser::_ask_secret_rule(const UploadDestination &destination)
+{
+    // Values named like credentials always go to the store; the rest only where the user lets them.
+    QStringList names = values_stored_by_rule(destination);
+    if (names.isEmpty())
+        return SecretRule::AllValues;
+    for (QString &name : names)
+        name = one_line(name);
+    BoxContent box;
+    box.icon = QMessageBox::Question;
+    box.title = tr("Import Custom Uploader");
+    box.text = tr("%1 sends these values with every upload: %2. Keep them in the credential store, or as they are "
+                  "in the destination file?")
+                   .arg(one_line(destination.name), names.join(QStringLiteral(", ")));
+    box.informative = tr("Values named like keys, tokens or passwords go to the credential store either way.");
+    const QString in_store = tr("Credential Store");
+    const QString in_file = tr("Destination File");
+    box.actions = QStringList{in_store, in_file};
+    box.default_action = in_store;
+    return show_message_box(this, box) == in_file ? SecretRule::ByName : SecretRule::AllValues;
 }
 
 void DestinationChooser::remove_current()

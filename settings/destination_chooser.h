@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/destination_file.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -21,7 +23,8 @@ public:
     QString current_name() const;
     // Imports the custom-uploader file at `path` and selects it, so that it becomes
     // current with the dialog's OK only; false (after telling the user why) when
-    // nothing was added.
+    // nothing was added. Values not named like credentials go to the credential store
+    // unless the user, asked, keeps them in the destination file.
     bool import_path(const QString &path);
     void remove_current();
 
@@ -36,6 +39,8 @@ private:
     void _fill(const QString &selected_id);
     void _add_item(const QString &name, const QString &id);
     void _choose_file();
+    // Where the values that are not named like credentials go; asked only when there are any.
+    SecretRule _ask_secret_rule(const UploadDestination &destination);
 
     DestinationCatalog *catalog_;
 };

@@ -58,6 +58,20 @@ QString body_name(UploadDestination::Body body)
 }
 } // namespace
 
+QStringList values_stored_by_rule(const UploadDestination &destination)
+{
+    QStringList names;
+    if (address_without_credentials(destination.request_url) != destination.request_url)
+        names.append(QStringLiteral("RequestURL"));
+    for (const DestinationFields *list : {&destination.parameters, &destination.arguments}) {
+        for (const DestinationField &field : *list) {
+            if (!field.value.isEmpty() && !is_secret_name(field.name))
+                names.append(field.name);
+        }
+    }
+    return names;
+}
+
 QByteArray destination_to_json(UploadDestination *destination, QVector<DestinationSecret> *secrets, SecretRule rule)
 {
     const QString &id = destination->id;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -22,6 +23,10 @@ struct DestinationSecret {
 // and the address's user, password and query, unless the user has marked them plain:
 // then only those whose names say they are credentials. Headers always by name.
 enum class SecretRule { AllValues, ByName };
+
+// What goes to the credential store only because every value does: the names of the
+// values that SecretRule::ByName would keep in the file.
+QStringList values_stored_by_rule(const UploadDestination &destination);
 
 // The file's content; the secrets to store go to `secrets`, and `destination`'s
 // secret fields get their entry keys.

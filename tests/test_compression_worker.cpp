@@ -559,6 +559,8 @@ void TestCompressionWorker::stale_temporary_outputs_data()
     QTest::newRow("ours, ten minutes old") << ours << 10 << "" << false;
     QTest::newRow("ours, old, held by a live process") << ours << 120 << "live" << false;
     QTest::newRow("ours, old, its process gone") << ours << 120 << "dead" << true;
+    // A killed encode's: its lock says so at once, whatever the age.
+    QTest::newRow("ours, just written, its process gone") << ours << 0 << "dead" << true;
     QTest::newRow("another output's") << ".holiday_compressed_10x.0123abcd.mp4" << 120 << "" << false;
     QTest::newRow("not our token") << ".clip_compressed_10x.backup00.mp4" << 120 << "" << false;
     QTest::newRow("not hidden") << "clip_compressed_10x.0123abcd.mp4" << 120 << "" << false;

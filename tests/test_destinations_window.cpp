@@ -53,6 +53,8 @@ private Q_SLOTS:
     void opened_file_asks_before_it_becomes_current();
     void settings_import_follows_ok_and_cancel_data();
     void settings_import_follows_ok_and_cancel();
+    void settings_import_asks_where_values_go_data();
+    void settings_import_asks_where_values_go();
     void damaged_destination_sends_nowhere();
     void hostile_name_and_reply_stay_one_line();
     void fifo_is_refused_without_blocking();
@@ -324,6 +326,46 @@ void TestDestinationsWindow::settings_import_follows_ok_and_cancel()
     QCOMPARE(current_while_open, QString());
     QCOMPARE(saved_current_id().isEmpty(), !ok);
     QVERIFY(watcher_->boxes.isEmpty()); // the dialog's own OK is the question
+}
+
+void TestDestinationsWindow::settings_import_asks_where_values_go_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("credential store") << "Credential Store" << false;
+    QTest::newRow("destination file") << "Destination File" << true;
+}
+
+void TestDestinationsWindow::settings_import_asks_where_values_go()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, plain);
+    const QString path = write_sxcu(QStringLiteral("m.sxcu"), multipart_sxcu);
+    watcher_->answer_button = answer;
+    bool importing = false;
+    watcher_->on_dialog = [&](QWidget *dialog) {
+        auto *chooser = dialog->findChild<DestinationChooser *>();
+        if (!chooser || importing)
+            return;
+        importing = true;
+        // From the event loop, so that the watcher is free to answer the question it asks.
+        QTimer::singleShot(0, dialog, [chooser, dialog, &path] {
+            chooser->import_path(path);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+    };
+    window_->open_settings();
+    QVERIFY(importing);
+    QCOMPARE(watcher_->boxes.size(), 1);
+    QCOMPARE(watcher_->boxes.first().text,
+             QStringLiteral("Media host sends these values with every upload: album, title. Keep them in the "
+                            "credential store, or as they are in the destination file?"));
+    const QStringList saved = QDir(destinations_dir()).entryList({QStringLiteral("*.json")}, QDir::Files);
+    QCOMPARE(saved.size(), 1);
+    const QByteArray content = read_file(QDir(destinations_dir()).filePath(saved.first()));
+    QCOMPARE(content.contains("\"trips\""), plain);
+    // A header named like a credential never stays in the file.
+    QVERIFY(!content.contains("s3cret-77"));
 }
 
 void TestDestinationsWindow::damaged_destination_sends_nowhere()

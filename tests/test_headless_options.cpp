@@ -125,6 +125,10 @@ void TestHeadlessOptions::usage_errors_data()
                                                << "--headless";
     QTest::newRow("upload without --headless") << "--upload a.mp4"
                                                << "--headless";
+    QTest::newRow("a choice the window makes") << "--headless --add-to-window --level fast a.mp4"
+                                               << "level";
+    QTest::newRow("upload from the window") << "--headless --upload --add-to-window a.mp4"
+                                            << "upload";
 }
 
 void TestHeadlessOptions::usage_errors()

@@ -1,3 +1,4 @@
+#include "app/instance_guard.h"
 #include "app/queue_file.h"
 #include "settings/settings_json.h"
 #include "settings/settings_record.h"
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void compresses_and_uploads();
     void a_failing_input_fails_the_run_only();
     void sigterm_leaves_no_orphan_nor_partial_output();
+    void add_to_window_data();
+    void add_to_window();
 
 private:
     // Starts the program with `arguments` in the temporary home, with no display.
@@ -192,6 +195,56 @@ void TestHeadlessRun::sigterm_leaves_no_orphan_nor_partial_output()
     QCOMPARE(queue.items[0].state, QueueState::Compressing);
     QCOMPARE(queue.items[1].state, QueueState::Waiting);
     write_queue_file(queue_file_path(), {});
+}
+
+void TestHeadlessRun::add_to_window_data()
+{
+    QTest::addColumn<bool>("owned");   // another instance holds the queue
+    QTest::addColumn<bool>("listens"); // ... and takes hand-overs, as the window does
+    QTest::addColumn<bool>("add");     // --add-to-window
+    QTest::addColumn<int>("status");
+    QTest::newRow("handed to the window") << true << true << true << 0;
+    QTest::newRow("no window to take them") << false << false << true << 1;
+    QTest::newRow("the owner does not answer") << true << false << true << 1;
+    QTest::newRow("no second queue beside the window") << true << true << false << 1;
+}
+
+void TestHeadlessRun::add_to_window()
+{
+    QFETCH(bool, owned);
+    QFETCH(bool, listens);
+    QFETCH(bool, add);
+    QFETCH(int, status);
+    const QString clip = _clip(QStringLiteral("handed.mp4"), 1);
+    // This process stands in for the window: the same lock and socket, in the same home.
+    InstanceGuard window(InstanceGuard::default_data_folder());
+    QSignalSpy received(&window, &InstanceGuard::received);
+    if (owned)
+        QVERIFY(window.claim());
+    if (listens)
+        window.listen();
+    QStringList arguments{"--headless"};
+    if (add)
+        arguments << "--add-to-window";
+    QProcess process;
+    // A relative name, which the window (running elsewhere) could not resolve.
+    process.setWorkingDirectory(videos_.path());
+    _start(process, arguments << "handed.mp4");
+    // The stand-in answers on this thread's event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 60000);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == status, qPrintable(errors));
+    if (status == 0) {
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toStringList(), QStringList{clip});
+    } else {
+        QVERIFY(received.isEmpty());
+        QVERIFY2(errors.startsWith(QStringLiteral("❌")), qPrintable(errors));
+    }
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+    // Whatever happened, nothing was compressed here.
+    QCOMPARE(QDir(videos_.path()).entryList({QStringLiteral("handed_*")}, QDir::Files), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessRun)

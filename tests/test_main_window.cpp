@@ -25,10 +25,12 @@ QString message_of(const QString &line)
     return line.mid(11);
 }
 
+// Sparse past an MP4's first bytes, which are what tells a video.
 QString sparse_file(const QTemporaryDir &dir, const QString &name, qint64 size)
 {
+    const QByteArray head("\0\0\0\030ftypisom\0\0\002\0isommp41", 24);
     QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size() || !file.resize(size))
         return QString();
     return file.fileName();
 }

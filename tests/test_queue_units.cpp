@@ -1,5 +1,6 @@
-// The queue's parts that need no window: the model's rows and output names, the saved
-// queue file, the queue's own options, the intake of files and folders, and its texts.
+// The queue's parts that need no window: the model's rows and output names, the record of
+// which input made each output, the saved queue file, the queue's own options, the intake
+// of files and folders, and its texts.
 
 #include "app/queue_file.h"
 #include "app/queue_model.h"
@@ -7,6 +8,7 @@
 #include "app/queue_progress.h"
 #include "app/video_intake.h"
 #include "compression/compression_report.h"
+#include "compression/output_record.h"
 #include "support/test_env.h"
 
 #include <QSignalSpy>
@@ -36,6 +38,12 @@ QStringList output_names(const QueueModel &model)
     return out;
 }
 
+// The first bytes of an MP4 file, which is all the MIME database reads.
+QByteArray mp4_head()
+{
+    return QByteArray("\0\0\0\030ftypisom\0\0\002\0isommp41", 24);
+}
+
 QString ffprobe()
 {
     return QStringLiteral("ffprobe");
@@ -50,6 +58,9 @@ class TestQueueUnits : public QObject
 private Q_SLOTS:
     void output_names_stay_distinct_data();
     void output_names_stay_distinct();
+    void others_outputs_are_kept_data();
+    void others_outputs_are_kept();
+    void interrupted_upload_resumes_failed();
     void only_waiting_rows_move_or_go();
     void left_and_counts_follow_states();
     void queue_file_round_trip();
@@ -79,12 +90,14 @@ void TestQueueUnits::output_names_stay_distinct_data()
                                        << QStringList{"a_compressed_10x.mp4", "a_compressed_10x (2).mp4",
                                                       "a_compressed_10x (3).mp4"}
                                        << 0;
-    QTest::newRow("stems differing in case")
-        << QStringList{"A.mov", "a.mp4"} << QStringList{"A_compressed_10x.mp4", "a_compressed_10x (2).mp4"} << 0;
+    // Two files where case counts, as on Linux: neither duplicates nor shares an output.
+    QTest::newRow("names differing in case") << QStringList{"Clip.mp4", "clip.mp4"}
+                                             << QStringList{"Clip_compressed_10x.mp4", "clip_compressed_10x.mp4"} << 0;
     QTest::newRow("the same file twice") << QStringList{"a.mp4", "a.mp4"} << QStringList{"a_compressed_10x.mp4"} << 1;
-    // Compressing a.mp4 would overwrite the second input.
-    QTest::newRow("an input another item writes")
-        << QStringList{"a.mp4", "a_compressed_10x.mp4"} << QStringList{"a_compressed_10x.mp4"} << 1;
+    // a_compressed_10x.mp4 is a file this app did not make from a.mp4: kept, and queued itself.
+    QTest::newRow("an input that a.mp4's plain output would replace")
+        << QStringList{"a.mp4", "a_compressed_10x.mp4"}
+        << QStringList{"a_compressed_10x (2).mp4", "a_compressed_10x_compressed_10x.mp4"} << 0;
     // The first item's output would be the second's input: the second cannot keep its plain name.
     QTest::newRow("an output that is another item's input")
         << QStringList{"a_compressed_10x.mp4.mov", "a_compressed_10x.mp4"}
@@ -114,9 +127,77 @@ void TestQueueUnits::output_names_stay_distinct()
     for (int row = 0; row < model.size(); ++row) {
         const QueueItem &item = model.item(row);
         QCOMPARE(QFileInfo(item.output_path).path(), dir.path());
-        QCOMPARE(added.numbered.contains(row), item.output_path != compressed_output_path(item.input_path));
+        QCOMPARE(added.numbered.contains(row) || added.beside_other.contains(row),
+                 item.output_path != compressed_output_path(item.input_path));
         QCOMPARE(item.state, QueueState::Waiting);
     }
+}
+
+void TestQueueUnits::others_outputs_are_kept_data()
+{
+    QTest::addColumn<QString>("maker"); // the input the record says made trip_compressed_10x.mp4; empty: none
+    QTest::addColumn<bool>("changed");  // the file was written over since
+    QTest::addColumn<QString>("output");
+    QTest::newRow("made from another input") << "trip.mov" << false << "trip_compressed_10x (2).mp4";
+    QTest::newRow("not made by this app") << QString() << false << "trip_compressed_10x (2).mp4";
+    QTest::newRow("its own, unchanged") << "trip.mp4" << false << "trip_compressed_10x.mp4";
+    QTest::newRow("its own, written over since") << "trip.mp4" << true << "trip_compressed_10x (2).mp4";
+}
+
+// trip.mov's result is never replaced by trip.mp4's, in a queue as in the single flow
+// (which asks choose_output_path directly); a re-run of trip.mp4 replaces its own.
+void TestQueueUnits::others_outputs_are_kept()
+{
+    QFETCH(QString, maker);
+    QFETCH(bool, changed);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    const QString record = QDir(dir.path()).filePath("data/outputs.json");
+    const QString input = touch(dir.path(), "trip.mp4", mp4_head());
+    const QString existing = touch(dir.path(), "trip_compressed_10x.mp4", "made earlier");
+    QVERIFY(!input.isEmpty() && !existing.isEmpty());
+    if (!maker.isEmpty()) {
+        const QString made_from = QDir(dir.path()).filePath(maker);
+        record_output_started(record, existing, made_from);
+        record_output_ended(record, existing, made_from, true);
+    }
+    if (changed)
+        QVERIFY(write_file(existing, "someone else's edit"));
+
+    QCOMPARE(QFileInfo(choose_output_path(read_output_record(record), compressed_output_path(input), input)).fileName(),
+             output);
+    QueueModel model;
+    model.set_output_record(record);
+    const QueueModel::Added added = model.add_videos({input, touch(dir.path(), "other.mp4", mp4_head())});
+    QCOMPARE(output_names(model), (QStringList{output, "other_compressed_10x.mp4"}));
+    QCOMPARE(added.beside_other, output.contains("(2)") ? QVector<int>{0} : QVector<int>{});
+    QVERIFY(added.numbered.isEmpty());
+    QCOMPARE(read_file(existing), QByteArray(changed ? "someone else's edit" : "made earlier"));
+}
+
+void TestQueueUnits::interrupted_upload_resumes_failed()
+{
+    QueueModel model;
+    QTemporaryDir dir;
+    model.add_videos({touch(dir.path(), "a.mp4"), touch(dir.path(), "b.mp4")});
+    model.set_compressed(0, 9.0);
+    model.set_compressed(1, 9.0);
+    model.set_state(0, QueueState::Uploading);
+    model.set_body_sent(0);
+    model.set_state(1, QueueState::Uploading); // killed before its body had left
+    QVector<QueueItem> read;
+    QString problem;
+    QVERIFY(parse_queue(serialize_queue(model.items()), &read, &problem));
+    QCOMPARE(read[0].body_sent, true);
+    QCOMPARE(resume_item(&read[0]), true);
+    QCOMPARE(resume_item(&read[1]), false);
+    QVERIFY(queue_state_text(read[0]).endsWith("upload failed: interrupted — it may already be on the server"));
+    QCOMPARE(read[1].state, QueueState::Compressed); // nothing reached the server: sent again
+    // Retry, asked for by the user, sends it again.
+    model.replace_all(read);
+    QVERIFY(model.retry(0));
+    QCOMPARE(model.item(0).state, QueueState::Compressed);
+    QVERIFY(!model.retry(1));
 }
 
 void TestQueueUnits::only_waiting_rows_move_or_go()
@@ -283,19 +364,23 @@ void TestQueueUnits::folder_gives_its_videos_in_name_order()
 {
     QTemporaryDir dir;
     const QString folder = QDir(dir.path()).filePath("day");
-    for (const char *name : {"clip10.mp4", "clip2.mov", "Clip1.mkv", "notes.txt", ".hidden.mp4", "sub/deep.mp4"})
-        QVERIFY(!touch(folder, name).isEmpty());
-    const QString loose = touch(dir.path(), "loose.webm");
+    for (const char *name : {"clip10.mp4", "clip2.mov", "Clip1.mkv", ".hidden.mp4", "sub/deep.mp4"})
+        QVERIFY(!touch(folder, name, mp4_head()).isEmpty());
+    QVERIFY(!touch(folder, "notes.txt", "Just some notes.\n").isEmpty());
+    const QString empty = QDir(dir.path()).filePath("empty");
+    QVERIFY(!touch(empty, "README.mp4", "Not a video, whatever its name.\n").isEmpty());
+    const QString loose = touch(dir.path(), "loose.webm", mp4_head());
     const QString missing = QDir(dir.path()).filePath("gone.mp4");
     int probes = 0;
-    const Intake intake = expand_intake({loose, folder, missing, QString()}, [&probes] {
+    const Intake intake = expand_intake({loose, folder, missing, QString(), empty}, [&probes] {
         ++probes;
         return ffprobe();
     });
     QCOMPARE(names(intake.videos), (QStringList{"loose.webm", "Clip1.mkv", "clip2.mov", "clip10.mp4"}));
-    // notes.txt, the missing file and the empty path (a URL that is no local file).
-    QCOMPARE(intake.skipped, 3);
-    QVERIFY(probes >= 1); // the text file needed ffprobe's word
+    // notes.txt, the missing file, the empty path (a URL that is no local file) and README.mp4.
+    QCOMPARE(intake.skipped, 4);
+    QCOMPARE(intake.empty_folders, QStringList{empty});
+    QCOMPARE(probes, 0); // every kind was known from the first bytes
 }
 
 void TestQueueUnits::video_detection_data()
@@ -316,6 +401,8 @@ void TestQueueUnits::video_detection_data()
     QTest::newRow("text") << "notes.txt"
                           << "text" << false;
     QTest::newRow("text without a suffix") << "README"
+                                           << "text" << false;
+    QTest::newRow("text named as a video") << "notes.mp4"
                                            << "text" << false;
     QTest::newRow("audio with a cover picture") << "song.bin"
                                                 << "audio with cover" << false;

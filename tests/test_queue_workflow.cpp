@@ -1,12 +1,15 @@
 // The queue in the window, end to end: real FFmpeg on generated clips, a real HTTP
-// receiver on 127.0.0.1, the real executable for the command line, and a real SIGKILL.
+// receiver on 127.0.0.1, the real executable for the command line and for a second
+// launch, and a real SIGKILL.
 
+#include "app/instance_guard.h"
 #include "app/queue_controller.h"
 #include "app/queue_file.h"
 #include "app/queue_options.h"
 #include "app/video_compressor_app.h"
 #include "compression/compression_report.h"
 #include "settings/settings_json.h"
+#include "support/fake_ffmpeg.h"
 #include "support/http_receiver.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
@@ -17,6 +20,7 @@
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLocalSocket>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -123,6 +127,20 @@ exit $status
     return write_tool("ffmpeg", encode) && write_tool("ffprobe", probe);
 }
 
+// True once a process owns the data folder and listens for other launches.
+bool owner_listens()
+{
+    QLocalSocket socket;
+    socket.connectToServer(InstanceGuard(InstanceGuard::default_data_folder()).server_name());
+    return socket.waitForConnected(100);
+}
+
+// The hidden temporary outputs and locks in `dir`.
+QStringList hidden_files(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QRegularExpression("^\\."));
+}
+
 QStringList uploaded_names(const HttpReceiver &receiver)
 {
     QStringList names;
@@ -150,6 +168,11 @@ private Q_SLOTS:
     void changed_file_is_probed_again_data();
     void changed_file_is_probed_again();
     void command_line_queues_both();
+    void second_launch_hands_over();
+    void stale_lock_is_taken_over();
+    void interrupted_upload_is_not_sent_again();
+    void killed_encode_is_swept_at_next_start();
+    void folder_of_non_videos_keeps_the_window_responsive();
 
 private:
     QString clip(const QString &name, double seconds, const QString &size = QStringLiteral("320x240"));
@@ -238,8 +261,9 @@ void TestQueueWorkflow::queue_uploads_each_result()
     QCOMPARE(check->text(), QString("Upload each when compressed"));
     check->setChecked(true);
     drop_files(window, dropped);
-    QVERIFY(log_messages(window).contains("⚠️ Skipped 1 file that is not a video"));
-    QCOMPARE(rows(window).size(), 3);
+    // A file only a probe can judge is taken in off the GUI thread.
+    QTRY_VERIFY(log_messages(window).contains("⚠️ Skipped 1 file that is not a video"));
+    QTRY_COMPARE(rows(window).size(), 3);
     window.compress_btn->click();
     // A running queue takes more videos, and holds the single-file buttons.
     QVERIFY(!window.compress_btn->isEnabled());
@@ -448,8 +472,8 @@ void TestQueueWorkflow::changed_file_is_probed_again()
 
 void TestQueueWorkflow::command_line_queues_both()
 {
-    QVERIFY(write_file(QDir(work_->path()).filePath("first.mp4"), "x"));
-    QVERIFY(write_file(QDir(work_->path()).filePath("second.mkv"), "x"));
+    QVERIFY(!clip("first.mp4", 1).isEmpty());
+    QVERIFY(!clip("second.mkv", 1).isEmpty());
     QProcess app;
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.setWorkingDirectory(work_->path());
@@ -463,6 +487,173 @@ void TestQueueWorkflow::command_line_queues_both()
     QCOMPARE(read.items.size(), 2);
     QCOMPARE(read.items[0].input_path, QDir(work_->path()).filePath("first.mp4"));
     QCOMPARE(read.items[1].input_path, QDir(work_->path()).filePath("second.mkv"));
+}
+
+void TestQueueWorkflow::second_launch_hands_over()
+{
+    QVERIFY(!clip("first.mp4", 1).isEmpty() && !clip("second.mkv", 1).isEmpty());
+    QProcess owner;
+    owner.setProcessChannelMode(QProcess::ForwardedChannels);
+    owner.start(QStringLiteral(APP_EXECUTABLE), QStringList());
+    QVERIFY(owner.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(owner_listens(), 30000);
+
+    QProcess second;
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.setWorkingDirectory(work_->path());
+    QElapsedTimer clock;
+    clock.start();
+    // As "Open with" passes them: relative to where the second one starts.
+    second.start(QStringLiteral(APP_EXECUTABLE), {"first.mp4", "second.mkv"});
+    QVERIFY(second.waitForFinished(10000));
+    qInfo("The second launch handed over and ended in %lld ms", static_cast<long long>(clock.elapsed()));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+
+    // The owner queued them, as a drop.
+    QTRY_VERIFY_WITH_TIMEOUT(saved_states() == (QStringList{"waiting", "waiting"}), 30000);
+    const QueueFileRead read = read_queue_file(queue_file_path());
+    QCOMPARE(read.items[0].input_path, QDir(work_->path()).filePath("first.mp4"));
+    QCOMPARE(read.items[1].input_path, QDir(work_->path()).filePath("second.mkv"));
+    QCOMPARE(owner.state(), QProcess::Running);
+    owner.terminate();
+    QVERIFY(owner.waitForFinished());
+}
+
+void TestQueueWorkflow::stale_lock_is_taken_over()
+{
+    QVERIFY(!clip("first.mp4", 1).isEmpty() && !clip("second.mkv", 1).isEmpty());
+    QProcess killed;
+    killed.start(QStringLiteral(APP_EXECUTABLE), QStringList());
+    QVERIFY(killed.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(owner_listens(), 30000);
+    ::kill(static_cast<pid_t>(killed.processId()), SIGKILL);
+    QVERIFY(killed.waitForFinished());
+    QVERIFY(QFileInfo::exists(QDir(InstanceGuard::default_data_folder()).filePath("instance.lock")));
+
+    // Its lock and socket are left behind; the next launch owns the queue all the same.
+    QProcess next;
+    next.setProcessChannelMode(QProcess::ForwardedChannels);
+    next.setWorkingDirectory(work_->path());
+    next.start(QStringLiteral(APP_EXECUTABLE), {"first.mp4", "second.mkv"});
+    QVERIFY(next.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(saved_states() == (QStringList{"waiting", "waiting"}), 30000);
+    QVERIFY(owner_listens());
+    QCOMPARE(next.state(), QProcess::Running);
+    next.terminate();
+    QVERIFY(next.waitForFinished());
+}
+
+// Killed while the server holds the whole body and has not answered: at the next start
+// that video is failed, never silently sent again, and the rest of the queue goes on.
+void TestQueueWorkflow::interrupted_upload_is_not_sent_again()
+{
+    const QStringList clips{clip("one.mp4", 1), clip("two.mp4", 1)};
+    QVERIFY(!clips.contains(QString()));
+    QCOMPARE(write_settings_file(settings_file_path(), {{"server_url", receiver_->url()}}), QString());
+    QCOMPARE(write_upload_each(queue_options_path(), true), QString());
+    receiver_->mode = HttpReceiver::Mode::NeverAnswer;
+
+    QProcess app;
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(QStringLiteral(QUEUE_APP), clips);
+    QVERIFY(app.waitForStarted());
+    const auto first_sent = [] {
+        const QueueFileRead read = read_queue_file(queue_file_path());
+        return !read.items.isEmpty() && read.items[0].state == QueueState::Uploading && read.items[0].body_sent;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(first_sent() && receiver_->requests.size() == 1, queue_limit_ms);
+    ::kill(static_cast<pid_t>(app.processId()), SIGKILL);
+    QVERIFY(app.waitForFinished());
+
+    receiver_->mode = HttpReceiver::Mode::Respond;
+    watcher_->answer_button = "Resume";
+    VideoCompressorApp window;
+    window.start_up({});
+    QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
+    QCOMPARE(summary_line(window), QString("✅ Queue finished: 2 compressed, 1 uploaded, 1 failed"));
+    QVERIFY2(rows(window).at(0).endsWith("failed: interrupted — it may already be on the server"),
+             qPrintable(rows(window).at(0)));
+    QVERIFY(log_messages(window).contains(
+        "⚠️ Upload of one_compressed_10x.mp4 interrupted — it may already be on the server"));
+    // One POST each: the first was not sent again.
+    QCOMPARE(uploaded_names(*receiver_), (QStringList{"one_compressed_10x.mp4", "two_compressed_10x.mp4"}));
+}
+
+void TestQueueWorkflow::killed_encode_is_swept_at_next_start()
+{
+    const QStringList clips{clip("a.mp4", 1), clip("b.mp4", 1)};
+    QVERIFY(!clips.contains(QString()));
+    // Stand-ins in the working folder, where the window looks first: the encode starts,
+    // writes, and then waits for good.
+    FakeFfmpegScript script;
+    script.early_output_bytes = 4096;
+    script.gate_path = QDir(work_->path()).filePath("never");
+    const QString tools = QDir(work_->path()).filePath("tools");
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(!write_fake_ffmpeg(tools, script).isEmpty());
+    QVERIFY(!write_fake_ffprobe(tools, "5.0").isEmpty());
+
+    QProcess app;
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.setWorkingDirectory(tools);
+    app.start(QStringLiteral(QUEUE_APP), clips);
+    QVERIFY(app.waitForStarted());
+    // The temporary output and the lock its encode holds.
+    QTRY_VERIFY_WITH_TIMEOUT(hidden_files(work_->path()).size() == 2 && fake_ffmpeg_pid(tools) > 0, 30000);
+    ::kill(static_cast<pid_t>(app.processId()), SIGKILL);
+    QVERIFY(app.waitForFinished());
+    ::kill(static_cast<pid_t>(fake_ffmpeg_pid(tools)), SIGKILL);
+    QTRY_VERIFY(!process_exists(fake_ffmpeg_pid(tools)));
+    QCOMPARE(hidden_files(work_->path()).size(), 2); // nothing else removes them
+
+    // Not through a resumed queue: the record of encodes under way finds them, as for a single file.
+    QVERIFY(QFile::remove(queue_file_path()));
+    // A few seconds old, far from the hour after which even an unlocked one counts as left.
+    QProcess next;
+    next.setProcessChannelMode(QProcess::ForwardedChannels);
+    next.start(QStringLiteral(APP_EXECUTABLE), QStringList());
+    QVERIFY(next.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(hidden_files(work_->path()).isEmpty(), 30000);
+    next.terminate();
+    QVERIFY(next.waitForFinished());
+    QVERIFY(QFileInfo::exists(clips[0]) && QFileInfo::exists(clips[1]));
+}
+
+// 200 text files and one video: all are looked at and sorted, while the window keeps running.
+void TestQueueWorkflow::folder_of_non_videos_keeps_the_window_responsive()
+{
+    const QString folder = QDir(work_->path()).filePath("mixed");
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i < 200; ++i)
+        QVERIFY(write_file(QDir(folder).filePath(QStringLiteral("notes%1.txt").arg(i)), "shot list\n"));
+    const QString video = clip("mixed/take.mp4", 1);
+    QVERIFY(!video.isEmpty());
+    const QString empty = QDir(work_->path()).filePath("empty");
+    QVERIFY(QDir().mkpath(empty));
+    QVERIFY(write_file(QDir(empty).filePath("readme.mp4"), "not a video\n"));
+
+    VideoCompressorApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(100); // the first paint and settling are not the intake's
+    // The longest time the event loop went without running this timer.
+    QElapsedTimer since_tick;
+    qint64 longest_gap = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    connect(&tick, &QTimer::timeout, [&] { longest_gap = qMax(longest_gap, since_tick.restart()); });
+    since_tick.start();
+    tick.start();
+    drop_files(window, {folder});
+    QTRY_COMPARE_WITH_TIMEOUT(window.input_file, video, 60000);
+    tick.stop();
+    // A figure for bench/intake_bench.sh, which runs this case; its target (50 ms) is no assertion here.
+    qInfo("Longest event-loop gap while taking in the folder: %lld ms", static_cast<long long>(longest_gap));
+    QTRY_VERIFY(log_messages(window).contains("⚠️ Skipped 200 files that are not videos"));
+
+    drop_files(window, {empty});
+    QTRY_VERIFY(log_messages(window).contains("⚠️ No videos in " + QDir::toNativeSeparators(empty)));
 }
 
 QTEST_MAIN(TestQueueWorkflow)

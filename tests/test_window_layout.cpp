@@ -159,7 +159,9 @@ void TestWindowLayout::nothing_overlaps()
         QStringList videos;
         for (const char *name : {"one.mov", "two.mov", "three.mov"}) {
             videos << work_->filePath(name);
-            QVERIFY(write_file(videos.constLast(), QByteArray(1024, 'v')));
+            // An MP4's first bytes: videos are told by content.
+            QVERIFY(write_file(videos.constLast(),
+                               QByteArray("\0\0\0\030ftypisom\0\0\002\0isommp41", 24) + QByteArray(1000, 'v')));
         }
         window.queue()->take_in(videos);
         QVERIFY(window.findChild<QWidget *>("queue_panel")->isVisible());

@@ -145,6 +145,26 @@ Exit-Status: 0, wenn jedes Video gelang, 1, wenn eines fehlschlug, 2 bei einem A
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 wird noch nicht unterstützt</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ Kein Fenster läuft, das die Dateien übernehmen könnte</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ Das laufende Fenster hat die Dateien nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>Die Dateien wurden dem laufenden Fenster übergeben</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ Das Fenster oder ein anderer Lauf mit --headless besitzt die Warteschlange: --add-to-window übergibt die Dateien dem Fenster</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 lässt sich nicht mit --add-to-window verbinden</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -366,6 +386,22 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
     <message>
         <source>%1 (cannot be read)</source>
         <translation>%1 (nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 sendet diese Werte bei jedem Upload: %2. Sollen sie im Anmeldedatenspeicher bleiben oder unverändert in der Zieldatei?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>Werte, deren Namen nach Schlüsseln, Tokens oder Passwörtern klingen, kommen in jedem Fall in den Anmeldedatenspeicher.</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>Anmeldedatenspeicher</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>Zieldatei</translation>
     </message>
 </context>
 <context>
@@ -712,6 +748,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ Upload abgebrochen: %1</translation>
     </message>
     <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 wurde nicht aus %2 erstellt und bleibt erhalten: die neue Datei wird als %3 gespeichert</translation>
+    </message>
+    <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
     </message>
@@ -978,6 +1018,18 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Fehler beim Speichern der Warteschlange: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ Keine Videos in %1</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 wurde nicht aus %2 erstellt und bleibt erhalten: die neue Datei wird als %3 gespeichert</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ Upload von %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1056,6 +1108,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>unterbrochen – die Datei ist vielleicht schon auf dem Server</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1100,6 +1156,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,26 @@ Estado de salida: 0 si todos los vídeos salieron bien, 1 si alguno falló, 2 po
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 aún no es compatible</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ No hay ninguna ventana abierta que reciba los archivos</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ La ventana abierta no recibió los archivos: %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>Los archivos se entregaron a la ventana abierta</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ La ventana u otra ejecución con --headless tiene la cola: --add-to-window entrega los archivos a la ventana</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 no se puede usar con --add-to-window</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -366,6 +386,22 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
     <message>
         <source>%1 (cannot be read)</source>
         <translation>%1 (no se puede leer)</translation>
+    </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 envía estos valores en cada subida: %2. ¿Guardarlos en el almacén de credenciales o tal cual en el archivo de destino?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>Los valores con nombres de claves, tokens o contraseñas van al almacén de credenciales en cualquier caso.</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>Almacén de credenciales</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>Archivo de destino</translation>
     </message>
 </context>
 <context>
@@ -712,6 +748,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ Subida cancelada: %1</translation>
     </message>
     <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 no se creó a partir de %2 y se conserva: el nuevo se guarda como %3</translation>
+    </message>
+    <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
     </message>
@@ -978,6 +1018,18 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Error al guardar la cola: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ No hay vídeos en %1</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 no se creó a partir de %2 y se conserva: el nuevo se guarda como %3</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ Subida de %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1056,6 +1108,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>interrumpida: puede que ya esté en el servidor</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1100,6 +1156,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>

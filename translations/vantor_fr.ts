@@ -145,6 +145,26 @@ Code de sortie&#xa0;: 0 si chaque vidéo a réussi, 1 si l’une a échoué, 2 p
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 n’est pas encore pris en charge</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ Aucune fenêtre n’est ouverte pour recevoir les fichiers</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ La fenêtre ouverte n’a pas reçu les fichiers : %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>Fichiers remis à la fenêtre ouverte</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ La fenêtre ou une autre exécution --headless détient la file : --add-to-window remet les fichiers à la fenêtre</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 ne peut pas aller avec --add-to-window</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -366,6 +386,22 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
     <message>
         <source>%1 (cannot be read)</source>
         <translation>%1 (illisible)</translation>
+    </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 envoie ces valeurs à chaque envoi : %2. Les garder dans le trousseau d’identifiants, ou tels quels dans le fichier de destination ?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>Les valeurs nommées comme des clés, des jetons ou des mots de passe vont dans le trousseau d’identifiants dans tous les cas.</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>Trousseau d’identifiants</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>Fichier de destination</translation>
     </message>
 </context>
 <context>
@@ -712,6 +748,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ Envoi annulé&#xa0;: %1</translation>
     </message>
     <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 n’a pas été créé à partir de %2 et est conservé : le nouveau est enregistré sous %3</translation>
+    </message>
+    <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
@@ -978,6 +1018,18 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erreur lors de l’enregistrement de la file d’attente&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ Aucune vidéo dans %1</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 n’a pas été créé à partir de %2 et est conservé : le nouveau est enregistré sous %3</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ Envoi de %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1056,6 +1108,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>interrompu — il est peut-être déjà sur le serveur</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1100,6 +1156,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,26 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 はまだ使えません</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ ファイルを受け取るウィンドウが起動していません</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ 起動中のウィンドウがファイルを受け取りませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>ファイルを起動中のウィンドウに渡しました</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ ウィンドウまたは別の --headless 実行がキューを所有しています: --add-to-window でファイルをウィンドウに渡せます</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 は --add-to-window と併用できません</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -366,6 +386,22 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>%1 (cannot be read)</source>
         <translation>%1（読み込めません）</translation>
+    </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 はアップロードのたびに次の値を送信します: %2。資格情報ストアに保存しますか、それとも送信先ファイルにそのまま保存しますか?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>キー、トークン、パスワードのような名前の値は、どちらの場合も資格情報ストアに保存されます。</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>資格情報ストア</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>送信先ファイル</translation>
     </message>
 </context>
 <context>
@@ -712,6 +748,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ アップロードをキャンセルしました: %1</translation>
     </message>
     <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 は %2 から作成されたものではないため残します。新しいファイルは %3 として保存します</translation>
+    </message>
+    <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
     </message>
@@ -978,6 +1018,18 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ キューの保存中にエラーが発生しました: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ %1 に動画がありません</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 は %2 から作成されたものではないため残します。新しいファイルは %3 として保存します</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ %1 のアップロード: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1056,6 +1108,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>中断されました — すでにサーバーにある可能性があります</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1100,6 +1156,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,26 @@ Código de saída: 0 quando todos os vídeos deram certo, 1 quando algum falhou,
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 ainda não é suportado</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ Nenhuma janela aberta para receber os arquivos</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ A janela aberta não recebeu os arquivos: %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>Arquivos entregues à janela aberta</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ A janela ou outra execução com --headless tem a fila: --add-to-window entrega os arquivos à janela</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 não pode ser usado com --add-to-window</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -366,6 +386,22 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
     <message>
         <source>%1 (cannot be read)</source>
         <translation>%1 (não pode ser lido)</translation>
+    </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 envia estes valores em cada envio: %2. Guardá-los no repositório de credenciais ou como estão no arquivo de destino?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>Valores com nomes de chaves, tokens ou senhas vão para o repositório de credenciais de qualquer forma.</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>Repositório de credenciais</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>Arquivo de destino</translation>
     </message>
 </context>
 <context>
@@ -712,6 +748,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ Envio cancelado: %1</translation>
     </message>
     <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 não foi criado a partir de %2 e é mantido: o novo é salvo como %3</translation>
+    </message>
+    <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
     </message>
@@ -978,6 +1018,18 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Erro ao salvar a fila: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ Nenhum vídeo em %1</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 não foi criado a partir de %2 e é mantido: o novo é salvo como %3</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ Envio de %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1056,6 +1108,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>interrompido — talvez já esteja no servidor</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1100,6 +1156,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,26 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>❌ %1 is not supported yet</source>
         <translation>❌ %1 пока не поддерживается</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ Нет открытого окна, которое приняло бы файлы</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ Открытое окно не приняло файлы: %1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>Файлы переданы открытому окну</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ Очередью владеет окно или другой запуск с --headless: --add-to-window передаёт файлы окну</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 нельзя сочетать с --add-to-window</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -366,6 +386,22 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>%1 (cannot be read)</source>
         <translation>%1 (не читается)</translation>
+    </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 отправляет эти значения при каждой загрузке: %2. Хранить их в хранилище учётных данных или как есть в файле назначения?</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>Значения с именами ключей, токенов или паролей в любом случае попадают в хранилище учётных данных.</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>Хранилище учётных данных</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>Файл назначения</translation>
     </message>
 </context>
 <context>
@@ -712,6 +748,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>⚠️ Отправка отменена: %1</translation>
     </message>
     <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 создан не из %2 и сохраняется: новый файл записывается как %3</translation>
+    </message>
+    <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
     </message>
@@ -978,6 +1018,18 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ Ошибка сохранения очереди: %1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ В %1 нет видео</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 создан не из %2 и сохраняется: новый файл записывается как %3</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ Загрузка %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1056,6 +1108,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>прервано — файл, возможно, уже на сервере</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1100,6 +1156,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Cancel</source>
         <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>

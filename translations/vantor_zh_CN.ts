@@ -145,6 +145,26 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>❌ %1 is not supported yet</source>
         <translation>❌ 尚不支持 %1</translation>
     </message>
+    <message>
+        <source>❌ No window is running to take the files</source>
+        <translation>❌ 没有正在运行的窗口来接收这些文件</translation>
+    </message>
+    <message>
+        <source>❌ The running window did not take the files: %1</source>
+        <translation>❌ 正在运行的窗口未接收这些文件：%1</translation>
+    </message>
+    <message>
+        <source>Handed the files to the running window</source>
+        <translation>已将文件交给正在运行的窗口</translation>
+    </message>
+    <message>
+        <source>❌ The window or another headless run owns the queue: --add-to-window hands the files to the window</source>
+        <translation>❌ 窗口或另一个 --headless 运行占用着队列：--add-to-window 会把文件交给窗口</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --add-to-window</source>
+        <translation>--%1 不能与 --add-to-window 一起使用</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -366,6 +386,22 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>%1 (cannot be read)</source>
         <translation>%1（无法读取）</translation>
+    </message>
+    <message>
+        <source>%1 sends these values with every upload: %2. Keep them in the credential store, or as they are in the destination file?</source>
+        <translation>%1 每次上传都会发送这些值：%2。要将它们保存在凭据存储中，还是原样保存在目标文件中？</translation>
+    </message>
+    <message>
+        <source>Values named like keys, tokens or passwords go to the credential store either way.</source>
+        <translation>名称类似密钥、令牌或密码的值无论如何都会保存到凭据存储中。</translation>
+    </message>
+    <message>
+        <source>Credential Store</source>
+        <translation>凭据存储</translation>
+    </message>
+    <message>
+        <source>Destination File</source>
+        <translation>目标文件</translation>
     </message>
 </context>
 <context>
@@ -712,6 +748,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>⚠️ 上传已取消：%1</translation>
     </message>
     <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 不是由 %2 生成的，予以保留：新文件另存为 %3</translation>
+    </message>
+    <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
     </message>
@@ -978,6 +1018,18 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>❌ Error saving the queue: %1</source>
         <translation>❌ 保存队列时出错：%1</translation>
     </message>
+    <message>
+        <source>⚠️ No videos in %1</source>
+        <translation>⚠️ %1 中没有视频</translation>
+    </message>
+    <message>
+        <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
+        <translation>⚠️ %1 不是由 %2 生成的，予以保留：新文件另存为 %3</translation>
+    </message>
+    <message>
+        <source>⚠️ Upload of %1 %2</source>
+        <translation>⚠️ %1 的上传：%2</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1056,6 +1108,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>%1 · %2 MB · %3</source>
         <translation>%1 · %2 MB · %3</translation>
     </message>
+    <message>
+        <source>interrupted — it may already be on the server</source>
+        <translation>已中断 — 文件可能已在服务器上</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1100,6 +1156,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
     </message>
 </context>
 <context>
