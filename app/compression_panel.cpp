@@ -2,6 +2,7 @@
 
 #include "app/fit_under_row.h"
 #include "app/job_runner.h"
+#include "app/keep_row.h"
 #include "app/window_state.h"
 
 #include <QHBoxLayout>
@@ -61,4 +62,5 @@ void CompressionPanel::show_controls(const WindowControls &c)
     compress_cancel_btn->setVisible(c.compress_cancel_visible);
     compress_cancel_btn->setEnabled(c.compress_cancel_enabled);
     preset_label->setText(c.preset_text);
+    fit_under_row->keep_row->setVisible(c.keep_visible);
 }

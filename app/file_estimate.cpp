@@ -46,7 +46,7 @@ QString target_log_text(const FileEstimate &e)
 
 QString fit_file_label_text(const QString &name, const FileEstimate &e, double limit_mb)
 {
-    return QCoreApplication::translate("FileEstimate", "Selected: %1\nSize: %2 MB → Fits under %3 MB")
+    return QCoreApplication::translate("FileEstimate", "Selected: %1\nSize: %2 MB → Target: under %3 MB")
         .arg(name, fixed(e.size_mb, 2), fit_limit_text(limit_mb));
 }
 

@@ -19,7 +19,7 @@ QString file_label_text(const QString &name, const FileEstimate &estimate);
 QString loaded_log_text(const QString &name, const FileEstimate &estimate);
 QString target_log_text(const FileEstimate &estimate);
 
-// With "Fit under" on: "Selected: {name}\nSize: {size} MB → Fits under {limit} MB", and the
+// With "Fit under" on: "Selected: {name}\nSize: {size} MB → Target: under {limit} MB", and the
 // log's target line naming the limit.
 QString fit_file_label_text(const QString &name, const FileEstimate &estimate, double limit_mb);
 QString fit_target_log_text(double limit_mb);

@@ -98,12 +98,6 @@ void HeadlessRun::_end_progress_line()
 
 void HeadlessRun::start()
 {
-    // Refused rather than ignored: a run that kept the whole video would not be what was asked.
-    if (options_.keep_from_s) {
-        _say(QCoreApplication::translate("CommandLine", "❌ %1 is not supported yet").arg(QStringLiteral("--keep")));
-        _finish(exit_status::usage);
-        return;
-    }
     // Overrides for this run only: nothing here is saved.
     if (!options_.level.isEmpty())
         session_->settings.insert(preset_key_name, options_.level);
@@ -210,6 +204,9 @@ void HeadlessRun::_pump()
             job.ffmpeg = ffmpeg_;
             job.output_record_path = default_output_record_path();
             job.fit_under_mb = options_.fit_under_mb.value_or(0.0);
+            // The same part of every video; one it does not fit is refused by the encode, as in the window.
+            if (options_.keep_from_s)
+                job.trim = FitTrim{*options_.keep_from_s, options_.keep_to_s.value_or(0.0)};
             job.position = row;
             job.count = model_.size();
             runner_->start_compression(job);

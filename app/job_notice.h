@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compression/fit_planner.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,4 +16,7 @@ struct JobNotice {
     QStringList actions;        // offered beside OK
     QString subject;            // the file the actions work on
     bool settings_next = false; // the settings are to be opened after it
+    // A refused fit's ways out: the part that fits, and the least limit that does.
+    FitTrim keep_part;
+    double least_limit_mb = 0.0;
 };

@@ -68,6 +68,16 @@ QString JobRunner::other_folder_action()
     return tr("Choose Another Folder…");
 }
 
+QString JobRunner::keep_part_action()
+{
+    return tr("Keep That Part");
+}
+
+QString JobRunner::use_limit_action(double limit_mb)
+{
+    return tr("Use %1 MB").arg(fit_limit_text(limit_mb));
+}
+
 QString JobRunner::token_failure_text(const QString &reason)
 {
     const QString why = reason.isEmpty() ? tr("it failed") : reason;
@@ -135,6 +145,7 @@ void JobRunner::start_compression(const CompressionJob &job)
     compress_samples_.restart();
     compression_worker = new CompressionWorker(job.input, job.output, job.preset, job.ffmpeg);
     compression_worker->fit_under_mb = job.fit_under_mb;
+    compression_worker->trim = job.trim;
     compression_worker->known_source = job.known_source;
     compression_worker->output_record_path = job.output_record_path;
     connect(&compression_worker->signals, &WorkerSignals::progress, this, &JobRunner::compression_progress);
@@ -214,9 +225,10 @@ void JobRunner::report_compression_finished(const QString &output_path, const QS
     box.actions = QStringList{show_in_folder_action()};
     box.subject = output_path;
     if (fit_mb > 0.0) {
-        const QString fit = fit_result_line(output_bytes, fit_mb);
-        box.text += QStringLiteral("\n\n") + fit;
-        Q_EMIT log_line(QStringLiteral("✅ ") + fit);
+        // The limit's headline, and the bytes as the file has them; the log keeps the MB.
+        box.text = compression_dialog_text(summary, _name(output_path), fit_headline_text(fit_mb)) +
+                   QStringLiteral("\n\n") + fit_result_bytes_line(output_bytes, fit_limit_bytes(fit_mb));
+        Q_EMIT log_line(QStringLiteral("✅ ") + fit_result_line(output_bytes, fit_mb));
     }
     // The output is kept: the user decides which file to share.
     if (output_bytes >= QFileInfo(source).size()) {
@@ -259,13 +271,26 @@ void JobRunner::report_compression_error(const QString &message)
     box.kind = JobNotice::Kind::Critical;
     box.title = tr("Compression Error");
     box.text = message;
-    box.subject = compression_worker ? compression_worker->input_path : compression_job_.input;
-    // FFmpeg's own words: "FFmpeg error (code 1)" alone tells a user nothing.
-    if (compression_worker) {
-        for (const QString &line : qAsConst(compression_worker->ffmpeg_messages))
+    const CompressionWorker *worker = compression_worker;
+    box.subject = worker ? worker->input_path : compression_job_.input;
+    if (worker && worker->fit_under_mb > 0.0 && !worker->fit_plan.possible &&
+        worker->fit_plan.minimum_limit_bytes > 0) {
+        // A refused fit offers a part from the start that fits, or the least limit that does.
+        box.least_limit_mb = fit_minimum_mb(worker->fit_plan.minimum_limit_bytes);
+        if (worker->fit_longest_seconds > 0) {
+            box.keep_part.from = worker->trim.from > 0.0 ? worker->trim.from : 0.0;
+            box.keep_part.to = box.keep_part.from + worker->fit_longest_seconds;
+            box.informative = fit_keep_offer_text(worker->fit_longest_seconds);
+            box.actions << keep_part_action();
+            Q_EMIT log_line(box.informative);
+        }
+        box.actions << use_limit_action(box.least_limit_mb);
+    } else if (worker) {
+        // FFmpeg's own words: "FFmpeg error (code 1)" alone tells a user nothing.
+        for (const QString &line : qAsConst(worker->ffmpeg_messages))
             Q_EMIT log_line(tr("❌ FFmpeg: %1").arg(line));
         // A full disk or a folder that refuses the file: another folder is the way out.
-        box.informative = folder_failure_line(compression_worker->ffmpeg_messages);
+        box.informative = folder_failure_line(worker->ffmpeg_messages);
         if (!box.informative.isEmpty())
             box.actions = QStringList{other_folder_action()};
     }

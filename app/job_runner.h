@@ -3,6 +3,7 @@
 #include "app/job_notice.h"
 #include "app/window_state.h"
 #include "common/progress_samples.h"
+#include "compression/fit_planner.h"
 #include "compression/source_info.h"
 
 #include <QObject>
@@ -41,6 +42,9 @@ public:
     // The actions the notices offer.
     static QString show_in_folder_action();
     static QString other_folder_action();
+    // A refused fit's: the part from the start that fits, and the least limit that does.
+    static QString keep_part_action();
+    static QString use_limit_action(double limit_mb);
     // What a failed upload says when the token could not be read.
     static QString token_failure_text(const QString &reason);
 
@@ -51,6 +55,7 @@ public:
         QString preset;
         QString ffmpeg;
         double fit_under_mb = 0.0;
+        FitTrim trim; // the part to keep; the whole video when not set
         std::optional<SourceInfo> known_source;
         // The record of which input made each output (see output_record.h); empty: none kept.
         QString output_record_path;

@@ -31,8 +31,9 @@ constexpr int upload_retry_ms = 500;
 constexpr int stop_wait_ms = 2000;
 } // namespace
 
-QueueController::QueueController(JobRunner *runner, std::function<double()> fit_under_mb, QWidget *parent)
-    : QObject(parent), runner_(runner), fit_under_mb_(std::move(fit_under_mb)), queue_path_(queue_file_path()),
+QueueController::QueueController(JobRunner *runner, std::function<void(JobRunner::CompressionJob &)> fit_under,
+                                 QWidget *parent)
+    : QObject(parent), runner_(runner), fit_under_(std::move(fit_under)), queue_path_(queue_file_path()),
       options_path_(queue_options_path()), output_record_path_(default_output_record_path())
 {
     model_.set_output_record(output_record_path_);
@@ -323,7 +324,8 @@ void QueueController::_start_compression(int row)
     job.preset = running_preset_;
     job.ffmpeg = ffmpeg_;
     // Fit under applies to every video of the queue, as chosen when each one starts.
-    job.fit_under_mb = fit_under_mb_ ? fit_under_mb_() : 0.0;
+    if (fit_under_)
+        fit_under_(job);
     job.known_source = look_ahead_.take(item.id, item.input_path);
     job.output_record_path = output_record_path_;
     job.position = row;

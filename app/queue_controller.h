@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/job_runner.h"
 #include "app/look_ahead_probe.h"
 #include "app/queue_model.h"
 #include "app/window_state.h"
@@ -16,7 +17,6 @@
 struct Intake;
 class IntakeWorker;
 class DesktopNotifier;
-class JobRunner;
 class QueuePanel;
 class QWidget;
 struct JobNotice;
@@ -31,8 +31,8 @@ class QueueController : public QObject
 {
     Q_OBJECT
 public:
-    // `fit_under_mb` gives the Fit under limit as each encode starts (0 when off).
-    QueueController(JobRunner *runner, std::function<double()> fit_under_mb, QWidget *parent);
+    // `fit_under` fills in the Fit under limit and the part to keep as each encode starts.
+    QueueController(JobRunner *runner, std::function<void(JobRunner::CompressionJob &)> fit_under, QWidget *parent);
     ~QueueController() override;
 
     QueueModel *model() { return &model_; }
@@ -107,7 +107,7 @@ private:
     QString _name(int row) const;
 
     JobRunner *runner_;
-    std::function<double()> fit_under_mb_;
+    std::function<void(JobRunner::CompressionJob &)> fit_under_;
     QueueModel model_;
     QueuePanel *panel_ = nullptr;
     QString queue_path_;

@@ -8,6 +8,7 @@
 #include "app/file_estimate.h"
 #include "app/fit_under_row.h"
 #include "app/job_runner.h"
+#include "app/keep_row.h"
 #include "app/log_panel.h"
 #include "app/message_boxes.h"
 #include "app/opening_size.h"
@@ -88,6 +89,7 @@ VideoCompressorApp::VideoCompressorApp(QWidget *parent)
     // Set aside while starting, before the log existed.
     QStringList problems = session_->load_problems;
     problems += compression_panel_->fit_under_row->load_problem();
+    problems += compression_panel_->fit_under_row->presets.problem;
     problems.removeAll(QString());
     for (const QString &problem : qAsConst(problems))
         log(QStringLiteral("⚠️ %1").arg(problem));
@@ -221,7 +223,7 @@ void VideoCompressorApp::init_ui()
     connect(upload_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_upload);
 
     queue_ = new QueueController(
-        runner_, [this] { return fit_under_limit_mb(); }, central);
+        runner_, [this](JobRunner::CompressionJob &job) { _fill_fit_under(job); }, central);
     layout->addWidget(queue_->panel());
     connect(queue_, &QueueController::controls_changed, this, &VideoCompressorApp::_update_controls);
     connect(queue_, &QueueController::log_line, this, &VideoCompressorApp::log);
@@ -386,6 +388,9 @@ void VideoCompressorApp::load_file(const QString &file_path)
         compress_progress->setValue(0);
         compress_status->clear();
     }
+    // A part to keep was chosen for the video it was set on.
+    if (input_file.isEmpty() || QFileInfo(input_file) != info)
+        compression_panel_->fit_under_row->keep_row->clear();
     input_file = file_path;
     const FileEstimate estimate = _show_input_size();
     _update_controls();
@@ -412,6 +417,12 @@ void VideoCompressorApp::log(const QString &message)
 double VideoCompressorApp::fit_under_limit_mb() const
 {
     return compression_panel_->fit_under_limit_mb();
+}
+
+void VideoCompressorApp::_fill_fit_under(JobRunner::CompressionJob &job) const
+{
+    job.fit_under_mb = fit_under_limit_mb();
+    job.trim = compression_panel_->fit_under_row->trim();
 }
 
 JobState VideoCompressorApp::compression_state() const
@@ -459,20 +470,36 @@ void VideoCompressorApp::_update_controls()
     const WindowControls c = derive_controls(_window_state());
     select_btn->setEnabled(c.select_enabled);
     settings_btn->setEnabled(c.settings_enabled);
+    const KeepRow *keep_row = compression_panel_->fit_under_row->keep_row;
+    const bool keep_was_hidden = keep_row->isHidden();
     compression_panel_->show_controls(c);
     upload_panel_->show_controls(c);
+    if (keep_row->isHidden() != keep_was_hidden && isVisible()) {
+        // The row's room is taken now, not a turn later: until then the window, at its old
+        // minimum, would draw the rows over each other. (Not shown yet, the content has no
+        // size of its own to be laid out in.)
+        QLayout *content = centralWidget()->layout();
+        content->invalidate();
+        content->activate();
+        _fit_minimum();
+    }
 }
 
 QString VideoCompressorApp::_show_notice(const JobNotice &notice, bool wait)
 {
     if (wait)
         return show_message_box(this, box_for(notice));
-    const QString subject = notice.subject;
-    post_message_box(this, box_for(notice), [this, subject](const QString &action) {
+    post_message_box(this, box_for(notice), [this, notice](const QString &action) {
+        FitUnderRow *fit_under = compression_panel_->fit_under_row;
         if (action == JobRunner::show_in_folder_action())
-            show_in_folder(subject);
-        else if (action == JobRunner::other_folder_action() && _choose_output_folder(subject) && input_file == subject)
+            show_in_folder(notice.subject);
+        else if (action == JobRunner::other_folder_action() && _choose_output_folder(notice.subject) &&
+                 input_file == notice.subject)
             start_compression();
+        else if (action == JobRunner::keep_part_action())
+            fit_under->keep_row->set_trim(notice.keep_part.from, notice.keep_part.to);
+        else if (notice.least_limit_mb > 0.0 && action == JobRunner::use_limit_action(notice.least_limit_mb))
+            fit_under->set_limit(notice.least_limit_mb);
     });
     return QString();
 }
@@ -524,7 +551,7 @@ void VideoCompressorApp::start_compression()
     job.input = input_file;
     job.output = output;
     job.preset = preset;
-    job.fit_under_mb = fit_under_limit_mb();
+    _fill_fit_under(job);
     job.output_record_path = default_output_record_path();
     runner_->start_compression(job);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/file_estimate.h"
+#include "app/job_runner.h"
 #include "app/window_state.h"
 #include "settings/settings_record.h"
 
@@ -11,7 +12,6 @@ class AppSession;
 class CompressionPanel;
 class CompressionWorker;
 class DesktopNotifier;
-class JobRunner;
 class LogPanel;
 class PreviewLauncher;
 class QueueController;
@@ -132,6 +132,8 @@ private:
     void _notify_if_inactive(const QString &title, const QString &text);
     // Keeps the window at least as large as what it shows needs.
     void _fit_minimum();
+    // The Fit under limit and the part to keep, as a job starts.
+    void _fill_fit_under(JobRunner::CompressionJob &job) const;
     // Where the output of `input` goes: beside it, or in the folder the user chose for it.
     QString _output_path_for(const QString &input) const;
     // Asks for another folder for the output of `input`; true when one was chosen.

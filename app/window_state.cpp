@@ -22,6 +22,7 @@ WindowControls derive_controls(const WindowState &state)
     // While an encode runs, compressed_file names the file it is still writing.
     c.upload_enabled = state.upload_unlocked && !uploading && !compressing && !state.queue_running;
     c.settings_enabled = true;
+    c.keep_visible = state.has_input && !state.queue_shown;
 
     // A finished job keeps its full bar; a failed or cancelled one hides it.
     c.compress_bar_visible =

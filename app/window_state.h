@@ -41,6 +41,8 @@ struct WindowControls {
     bool upload_bar_visible = false;
     bool upload_cancel_visible = false;
     bool upload_cancel_enabled = false;
+    // The part to keep belongs to the one loaded video: not shown without one, nor for a queue.
+    bool keep_visible = false;
     QString preset_text;
     QString upload_tooltip;
 };

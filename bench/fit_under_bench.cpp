@@ -16,13 +16,17 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace {
 struct Clip {
     const char *name;
-    const char *picture; // static, motion or noisy
+    // static, motion, noisy; or detail that changes: black_busy (black, then noise halfway),
+    // filling (noise sliding in over black until it fills the frame), cut (a small moving
+    // picture on still bars, then noisy motion for the last third)
+    const char *picture;
     int seconds;
     const char *size;
     bool hdr = false;
@@ -41,6 +45,31 @@ QString lavfi_video(const Clip &clip)
         return QStringLiteral("smptehdbars=size=%1:rate=30").arg(size);
     if (picture == QLatin1String("noisy"))
         return QStringLiteral("testsrc2=size=%1:rate=30,noise=alls=24:allf=t+u").arg(size);
+    const int half = clip.seconds / 2;
+    if (picture == QLatin1String("black_busy"))
+        return QStringLiteral("color=c=black:size=%1:rate=30:duration=%2[a];"
+                              "testsrc2=size=%1:rate=30:duration=%3,noise=alls=24:allf=t+u[b];"
+                              "[a][b]concat=n=2:v=1:a=0[out0]")
+            .arg(size)
+            .arg(half)
+            .arg(clip.seconds - half);
+    if (picture == QLatin1String("filling"))
+        return QStringLiteral("color=c=black:size=%1:rate=30:duration=%2[bg];"
+                              "testsrc2=size=%1:rate=30:duration=%2,noise=alls=24:allf=t+u[fg];"
+                              "[bg][fg]overlay=x='W*(1-t/%2)':y=0:shortest=1[out0]")
+            .arg(size)
+            .arg(clip.seconds);
+    if (picture == QLatin1String("cut")) {
+        const int talk = clip.seconds * 2 / 3;
+        return QStringLiteral("smptehdbars=size=%1:rate=30:duration=%2[bg];"
+                              "testsrc2=size=240x240:rate=30:duration=%2[head];"
+                              "[bg][head]overlay=x=(W-w)/2:y=(H-h)/2[a];"
+                              "testsrc2=size=%1:rate=30:duration=%3,noise=alls=16:allf=t+u[b];"
+                              "[a][b]concat=n=2:v=1:a=0[out0]")
+            .arg(size)
+            .arg(talk)
+            .arg(clip.seconds - talk);
+    }
     return QStringLiteral("testsrc2=size=%1:rate=30").arg(size);
 }
 
@@ -89,13 +118,15 @@ struct Outcome {
     qint64 bytes = 0;
     double seconds = 0.0;
     bool retried = false;
+    int redo_bitrate = 0;
     FitPlan plan;
 };
 
-Outcome fit(const QString &input, const QString &output, double limit_mb)
+Outcome fit(const QString &input, const QString &output, double limit_mb, const FitTrim &trim = FitTrim())
 {
     CompressionWorker worker(input, output, QStringLiteral("fast"));
     worker.fit_under_mb = limit_mb;
+    worker.trim = trim;
     Outcome outcome;
     // Direct: the worker's thread writes these, and wait() orders them before the reads below.
     QObject::connect(
@@ -111,14 +142,15 @@ Outcome fit(const QString &input, const QString &output, double limit_mb)
     outcome.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     outcome.bytes = outcome.ok ? QFileInfo(output).size() : 0;
     outcome.retried = worker.fit_retried;
+    outcome.redo_bitrate = worker.fit_redo_bitrate;
     outcome.plan = worker.fit_plan;
     return outcome;
 }
 
 // The time of one more fit of the same row; negative when it failed, so it never counts.
-double fit_seconds(const QString &input, const QString &output, double limit_mb)
+double fit_seconds(const QString &input, const QString &output, double limit_mb, const FitTrim &trim = FitTrim())
 {
-    const Outcome again = fit(input, output, limit_mb);
+    const Outcome again = fit(input, output, limit_mb, trim);
     return again.ok ? again.seconds : -1.0;
 }
 
@@ -126,12 +158,23 @@ double fit_seconds(const QString &input, const QString &output, double limit_mb)
 // (the SDR rows only); negative when it failed.
 double one_pass_seconds(const QString &input, const QString &output, const FitPlan &plan)
 {
-    QStringList command = build_fit_command("ffmpeg", input, output, plan, plan.video_bitrate, FitPass::Encode,
-                                            QStringLiteral("unused"));
+    QStringList command =
+        build_fit_command("ffmpeg", input, output, plan, plan.video_bitrate, FitPass::Encode, QStringLiteral("unused"));
     const int pass = command.indexOf(QStringLiteral("-pass"));
     command.erase(command.begin() + pass, command.begin() + pass + 4); // -pass 2 -passlogfile PREFIX
     double seconds = 0.0;
     return run(command, &seconds) ? seconds : -1.0;
+}
+
+// The video stream's duration as ffprobe reads it; 0 when it cannot.
+double video_seconds(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=duration",
+                                            "-of", "default=nw=1:nk=1", path});
+    if (!probe.waitForFinished(-1))
+        return 0.0;
+    return QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble();
 }
 
 // The shorter of two times, where a negative one is a run that failed.
@@ -178,9 +221,14 @@ int main(int argc, char **argv)
     const Clip noisy120{"noisy 120s 480p", "noisy", 120, "854x480"};
     const Clip motion600{"motion 600s 360p", "motion", 600, "640x360"};
     const Clip hdr20{"HLG 20s 1080p", "motion", 20, "1920x1080", true};
-    std::vector<Row> rows{{still3, 1},    {motion3, 1},   {noisy3, 1},   {motion10, 8},   {noisy10, 10},
-                          {still30, 8},   {motion30, 10}, {noisy60, 25}, {motion60, 25},  {motion60, 10},
-                          {still120, 10}, {noisy120, 50}, {noisy120, 8}, {motion600, 25}, {motion600, 50}};
+    const Clip black_busy30{"black>busy 30s 720p", "black_busy", 30, "1280x720"};
+    const Clip filling30{"filling 30s 720p", "filling", 30, "1280x720"};
+    const Clip cut60{"talk>cut 60s 720p", "cut", 60, "1280x720"};
+    std::vector<Row> rows{{still3, 1},       {motion3, 1},      {noisy3, 1},    {motion10, 8},   {noisy10, 10},
+                          {still30, 8},      {motion30, 10},    {noisy60, 25},  {motion60, 25},  {motion60, 10},
+                          {still120, 10},    {noisy120, 50},    {noisy120, 8},  {motion600, 25}, {motion600, 50},
+                          {black_busy30, 3}, {black_busy30, 8}, {filling30, 3}, {filling30, 8},  {cut60, 5},
+                          {cut60, 10}};
     if (parser.isSet("hdr"))
         rows.clear();
     if (parser.isSet("only")) {
@@ -196,8 +244,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    std::printf("%-18s %6s %8s %7s %-8s %-15s %7s %7s %6s %s\n", "clip", "limit", "result", "fill", "retried",
-                "picture", "2-pass", "1-pass", "ratio", "note");
+    std::printf("%-20s %6s %8s %7s %-8s %-9s %-15s %7s %7s %6s %s\n", "clip", "limit", "result", "fill", "retried",
+                "redone", "picture", "2-pass", "1-pass", "ratio", "note");
     std::vector<double> fills, ratios;
     int over = 0, low = 0, failed = 0;
     for (const Row &row : rows) {
@@ -208,7 +256,7 @@ int main(int argc, char **argv)
         Outcome o = fit(source, output, row.limit_mb);
         if (!o.ok) {
             ++failed;
-            std::printf("%-18s %6.1f %s\n", row.clip.name, row.limit_mb, qPrintable(o.message));
+            std::printf("%-20s %6.1f %s\n", row.clip.name, row.limit_mb, qPrintable(o.message));
             continue;
         }
         // The fit and its reference take turns, so a spell of load falls on both.
@@ -223,22 +271,50 @@ int main(int argc, char **argv)
         over += o.bytes > o.plan.limit_bytes;
         if (!capped) {
             fills.push_back(fill);
-            low += fill < 0.80;
+            low += fill < fit_fill_floor;
         }
         if (one > 0)
             ratios.push_back(o.seconds / one);
         const QString picture = QStringLiteral("%1x%2@%3").arg(o.plan.width).arg(o.plan.height).arg(o.plan.fps);
-        std::printf("%-18s %6.1f %8.3f %6.1f%% %-8s %-15s %6.1fs %6.1fs %5.2fx %s\n", row.clip.name, row.limit_mb,
-                    static_cast<double>(o.bytes) / 1e6, fill * 100.0, o.retried ? "yes" : "no", qPrintable(picture),
-                    o.seconds, one, one > 0 ? o.seconds / one : 0.0,
+        const QString redone = o.redo_bitrate > 0 ? QStringLiteral("%1k").arg(o.redo_bitrate / 1000) : "no";
+        std::printf("%-20s %6.1f %8.3f %6.1f%% %-8s %-9s %-15s %6.1fs %6.1fs %5.2fx %s\n", row.clip.name, row.limit_mb,
+                    static_cast<double>(o.bytes) / 1e6, fill * 100.0, o.retried ? "yes" : "no", qPrintable(redone),
+                    qPrintable(picture), o.seconds, one, one > 0 ? o.seconds / one : 0.0,
                     o.plan.source_fits ? "source fits" : (o.plan.source_capped ? "source-capped" : ""));
         std::fflush(stdout);
+    }
+
+    // A part of a long source against a source just as long as the part, both fitted under 10 MB.
+    if (!parser.isSet("hdr") && (!parser.isSet("only") || QString("trim").contains(parser.value("only")))) {
+        const Clip long600{"motion 600s 720p", "motion", 600, "1280x720"};
+        const Clip short60{"motion 60s 720p", "motion", 60, "1280x720"};
+        const QString whole = dir.filePath("long600.mp4");
+        const QString part = dir.filePath("short60.mp4");
+        const FitTrim keep{30.0, 90.0};
+        if (make_clip(long600, whole) && make_clip(short60, part)) {
+            Outcome t = fit(whole, dir.filePath("trim_out.mp4"), 10, keep);
+            Outcome d = fit(part, dir.filePath("direct_out.mp4"), 10);
+            for (int run = 1; run < runs; ++run) {
+                t.seconds = shorter(t.seconds, fit_seconds(whole, dir.filePath("trim_out.mp4"), 10, keep));
+                d.seconds = shorter(d.seconds, fit_seconds(part, dir.filePath("direct_out.mp4"), 10));
+            }
+            const double kept = video_seconds(dir.filePath("trim_out.mp4"));
+            const double frame = t.plan.fps > 0 ? 1.0 / t.plan.fps : 0.0;
+            std::printf("\ntrim %s, keep 0:30-1:30 under 10 MB: %s, %.3f MB, %.3fs kept (60 s %s one frame), "
+                        "%.1fs; a 60 s source directly %.1fs; %.2fx\n",
+                        long600.name, t.ok ? "ok" : qPrintable(t.message), static_cast<double>(t.bytes) / 1e6, kept,
+                        std::abs(kept - 60.0) <= frame ? "within" : "NOT within", t.seconds, d.seconds,
+                        d.seconds > 0 ? t.seconds / d.seconds : 0.0);
+            over += t.bytes > t.plan.limit_bytes;
+            std::fflush(stdout);
+        }
     }
 
     // HDR against its SDR twin: the same pixels, only the colour tags differ.
     const QString hdr = dir.filePath("hlg.mp4");
     const QString sdr = dir.filePath("sdr.mp4");
-    if (make_clip(hdr20, hdr) && make_sdr_twin(hdr, sdr)) {
+    const bool hdr_rows = !parser.isSet("only") || QString::fromLatin1(hdr20.name).contains(parser.value("only"));
+    if (hdr_rows && make_clip(hdr20, hdr) && make_sdr_twin(hdr, sdr)) {
         std::printf("\n");
         // At 10 MB the picture stays 1080p, so the tone-mapping runs at full size; at 3 MB it is smaller.
         for (const double limit : {10.0, 3.0}) {
@@ -255,7 +331,7 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("\nrows %zu, over the limit %d, failed %d, median fill %.1f%% (rows the limit decides), under 80%% "
+    std::printf("\nrows %zu, over the limit %d, failed %d, median fill %.1f%% (rows the limit decides), under 85%% "
                 "%d, median time %.2fx one pass, worst %.2fx\n",
                 rows.size(), over, failed, median(fills) * 100.0, low, median(ratios),
                 ratios.empty() ? 0.0 : *std::max_element(ratios.begin(), ratios.end()));

@@ -58,12 +58,17 @@ QString compression_log_text(const CompressionSummary &s)
 
 QString compression_dialog_text(const CompressionSummary &s, const QString &output_name)
 {
+    return compression_dialog_text(s, output_name, compression_result_line(s.ratio));
+}
+
+QString compression_dialog_text(const CompressionSummary &s, const QString &output_name, const QString &headline)
+{
     return QCoreApplication::translate(
                "CompressionReport",
                "%1\n\nOriginal: %2 MB\nCompressed: %3 MB\nCompression: %4x smaller (%5% reduction)\n\n"
                "Saved to: %6\n\nNote: Quality has been reduced for maximum compression.")
-        .arg(compression_result_line(s.ratio), fixed(s.original_mb, 2), fixed(s.compressed_mb, 2), fixed(s.ratio, 1),
-             fixed(s.reduction, 1), output_name);
+        .arg(headline, fixed(s.original_mb, 2), fixed(s.compressed_mb, 2), fixed(s.ratio, 1), fixed(s.reduction, 1),
+             output_name);
 }
 
 QString larger_result_text(const CompressionSummary &s)

@@ -22,6 +22,9 @@ QString compression_result_line(double ratio);
 QString compression_status_text(const CompressionSummary &summary);
 QString compression_log_text(const CompressionSummary &summary);
 QString compression_dialog_text(const CompressionSummary &summary, const QString &output_name);
+// The same box under a size limit: `headline` (the limit's, "✅ Fits under 8 MB") in place of
+// the ratio's praise or scolding.
+QString compression_dialog_text(const CompressionSummary &summary, const QString &output_name, const QString &headline);
 
 // Said when the output is not smaller than the source, which is then the better file to share.
 QString larger_result_text(const CompressionSummary &summary);

@@ -106,7 +106,15 @@ void CompressionWorker::run()
             Q_EMIT signals.error(tr("Could not determine video duration"));
             return;
         }
-        _encode_any(duration);
+        source_duration_ = duration;
+        if (trim.is_set()) {
+            const TrimProblem problem = trim_problem(trim, duration);
+            if (problem != TrimProblem::None) {
+                Q_EMIT signals.error(trim_problem_text(problem, duration));
+                return;
+            }
+        }
+        _encode_any(trimmed_duration(trim, duration));
     } catch (const std::exception &e) {
         Q_EMIT signals.error(tr("Compression error: %1").arg(QString::fromStdString(e.what())));
     } catch (...) {
@@ -134,9 +142,15 @@ void CompressionWorker::_encode_any(double duration)
 {
     const bool fit = fit_under_mb > 0.0;
     if (fit) {
-        fit_plan = plan_fit_under(_fit_source(duration), fit_under_mb);
+        const FitSource whole = _fit_source(source_duration_);
+        fit_plan = plan_fit_under(trimmed_source(whole, trim), fit_under_mb);
         if (!fit_plan.possible) {
-            // Refused before anything is written or started.
+            // Refused before anything is written or started; from the trim's start on, the same offer holds.
+            FitSource rest = whole;
+            rest.duration = std::max(0.0, source_duration_ - trim.from);
+            rest.file_size = trimmed_source(whole, FitTrim{trim.from, 0.0}).file_size;
+            fit_longest_seconds = std::min<int>(longest_fitting_seconds(rest, fit_under_mb),
+                                                static_cast<int>(std::max(0.0, duration - 1.0)));
             Q_EMIT signals.error(fit_refusal_text(duration, fit_under_mb, fit_plan.minimum_limit_bytes));
             return;
         }
@@ -221,8 +235,9 @@ QString CompressionWorker::_write_tone_map_lut(const QString &folder) const
 
 bool CompressionWorker::_encode(double duration, const Encode &encode)
 {
-    const QStringList command = build_compression_command(ffmpeg_path, input_path, encode.output, compression_preset,
-                                                          encode.range, source_, encode.tone_map_lut);
+    QStringList command = build_compression_command(ffmpeg_path, input_path, encode.output, compression_preset,
+                                                    encode.range, source_, encode.tone_map_lut);
+    add_trim(command, trim, source_duration_);
     Q_EMIT signals.status(tr("Starting EXTREME compression (%1 mode)...").arg(compression_preset));
     return _run_ffmpeg(command, duration, {0.0, 1.0, tr("Compressing..."), false}, encode.started);
 }
@@ -242,6 +257,19 @@ bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
 {
     const auto result_bytes = [&] { return QFileInfo(encode.output).size(); };
 
+    if (fit_plan.copy_source) {
+        // Nothing an encode could make is sure to be smaller: the source as it is, in an MP4.
+        QStringList copy = build_copy_command(ffmpeg_path, input_path, encode.output);
+        add_trim(copy, trim, source_duration_);
+        Q_EMIT signals.status(tr("Copying the streams..."));
+        if (!_run_ffmpeg(copy, duration, {0.0, 1.0, tr("Copying the streams..."), false}, encode.started))
+            return false;
+        if (result_bytes() <= fit_plan.limit_bytes)
+            return true;
+        Q_EMIT signals.error(fit_failure_text(fit_under_mb, result_bytes()));
+        return false;
+    }
+
     // A source that fits already gets the chosen level as usual, when that result is sure to fit as well.
     bool hold = false;
     const auto level = presets().constFind(compression_preset);
@@ -259,9 +287,14 @@ bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
     }
 
     const QString passlog = QDir(encode.work_dir).filePath(QStringLiteral("x264"));
+    const auto command_to = [&](const QString &output, FitPass pass, int video_bitrate) {
+        QStringList command = build_fit_command(ffmpeg_path, input_path, output, fit_plan, video_bitrate, pass, passlog,
+                                                encode.range, encode.tone_map_lut, encode.analysis_luma_curve);
+        add_trim(command, trim, source_duration_);
+        return command;
+    };
     const auto command = [&](FitPass pass, int video_bitrate) {
-        return build_fit_command(ffmpeg_path, input_path, encode.output, fit_plan, video_bitrate, pass, passlog,
-                                 encode.range, encode.tone_map_lut, encode.analysis_luma_curve);
+        return command_to(encode.output, pass, video_bitrate);
     };
     // The first pass skips the denoiser and codes coarsely: about a third of the two passes (measured).
     constexpr double analyse_weight = 0.3;
@@ -275,8 +308,9 @@ bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
                      {analyse_weight, encode_weight, tr("Pass 2 of 2: encoding..."), hold}, encode.started))
         return false;
     const qint64 first = result_bytes();
-    if (first <= fit_plan.target_bytes)
-        return true;
+    if (first <= fit_plan.target_bytes) {
+        return _fill_the_room(duration, encode, first, command_to);
+    }
 
     // Over: once more, at the rate scaled down by the overshoot and the margin.
     fit_retried = true;
@@ -293,17 +327,48 @@ bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
     return false;
 }
 
-bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration, const RunSpan &span,
-                                    const std::function<void()> &started)
+bool CompressionWorker::_fill_the_room(double duration, const Encode &encode, qint64 first,
+                                       const std::function<QStringList(const QString &, FitPass, int)> &command_to)
 {
+    // The rate buffer caps busy scenes at 1.5x the average, so a source whose detail comes late
+    // can leave much of the limit unused: pass 2 again at the rate the room allows, from the same
+    // pass-1 statistics. The first result stays unless the second fits and is larger.
+    const int rate = fill_video_bitrate(fit_plan, first, _fit_source(source_duration_).video_bitrate);
+    if (rate <= 0)
+        return true;
+    TemporaryOutput redo(output_path);
+    if (redo.path.isEmpty())
+        return true;
+    const QString status = tr("Pass 2 again, to use the room...");
+    Q_EMIT signals.status(status);
+    // A failed redo is no failure of the job: the first result stays. Only a cancel ends it.
+    const bool ran = _run_ffmpeg(
+        command_to(redo.path, FitPass::Encode, rate), duration, {1.0, 0.7, status, true}, [&redo] { redo.hold_lock(); },
+        false);
+    if (is_cancelled)
+        return false;
+    const qint64 second = QFileInfo(redo.path).size();
+    if (!ran || second > fit_plan.target_bytes || second <= first || !redo.move_to(encode.output).isEmpty())
+        return true;
+    fit_redo_bitrate = rate;
+    Q_EMIT signals.notice(tr("📊 Redone at %1 kbit/s to use the room").arg(rate / 1000));
+    return true;
+}
+
+bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration, const RunSpan &span,
+                                    const std::function<void()> &started, bool failure_is_error)
+{
+    const auto fail = [&](const QString &message) {
+        if (failure_is_error)
+            Q_EMIT signals.error(message);
+        return false;
+    };
     ChildProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
     ffmpeg.setStandardInputFile(QProcess::nullDevice()); // FFmpeg reads key commands from stdin
     ffmpeg.start_child(command.first(), command.mid(1));
-    if (!ffmpeg.waitForStarted(-1)) {
-        Q_EMIT signals.error(tr("Compression error: %1").arg(ffmpeg.errorString()));
-        return false;
-    }
+    if (!ffmpeg.waitForStarted(-1))
+        return fail(tr("Compression error: %1").arg(ffmpeg.errorString()));
     started();
 
     const auto cancelled = [&] {
@@ -337,14 +402,12 @@ bool CompressionWorker::_run_ffmpeg(const QStringList &command, double duration,
     }
     ffmpeg.waitForFinished(-1);
 
-    if (ffmpeg.exitStatus() == QProcess::CrashExit) {
-        Q_EMIT signals.error(tr("Compression error: FFmpeg crashed (%1)").arg(ffmpeg.errorString()));
-        return false;
-    }
+    if (ffmpeg.exitStatus() == QProcess::CrashExit)
+        return fail(tr("Compression error: FFmpeg crashed (%1)").arg(ffmpeg.errorString()));
     if (ffmpeg.exitCode() != 0) {
-        ffmpeg_messages = pick_reason_lines(reason_messages_, last_messages_, kept_messages);
-        Q_EMIT signals.error(tr("FFmpeg error (code %1)").arg(ffmpeg.exitCode()));
-        return false;
+        if (failure_is_error)
+            ffmpeg_messages = pick_reason_lines(reason_messages_, last_messages_, kept_messages);
+        return fail(tr("FFmpeg error (code %1)").arg(ffmpeg.exitCode()));
     }
     return true;
 }

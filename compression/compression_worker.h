@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/worker_signals.h"
+#include "compression/fit_command.h"
 #include "compression/fit_planner.h"
 #include "compression/presets.h"
 #include "compression/source_info.h"
@@ -51,9 +52,16 @@ public:
     // measured, and retried once at a lower rate if it came out over; a result over the
     // limit never takes output_path.
     double fit_under_mb = 0.0;
+    // When set before start: only this part of the source is encoded, with or without a limit.
+    // A range outside the video or an empty one ends the run with an error before FFmpeg starts.
+    FitTrim trim;
     // What the run planned and did, for whoever reads it after the outcome arrived.
     FitPlan fit_plan;
     bool fit_retried = false;
+    // Pass 2 ran again at a higher rate to fill the limit; the rate it ran at, in bit/s.
+    int fit_redo_bitrate = 0;
+    // When a fit was refused: the longest part from the start that fits, in whole seconds (0: none).
+    int fit_longest_seconds = 0;
     // When set before start: the record of which input made each output (see
     // output_record.h), which learns of this encode as it begins and ends.
     QString output_record_path;
@@ -93,12 +101,17 @@ private:
     // Runs one FFmpeg command to its end, calling `started` once it runs. False when it failed
     // or was cancelled: the error is out then.
     bool _run_ffmpeg(const QStringList &command, double duration, const RunSpan &span,
-                     const std::function<void()> &started);
+                     const std::function<void()> &started, bool failure_is_error = true);
+    // After a result of `first` bytes that fits: pass 2 again into a file of its own when the
+    // limit left room, keeping whichever fits and is larger. False only when cancelled.
+    bool _fill_the_room(double duration, const Encode &encode, qint64 first,
+                        const std::function<QStringList(const QString &, FitPass, int)> &command_to);
     void _handle_line(const QString &line, double duration, const RunSpan &span);
     void _keep_message(const QString &line);
 
-    SourceInfo source_;           // from the probe
-    QStringList last_messages_;   // FFmpeg's latest lines that are not progress
-    QStringList reason_messages_; // its latest lines that say why it failed
-    QString temporary_path_;      // where FFmpeg writes; shown to the user as output_path
+    SourceInfo source_;            // from the probe
+    double source_duration_ = 0.0; // the whole source's, for the trim's arguments
+    QStringList last_messages_;    // FFmpeg's latest lines that are not progress
+    QStringList reason_messages_;  // its latest lines that say why it failed
+    QString temporary_path_;       // where FFmpeg writes; shown to the user as output_path
 };

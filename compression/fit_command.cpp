@@ -81,3 +81,33 @@ QStringList build_fit_command(const QString &ffmpeg_path, const QString &input_p
     // clang-format on
     return command;
 }
+
+void add_trim(QStringList &command, const FitTrim &trim, double duration)
+{
+    if (!trim.is_set() || trim_problem(trim, duration) != TrimProblem::None)
+        return;
+    const int input = command.indexOf(QStringLiteral("-i"));
+    if (input < 0)
+        return;
+    // Milliseconds: finer than any frame, and what FFmpeg's time syntax keeps.
+    const QString from = QString::number(trim.from, 'f', 3);
+    const QString length = QString::number(trimmed_duration(trim, duration), 'f', 3);
+    command.insert(input, length);
+    command.insert(input, QStringLiteral("-t"));
+    command.insert(input, from);
+    command.insert(input, QStringLiteral("-ss"));
+}
+
+QStringList build_copy_command(const QString &ffmpeg_path, const QString &input_path, const QString &output_path)
+{
+    // clang-format off
+    return {ffmpeg_path,
+            QStringLiteral("-i"), input_path,
+            QStringLiteral("-map"), QStringLiteral("0:v:0?"),
+            QStringLiteral("-map"), QStringLiteral("0:a:0?"),
+            QStringLiteral("-c"), QStringLiteral("copy"),
+            QStringLiteral("-movflags"), QStringLiteral("+faststart"),
+            QStringLiteral("-f"), QStringLiteral("mp4"),
+            QStringLiteral("-y"), output_path};
+    // clang-format on
+}

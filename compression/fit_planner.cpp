@@ -156,15 +156,41 @@ qint64 fit_limit_bytes(double limit_mb)
     return to_bytes(limit_mb * fit_bytes_per_mb);
 }
 
+namespace {
+FitPlan plan_for_target(const FitSource &source, double limit_mb, qint64 target_bytes);
+} // namespace
+
 FitPlan plan_fit_under(const FitSource &source, double limit_mb)
 {
-    FitPlan plan;
     if (!usable(source.duration) || !usable(limit_mb))
+        return FitPlan();
+    const qint64 limit = fit_limit_bytes(limit_mb);
+    const bool fits = source.file_size > 0 && source.file_size <= limit;
+    // Never a file larger than the source.
+    FitPlan plan = plan_for_target(source, limit_mb, fits ? source.file_size : limit);
+    if (!fits || plan.possible)
         return plan;
+    // A source that fits is never refused: planned at the limit, or else delivered as it is.
+    plan = plan_for_target(source, limit_mb, limit);
+    plan.source_fits = true;
+    if (!plan.possible) {
+        plan = FitPlan();
+        plan.limit_bytes = limit;
+        plan.target_bytes = limit;
+        plan.source_fits = true;
+        plan.copy_source = true;
+        plan.possible = true;
+    }
+    return plan;
+}
+
+namespace {
+FitPlan plan_for_target(const FitSource &source, double limit_mb, qint64 target_bytes)
+{
+    FitPlan plan;
     plan.limit_bytes = fit_limit_bytes(limit_mb);
     plan.source_fits = source.file_size > 0 && source.file_size <= plan.limit_bytes;
-    // Never a file larger than the source.
-    plan.target_bytes = plan.source_fits ? source.file_size : plan.limit_bytes;
+    plan.target_bytes = target_bytes;
     const double usable_bits = static_cast<double>(plan.target_bytes) * 8.0 * (1.0 - fit_margin_for(source.duration));
     const double duration = source.duration;
 
@@ -235,6 +261,68 @@ FitPlan plan_fit_under(const FitSource &source, double limit_mb)
     plan.x264_preset = static_cast<qint64>(plan.width) * plan.height <= qint64{854} * 480 ? QStringLiteral("medium")
                                                                                           : QStringLiteral("fast");
     return plan;
+}
+} // namespace
+
+TrimProblem trim_problem(const FitTrim &trim, double duration)
+{
+    constexpr double slack = 0.01;
+    const double to = trim.to > 0.0 ? trim.to : duration;
+    if (!std::isfinite(trim.from) || !std::isfinite(to) || !std::isfinite(duration) || trim.from < 0.0 ||
+        to > duration + slack)
+        return TrimProblem::Outside;
+    if (to <= trim.from)
+        return TrimProblem::Empty;
+    return TrimProblem::None;
+}
+
+double trimmed_duration(const FitTrim &trim, double duration)
+{
+    if (!trim.is_set() || trim_problem(trim, duration) != TrimProblem::None)
+        return duration;
+    return std::min(trim.to > 0.0 ? trim.to : duration, duration) - trim.from;
+}
+
+FitSource trimmed_source(const FitSource &source, const FitTrim &trim)
+{
+    FitSource part = source;
+    part.duration = trimmed_duration(trim, source.duration);
+    if (usable(source.duration) && source.file_size > 0 && part.duration < source.duration)
+        part.file_size = to_bytes(static_cast<double>(source.file_size) * part.duration / source.duration);
+    return part;
+}
+
+int longest_fitting_seconds(const FitSource &source, double limit_mb)
+{
+    if (!usable(source.duration) || !usable(limit_mb))
+        return 0;
+    const auto fits = [&](int seconds) {
+        FitSource part = trimmed_source(source, FitTrim{0.0, static_cast<double>(seconds)});
+        return plan_fit_under(part, limit_mb).possible;
+    };
+    // Whether a length fits only gets harder as it grows (the minimum grows with it): halve the range.
+    int low = 0;
+    int high = static_cast<int>(std::floor(std::min(source.duration, 1e8)));
+    if (high >= 1 && fits(high))
+        return high;
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+int fill_video_bitrate(const FitPlan &plan, qint64 actual_bytes, double ceiling_bps)
+{
+    if (!plan.possible || plan.copy_source || plan.source_fits || plan.source_capped || actual_bytes <= 0 ||
+        plan.video_bitrate <= 0 || plan.target_bytes <= 0)
+        return 0;
+    if (static_cast<double>(actual_bytes) >= fit_fill_floor * static_cast<double>(plan.target_bytes))
+        return 0;
+    int rate = retry_video_bitrate(plan.video_bitrate, plan.target_bytes, actual_bytes);
+    if (usable(ceiling_bps))
+        rate = std::min(rate, to_bitrate(ceiling_bps));
+    return rate > plan.video_bitrate ? rate : 0;
 }
 
 int retry_video_bitrate(int video_bitrate, qint64 target_bytes, qint64 actual_bytes)

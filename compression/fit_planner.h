@@ -28,6 +28,9 @@ struct FitPlan {
     qint64 target_bytes = 0;    // what the result must stay under: the limit, or the source's size if smaller
     bool source_fits = false;   // the source itself is no larger than the limit
     bool source_capped = false; // the source's own bitrate, not the limit, set the video bitrate
+    // The source fits and no encode of it can be planned to: it is delivered as it is, its
+    // streams copied. The rest of the plan is then empty.
+    bool copy_source = false;
 
     int width = 0; // even, never larger than the source
     int height = 0;
@@ -77,6 +80,35 @@ qint64 predicted_size_bytes(double duration, int video_bitrate, int audio_bitrat
 // The plan for `source` under `limit_mb` megabytes; possible == false with the
 // minimum when even the smallest picture cannot fit.
 FitPlan plan_fit_under(const FitSource &source, double limit_mb);
+
+// The part of a source to keep, in seconds from its start. `to` at 0 means the end.
+struct FitTrim {
+    double from = 0.0;
+    double to = 0.0;
+    bool is_set() const { return from > 0.0 || to > 0.0; }
+};
+
+enum class TrimProblem { None, Empty, Outside };
+// Empty: To is not after From; Outside: the range starts before 0 or ends after `duration`
+// (a hundredth of a second of slack, as probes round). NaN and infinities are Outside.
+TrimProblem trim_problem(const FitTrim &trim, double duration);
+// Seconds of the range within a source of `duration`; the whole duration without a trim.
+double trimmed_duration(const FitTrim &trim, double duration);
+// The source as the encode sees it once trimmed: the range's length, and its share of the
+// file's bytes (the rates stay).
+FitSource trimmed_source(const FitSource &source, const FitTrim &trim);
+
+// The longest part from the start, in whole seconds, that a plan under `limit_mb` fits;
+// 0 when not even a second does.
+int longest_fitting_seconds(const FitSource &source, double limit_mb);
+
+// A result that leaves more than this share of its limit unused is redone once.
+constexpr double fit_fill_floor = 0.85;
+// The pass-2 rate that fills the room a result of `actual_bytes` left under `target_bytes`:
+// scaled by target/actual, the margin kept, and never above `ceiling_bps` (the source's own
+// video rate, when known). 0 when no redo is due: the result fills at least fit_fill_floor of
+// the target, the plan copies or is capped by the source, or the source fits already.
+int fill_video_bitrate(const FitPlan &plan, qint64 actual_bytes, double ceiling_bps = 0.0);
 
 // The second-pass bitrate after a result of `actual_bytes` came out over `target_bytes`.
 int retry_video_bitrate(int video_bitrate, qint64 target_bytes, qint64 actual_bytes);

@@ -16,7 +16,7 @@ done
 # those (and only those) are generated. It is a Qt 5 tree: on Qt 6 every int taken from a
 # size() or indexOf() (qsizetype there) would count as a narrowing conversion.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-    -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON -DVANTOR_FUZZ=ON -DVANTOR_QT_MAJOR=5 >/dev/null
+    -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON -DVANTOR_FUZZ=ON -DVANTOR_QT_MAJOR=5 -DVANTOR_PCH=OFF >/dev/null
 cmake --build "$build" --target autogen -j"$jobs" >/dev/null
 
 folders='app|common|compression|settings|upload|tests|bench'

@@ -48,6 +48,13 @@ private Q_SLOTS:
     void overhead_grows_with_frames_and_packets();
     void retry_lowers_the_rate_below_the_overshoot();
     void short_clips_keep_a_wider_margin();
+    void trims_data();
+    void trims();
+    void longest_part_that_fits_data();
+    void longest_part_that_fits();
+    void redo_rate_data();
+    void redo_rate();
+    void source_that_fits_is_never_refused();
 };
 
 void TestFitPlanner::plans_data()
@@ -181,6 +188,135 @@ void TestFitPlanner::short_clips_keep_a_wider_margin()
     QVERIFY(fit_margin_for(6.0) > fit_margin_for(10.0));
     QCOMPARE(fit_margin_for(1.0), fit_margin_for(3.0));
     QCOMPARE(fit_margin_for(std::nan("")), fit_margin_for(3.0));
+}
+
+void TestFitPlanner::trims_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<double>("length");
+
+    // A 600 s source throughout.
+    const int none = static_cast<int>(TrimProblem::None);
+    const int empty = static_cast<int>(TrimProblem::Empty);
+    const int outside = static_cast<int>(TrimProblem::Outside);
+    QTest::newRow("no trim") << 0.0 << 0.0 << none << 600.0;
+    QTest::newRow("0:30 to 1:30") << 30.0 << 90.0 << none << 60.0;
+    QTest::newRow("from 9:00 to the end") << 540.0 << 0.0 << none << 60.0;
+    QTest::newRow("to the probe's rounded end") << 0.0 << 600.004 << none << 600.0;
+    QTest::newRow("to equal to from") << 30.0 << 30.0 << empty << 600.0;
+    QTest::newRow("to before from") << 90.0 << 30.0 << empty << 600.0;
+    QTest::newRow("from past the end") << 700.0 << 0.0 << empty << 600.0;
+    QTest::newRow("to past the end") << 30.0 << 601.0 << outside << 600.0;
+    QTest::newRow("negative from") << -1.0 << 30.0 << outside << 600.0;
+    QTest::newRow("NaN") << std::nan("") << 30.0 << outside << 600.0;
+}
+
+void TestFitPlanner::trims()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, length);
+    const FitTrim trim{from, to};
+    QTEST(static_cast<int>(trim_problem(trim, 600.0)), "problem");
+    QCOMPARE(trimmed_duration(trim, 600.0), length);
+
+    // The plan is made on the part: its share of the file, at the same rates.
+    const FitSource whole = source(600, 1280, 720, 30, 2e6, true, 160000000);
+    const FitSource part = trimmed_source(whole, trim);
+    QCOMPARE(part.duration, length);
+    QCOMPARE(part.video_bitrate, whole.video_bitrate);
+    QVERIFY(std::abs(static_cast<double>(part.file_size) - 160000000.0 * length / 600.0) <= 1.0);
+}
+
+void TestFitPlanner::longest_part_that_fits_data()
+{
+    QTest::addColumn<FitSource>("src");
+    QTest::addColumn<double>("limit_mb");
+
+    QTest::newRow("20 min under 4 MB") << source(1200, 1920, 1080, 30, 8e6, true) << 4.0;
+    QTest::newRow("2 h silent under 5 MB") << source(7200, 1280, 720, 25, 3e6, false) << 5.0;
+    QTest::newRow("62 min under 0.5 MB") << source(62 * 60, 854, 480, 30, 1e6, true) << 0.5;
+}
+
+void TestFitPlanner::longest_part_that_fits()
+{
+    QFETCH(FitSource, src);
+    QFETCH(double, limit_mb);
+    QVERIFY(!plan_fit_under(src, limit_mb).possible);
+
+    const int longest = longest_fitting_seconds(src, limit_mb);
+    QVERIFY(longest > 0);
+    QVERIFY(longest < src.duration);
+    // Exactly the edge: that part fits, a second more does not.
+    const auto fits = [&](int seconds) {
+        return plan_fit_under(trimmed_source(src, FitTrim{0.0, static_cast<double>(seconds)}), limit_mb).possible;
+    };
+    QVERIFY(fits(longest));
+    QVERIFY(!fits(longest + 1));
+    // A source that fits whole is kept whole.
+    QCOMPARE(longest_fitting_seconds(trimmed_source(src, FitTrim{0.0, static_cast<double>(longest)}), limit_mb),
+             longest);
+}
+
+void TestFitPlanner::redo_rate_data()
+{
+    QTest::addColumn<double>("fill");
+    QTest::addColumn<double>("ceiling_bps");
+    QTest::addColumn<bool>("redone");
+
+    QTest::newRow("77 % full") << 0.77 << 0.0 << true;
+    QTest::newRow("half full") << 0.5 << 0.0 << true;
+    QTest::newRow("just under 85 %") << 0.849 << 0.0 << true;
+    QTest::newRow("85 % full") << 0.85 << 0.0 << false;
+    QTest::newRow("97 % full") << 0.97 << 0.0 << false;
+    QTest::newRow("source rate no higher") << 0.5 << 0.5e6 << false;
+    QTest::newRow("source rate caps it") << 0.5 << 0.7e6 << true;
+}
+
+void TestFitPlanner::redo_rate()
+{
+    QFETCH(double, fill);
+    QFETCH(double, ceiling_bps);
+    const FitPlan plan = plan_fit_under(source(120, 1280, 720, 30, 8e6, true, 200000000), 10);
+    QVERIFY(plan.possible && !plan.source_capped && !plan.source_fits);
+    const qint64 actual = static_cast<qint64>(fill * static_cast<double>(plan.target_bytes));
+
+    const int rate = fill_video_bitrate(plan, actual, ceiling_bps);
+    QTEST(rate > 0, "redone");
+    if (rate == 0)
+        return;
+    // Scaled to the room, the margin kept: the same spending per bit lands under the target.
+    QVERIFY(rate > plan.video_bitrate);
+    const double expected_bytes = static_cast<double>(actual) * rate / plan.video_bitrate;
+    QVERIFY(expected_bytes <= static_cast<double>(plan.target_bytes) * (1.0 - fit_safety_margin) + 1.0);
+    if (ceiling_bps > 0)
+        QVERIFY(rate <= ceiling_bps);
+    else
+        QVERIFY(expected_bytes >= static_cast<double>(plan.target_bytes) * (1.0 - 2 * fit_safety_margin));
+
+    // Never for a plan the source's own size or rate decided.
+    FitPlan capped = plan;
+    capped.source_capped = true;
+    QCOMPARE(fill_video_bitrate(capped, actual), 0);
+    FitPlan fits = plan;
+    fits.source_fits = true;
+    QCOMPARE(fill_video_bitrate(fits, actual), 0);
+}
+
+void TestFitPlanner::source_that_fits_is_never_refused()
+{
+    // A small, low-rate source under a large limit: at its own size even the least audio would not fit.
+    const FitSource small = source(600, 640, 360, 15, 4000, true, 400000);
+    const FitPlan plan = plan_fit_under(small, 2);
+    QVERIFY(plan.possible);
+    QVERIFY(plan.source_fits);
+    // Planned at the limit, or copied when not even that works.
+    QVERIFY(plan.copy_source || planned_bytes(small, plan) <= 2e6);
+    const FitPlan tiny_limit = plan_fit_under(source(7200, 640, 360, 15, 1000, true, 900000), 1);
+    QVERIFY(tiny_limit.possible);
+    QVERIFY(tiny_limit.copy_source);
 }
 
 QTEST_GUILESS_MAIN(TestFitPlanner)

@@ -1,13 +1,19 @@
 #include "app/fit_under_row.h"
+#include "app/keep_row.h"
+#include "app/queue_controller.h"
 #include "app/video_compressor_app.h"
 #include "compression/compression_worker.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -35,6 +41,8 @@ private Q_SLOTS:
     void result_fits_the_limit_data();
     void result_fits_the_limit();
     void refusal_writes_nothing();
+    void preset_sets_the_limit_and_is_remembered();
+    void keep_row_belongs_to_the_loaded_video();
 
 private:
     QString work() const { return work_->path(); }
@@ -84,7 +92,7 @@ void TestFitUnderWindow::row_is_remembered_in_its_own_file()
         window.fit_under_check->setChecked(true);
         QVERIFY(window.fit_under_spin->isEnabled());
         window.fit_under_spin->setValue(24.5);
-        QVERIFY2(window.file_label->text().endsWith("→ Fits under 24.5 MB"), qPrintable(window.file_label->text()));
+        QVERIFY2(window.file_label->text().endsWith("→ Target: under 24.5 MB"), qPrintable(window.file_label->text()));
     }
     QVERIFY(QFileInfo::exists(FitUnderRow::config_path()));
     QVERIFY(FitUnderRow::config_path().startsWith(home_->path()));
@@ -145,13 +153,23 @@ void TestFitUnderWindow::result_fits_the_limit()
     else
         QVERIFY(bytes <= QFileInfo(clip).size()); // never larger than the source
 
-    // The box's extra line gives the size against the limit, as the file has it.
-    const QString line = QStringLiteral("%1.%2 MB, under the %3 MB limit")
-                             .arg(bytes / 1000000)
-                             .arg(bytes / 10000 % 100, 2, 10, QLatin1Char('0'))
-                             .arg(QString::number(limit_mb));
+    // The box's headline is the limit's, not the ratio's, and its extra line gives the bytes as the file has them.
+    QVERIFY2(watcher.boxes[0].text.startsWith(QStringLiteral("✅ Fits under %1 MB\n").arg(limit_mb)),
+             qPrintable(watcher.boxes[0].text));
+    QLocale grouped(QLocale::c());
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QString line =
+        QStringLiteral("%1 bytes, under the limit of %2").arg(grouped.toString(bytes), grouped.toString(limit_bytes));
     QVERIFY2(watcher.boxes[0].text.endsWith("\n\n" + line), qPrintable(watcher.boxes[0].text));
-    QCOMPARE(entries(dir), QStringList({"clip.mp4", QFileInfo(output).fileName()}));
+    // The log keeps the figure in MB.
+    const QString mb_line = QStringLiteral("%1.%2 MB, under the %3 MB limit")
+                                .arg(bytes / 1000000)
+                                .arg(bytes / 10000 % 100, 2, 10, QLatin1Char('0'))
+                                .arg(QString::number(limit_mb));
+    QVERIFY2(window.log_text->toPlainText().contains(mb_line), qPrintable(window.log_text->toPlainText()));
+    // The worker's temporary files go as its thread ends, which may be just after the box.
+    QTRY_VERIFY2(entries(dir) == QStringList({"clip.mp4", QFileInfo(output).fileName()}),
+                 qPrintable(entries(dir).join(' ')));
 }
 
 void TestFitUnderWindow::refusal_writes_nothing()
@@ -167,6 +185,8 @@ void TestFitUnderWindow::refusal_writes_nothing()
 
     VideoCompressorApp window;
     ModalWatcher watcher;
+    // The box's own button sets the part to keep.
+    watcher.answer_button = "Keep That Part";
     window.fit_under_check->setChecked(true);
     window.fit_under_spin->setValue(1.0);
     window.load_file(clip);
@@ -178,6 +198,103 @@ void TestFitUnderWindow::refusal_writes_nothing()
     QVERIFY(!window.compression_worker->fit_plan.possible);
     QCOMPARE(entries(dir), QStringList({"long.mp4"}));
     QVERIFY(!window.compress_progress->isVisible());
+
+    // The way out: the part from the start that fits, or the least limit, named as the refusal rounds it.
+    const int longest = window.compression_worker->fit_longest_seconds;
+    QVERIFY(longest > 0 && longest < 3720);
+    const QString minimum = watcher.boxes[0].text.section(' ', -2, -2);
+    QCOMPARE(watcher.boxes[0].informative, QStringLiteral("…or keep the first %1:%2 — Keep that part?")
+                                               .arg(longest / 60)
+                                               .arg(longest % 60, 2, 10, QLatin1Char('0')));
+    QVERIFY2(watcher.boxes[0].buttons.contains("Keep That Part"), qPrintable(watcher.boxes[0].buttons.join('|')));
+    QVERIFY2(watcher.boxes[0].buttons.contains("Use " + minimum + " MB"),
+             qPrintable(watcher.boxes[0].buttons.join('|')));
+    QVERIFY(window.log_text->toPlainText().contains(watcher.boxes[0].informative));
+    FitUnderRow *row = window.findChild<FitUnderRow *>("fit_under_row");
+    QVERIFY(row);
+    QTRY_COMPARE(row->trim().to, static_cast<double>(longest));
+    QCOMPARE(row->trim().from, 0.0);
+
+    // Refused again without the part; the other button takes the least limit.
+    row->keep_row->keep_check->setChecked(false);
+    watcher.answer_button = "Use " + minimum + " MB";
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(2, 60000));
+    QCOMPARE(watcher.boxes[1].text, watcher.boxes[0].text);
+    QTRY_COMPARE(window.fit_under_spin->value(), minimum.toDouble());
+    QVERIFY(window.fit_under_check->isChecked());
+}
+
+void TestFitUnderWindow::preset_sets_the_limit_and_is_remembered()
+{
+    {
+        VideoCompressorApp window;
+        QComboBox *combo = window.findChild<QComboBox *>("fit_preset_combo");
+        QVERIFY(combo);
+        QCOMPARE(combo->itemText(0), "For…");
+        // The shipped list, each entry with its limit.
+        const int discord = combo->findText("Discord (free) (10 MB)");
+        QVERIFY2(discord > 0, qPrintable(combo->itemText(1)));
+        QVERIFY(!window.fit_under_check->isChecked());
+        combo->setCurrentIndex(discord);
+        Q_EMIT combo->activated(discord);
+        QVERIFY(window.fit_under_check->isChecked());
+        QCOMPARE(window.fit_under_spin->value(), 10.0);
+        // The spin box writes its point as the window's other figures do, in any language.
+        QCOMPARE(window.fit_under_spin->locale().decimalPoint(), QLocale::c().decimalPoint());
+    }
+    {
+        VideoCompressorApp again;
+        QComboBox *combo = again.findChild<QComboBox *>("fit_preset_combo");
+        QCOMPARE(combo->currentText(), "Discord (free) (10 MB)");
+        QVERIFY(again.fit_under_check->isChecked());
+        // A limit typed by hand is no longer the preset.
+        again.fit_under_spin->setValue(9.5);
+        QCOMPARE(combo->currentIndex(), 0);
+    }
+    VideoCompressorApp third;
+    QCOMPARE(third.findChild<QComboBox *>("fit_preset_combo")->currentIndex(), 0);
+    QCOMPARE(third.fit_under_spin->value(), 9.5);
+}
+
+void TestFitUnderWindow::keep_row_belongs_to_the_loaded_video()
+{
+    QStringList videos;
+    for (const char *name : {"a.mov", "b.mov", "c.mov"}) {
+        videos << QDir(work()).filePath(name);
+        // An MP4's first bytes: videos are told by content.
+        QVERIFY(write_file(videos.constLast(),
+                           QByteArray("\0\0\0\030ftypisom\0\0\002\0isommp41", 24) + QByteArray(1000, 'v')));
+    }
+    VideoCompressorApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    KeepRow *keep = window.findChild<KeepRow *>("keep_row");
+    QVERIFY(keep);
+    QVERIFY(!keep->isVisible()); // nothing to take a part of
+
+    window.load_file(videos[0]);
+    QVERIFY(keep->isVisible());
+    // Its room is there at once: nothing above or below it is drawn over.
+    const auto in_window = [&window](const QWidget *w) { return QRect(w->mapTo(&window, QPoint()), w->size()); };
+    for (const QWidget *neighbour :
+         {static_cast<QWidget *>(window.file_label), static_cast<QWidget *>(window.compress_btn),
+          static_cast<QWidget *>(window.compress_progress)})
+        QVERIFY2(!in_window(keep).intersects(in_window(neighbour)), qPrintable(neighbour->objectName()));
+    keep->set_trim(1.0, 2.0);
+    QCOMPARE(keep->trim().to, 2.0);
+    window.load_file(videos[0]); // the same video again keeps its part
+    QCOMPARE(keep->trim().to, 2.0);
+    window.load_file(videos[1]);
+    QVERIFY(!keep->keep_check->isChecked());
+    QVERIFY(keep->keep_to_edit->text().isEmpty());
+
+    // A queue's videos are not cut to the loaded one's part.
+    keep->set_trim(1.0, 2.0);
+    window.queue()->take_in({videos[1], videos[2]});
+    QVERIFY(window.findChild<QWidget *>("queue_panel")->isVisible());
+    QVERIFY(!keep->isVisible());
+    QVERIFY(!keep->trim().is_set());
 }
 
 QTEST_MAIN(TestFitUnderWindow)

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void compresses_and_uploads_data();
     void compresses_and_uploads();
     void a_failing_input_fails_the_run_only();
+    void keeps_the_part_asked_for_data();
+    void keeps_the_part_asked_for();
     void sigterm_leaves_no_orphan_nor_partial_output();
     void add_to_window_data();
     void add_to_window();
@@ -158,6 +160,51 @@ void TestHeadlessRun::a_failing_input_fails_the_run_only()
     const QString output = QDir(videos_.path()).filePath(QStringLiteral("good_compressed_10x.mp4"));
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), output + QLatin1Char('\n'));
     QVERIFY(QFileInfo(output).size() > 0);
+}
+
+void TestHeadlessRun::keeps_the_part_asked_for_data()
+{
+    QTest::addColumn<QString>("keep");
+    QTest::addColumn<double>("seconds"); // 0: the video is refused
+    QTest::newRow("a range") << "0:01-0:03.5" << 2.5;
+    QTest::newRow("to the end") << "0:03-" << 1.0;
+    QTest::newRow("past the end") << "0:02-0:09" << 0.0;
+}
+
+void TestHeadlessRun::keeps_the_part_asked_for()
+{
+    QFETCH(QString, keep);
+    QFETCH(double, seconds);
+    QCOMPARE(write_settings_file(home_.settings_path(), SettingsRecord()), QString());
+    const QString clip = _clip(QStringLiteral("four.mp4"), 4);
+    const QString output = QDir(videos_.path()).filePath(QStringLiteral("four_compressed_10x.mp4"));
+    QFile::remove(output);
+    QProcess process;
+    _start(process, {"--headless", "--level", "extreme", "--keep", keep, clip});
+    QVERIFY(process.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    if (seconds == 0.0) {
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(errors.contains(QStringLiteral("The part to keep lies outside the video")), qPrintable(errors));
+        QVERIFY(!QFileInfo::exists(output));
+        return;
+    }
+    QVERIFY2(process.exitCode() == 0, qPrintable(errors));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), output + QLatin1Char('\n'));
+    const auto probe = [&output](const char *stream, const char *entry) {
+        return run_ffprobe({"-v", "error", "-select_streams", stream, "-show_entries",
+                            QStringLiteral("stream=") + entry, "-of", "csv=p=0", output})
+            .trimmed();
+    };
+    // Within a frame of the part (at the output's rate, which the level may lower), sound alike.
+    const QStringList rate = probe("v:0", "r_frame_rate").split('/');
+    QCOMPARE(rate.size(), 2);
+    const double frame = rate[1].toDouble() / rate[0].toDouble();
+    for (const char *stream : {"v:0", "a:0"}) {
+        const double duration = probe(stream, "duration").toDouble();
+        QVERIFY2(qAbs(duration - seconds) <= frame + 0.001,
+                 qPrintable(QStringLiteral("%1: %2 s, a frame %3 s").arg(stream).arg(duration).arg(frame)));
+    }
 }
 
 void TestHeadlessRun::sigterm_leaves_no_orphan_nor_partial_output()

@@ -142,10 +142,6 @@ Exit-Status: 0, wenn jedes Video gelang, 1, wenn eines fehlschlug, 2 bei einem A
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <source>❌ %1 is not supported yet</source>
-        <translation>❌ %1 wird noch nicht unterstützt</translation>
-    </message>
-    <message>
         <source>❌ No window is running to take the files</source>
         <translation>❌ Kein Fenster läuft, das die Dateien übernehmen könnte</translation>
     </message>
@@ -285,6 +281,18 @@ Hinweis: Die Qualität wurde für maximale Komprimierung verringert.</translatio
     <message>
         <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
         <translation>🎨 HDR-Quelle (%1): dieses FFmpeg kann kein Tone-Mapping (kein zscale- oder tonemap-Filter), daher wird sie mit flauen Farben als SDR kodiert</translation>
+    </message>
+    <message>
+        <source>Copying the streams...</source>
+        <translation>Streams werden kopiert...</translation>
+    </message>
+    <message>
+        <source>Pass 2 again, to use the room...</source>
+        <translation>Durchgang 2 erneut, um den Platz zu nutzen...</translation>
+    </message>
+    <message>
+        <source>📊 Redone at %1 kbit/s to use the room</source>
+        <translation>📊 Mit %1 kbit/s neu erstellt, um den Platz zu nutzen</translation>
     </message>
 </context>
 <context>
@@ -440,14 +448,21 @@ Größe: %2 MB → Geschätzt: ~%3 MB (%4x Komprimierung)</translation>
         <translation>📊 Zielgröße: ~%1 MB (%2x Komprimierung)</translation>
     </message>
     <message>
-        <source>Selected: %1
-Size: %2 MB → Fits under %3 MB</source>
-        <translation>Ausgewählt: %1
-Größe: %2 MB → Zielgröße: unter %3 MB</translation>
-    </message>
-    <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
         <translation>📊 Zielgröße: unter %1 MB (1 MB = 1&#xa0;000&#xa0;000 Byte)</translation>
+    </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → Target: under %3 MB</source>
+        <translation>Ausgewählt: %1
+Größe: %2 MB → Ziel: unter %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>FitPresets</name>
+    <message>
+        <source>no list of presets</source>
+        <translation>keine Liste von Vorgaben</translation>
     </message>
 </context>
 <context>
@@ -474,6 +489,26 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
         <source>%1 MB, under the %2 MB limit</source>
         <translation>%1 MB, unter der Grenze von %2 MB</translation>
     </message>
+    <message>
+        <source>%1 bytes, under the limit of %2</source>
+        <translation>%1 Bytes, unter der Grenze von %2</translation>
+    </message>
+    <message>
+        <source>✅ Fits under %1 MB</source>
+        <translation>✅ Passt unter %1 MB</translation>
+    </message>
+    <message>
+        <source>The part to keep is empty: its end must come after its start</source>
+        <translation>Der zu behaltende Teil ist leer: sein Ende muss nach seinem Anfang liegen</translation>
+    </message>
+    <message>
+        <source>The part to keep lies outside the video, which is %1 long</source>
+        <translation>Der zu behaltende Teil liegt außerhalb des Videos, das %1 lang ist</translation>
+    </message>
+    <message>
+        <source>…or keep the first %1 — Keep that part?</source>
+        <translation>…oder die ersten %1 behalten — diesen Teil behalten?</translation>
+    </message>
 </context>
 <context>
     <name>FitUnderRow</name>
@@ -488,6 +523,18 @@ Größe: %2 MB → Zielgröße: unter %3 MB</translation>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
         <translation>Die komprimierte Datei wird kleiner als dieser Wert. 1 MB sind hier 1&#xa0;000&#xa0;000 Byte, die kleinere Lesart; ein Ergebnis unter der Grenze passt also, wie auch immer die Grenze gemeint ist.</translation>
+    </message>
+    <message>
+        <source>Sets the limit of a place you send video to</source>
+        <translation>Setzt die Grenze eines Ortes, an den Sie Videos senden</translation>
+    </message>
+    <message>
+        <source>For…</source>
+        <translation>Für…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
     </message>
 </context>
 <context>
@@ -748,12 +795,44 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ Upload abgebrochen: %1</translation>
     </message>
     <message>
+        <source>Keep That Part</source>
+        <translation>Diesen Teil behalten</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>%1 MB verwenden</translation>
+    </message>
+    <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 wurde nicht aus %2 erstellt und bleibt erhalten: die neue Datei wird als %3 gespeichert</translation>
     </message>
     <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>KeepRow</name>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Compress only this part of the video, from a start to an end (m:ss.s)</source>
+        <translation>Nur diesen Teil des Videos komprimieren, von einem Anfang bis zu einem Ende (m:ss.s)</translation>
+    </message>
+    <message>
+        <source>Start, m:ss.s</source>
+        <translation>Anfang, m:ss.s</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Placeholder of the end field: left empty, the part runs to the video&apos;s end.</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>End, m:ss.s; empty for the end of the video</source>
+        <translation>Ende, m:ss.s; leer für das Ende des Videos</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +1994,22 @@ oder</translation>
     <message>
         <source>Encodes a few seconds and shows them beside the original</source>
         <translation>Kodiert einige Sekunden und zeigt sie neben dem Original</translation>
+    </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>Vorgaben für die Größengrenze</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>Nur einen Teil behalten</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>Anfang des zu behaltenden Teils</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>Ende des zu behaltenden Teils</translation>
     </message>
 </context>
 <context>

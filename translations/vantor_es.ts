@@ -142,10 +142,6 @@ Estado de salida: 0 si todos los vídeos salieron bien, 1 si alguno falló, 2 po
         <translation>cancelado</translation>
     </message>
     <message>
-        <source>❌ %1 is not supported yet</source>
-        <translation>❌ %1 aún no es compatible</translation>
-    </message>
-    <message>
         <source>❌ No window is running to take the files</source>
         <translation>❌ No hay ninguna ventana abierta que reciba los archivos</translation>
     </message>
@@ -285,6 +281,18 @@ Nota: la calidad se ha reducido para lograr la máxima compresión.</translation
     <message>
         <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
         <translation>🎨 Fuente HDR (%1): este FFmpeg no puede hacer mapeo de tonos (sin filtro zscale ni tonemap), así que se codifica como SDR con colores apagados</translation>
+    </message>
+    <message>
+        <source>Copying the streams...</source>
+        <translation>Copiando las pistas...</translation>
+    </message>
+    <message>
+        <source>Pass 2 again, to use the room...</source>
+        <translation>Pasada 2 otra vez, para aprovechar el espacio...</translation>
+    </message>
+    <message>
+        <source>📊 Redone at %1 kbit/s to use the room</source>
+        <translation>📊 Rehecho a %1 kbit/s para aprovechar el espacio</translation>
     </message>
 </context>
 <context>
@@ -440,14 +448,21 @@ Tamaño: %2 MB → Estimado: ~%3 MB (%4x de compresión)</translation>
         <translation>📊 Objetivo: ~%1 MB (%2x de compresión)</translation>
     </message>
     <message>
-        <source>Selected: %1
-Size: %2 MB → Fits under %3 MB</source>
-        <translation>Seleccionado: %1
-Tamaño: %2 MB → Cabrá en menos de %3 MB</translation>
-    </message>
-    <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
         <translation>📊 Objetivo: menos de %1 MB (1 MB = 1&#xa0;000&#xa0;000 bytes)</translation>
+    </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → Target: under %3 MB</source>
+        <translation>Seleccionado: %1
+Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>FitPresets</name>
+    <message>
+        <source>no list of presets</source>
+        <translation>sin lista de ajustes</translation>
     </message>
 </context>
 <context>
@@ -474,6 +489,26 @@ Tamaño: %2 MB → Cabrá en menos de %3 MB</translation>
         <source>%1 MB, under the %2 MB limit</source>
         <translation>%1 MB, por debajo del límite de %2 MB</translation>
     </message>
+    <message>
+        <source>%1 bytes, under the limit of %2</source>
+        <translation>%1 bytes, por debajo del límite de %2</translation>
+    </message>
+    <message>
+        <source>✅ Fits under %1 MB</source>
+        <translation>✅ Cabe en menos de %1 MB</translation>
+    </message>
+    <message>
+        <source>The part to keep is empty: its end must come after its start</source>
+        <translation>La parte a conservar está vacía: su final debe ir después de su inicio</translation>
+    </message>
+    <message>
+        <source>The part to keep lies outside the video, which is %1 long</source>
+        <translation>La parte a conservar queda fuera del vídeo, que dura %1</translation>
+    </message>
+    <message>
+        <source>…or keep the first %1 — Keep that part?</source>
+        <translation>…o conservar los primeros %1 — ¿Conservar esa parte?</translation>
+    </message>
 </context>
 <context>
     <name>FitUnderRow</name>
@@ -488,6 +523,18 @@ Tamaño: %2 MB → Cabrá en menos de %3 MB</translation>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
         <translation>El archivo comprimido será más pequeño que este valor. Aquí 1 MB son 1&#xa0;000&#xa0;000 bytes, la interpretación más pequeña, de modo que un resultado por debajo del límite lo cumple se entienda como se entienda el límite.</translation>
+    </message>
+    <message>
+        <source>Sets the limit of a place you send video to</source>
+        <translation>Fija el límite de un sitio al que envías vídeo</translation>
+    </message>
+    <message>
+        <source>For…</source>
+        <translation>Para…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
     </message>
 </context>
 <context>
@@ -748,12 +795,44 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ Subida cancelada: %1</translation>
     </message>
     <message>
+        <source>Keep That Part</source>
+        <translation>Conservar esa parte</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>Usar %1 MB</translation>
+    </message>
+    <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 no se creó a partir de %2 y se conserva: el nuevo se guarda como %3</translation>
     </message>
     <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
+    </message>
+</context>
+<context>
+    <name>KeepRow</name>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Compress only this part of the video, from a start to an end (m:ss.s)</source>
+        <translation>Comprimir solo esta parte del vídeo, de un inicio a un final (m:ss.s)</translation>
+    </message>
+    <message>
+        <source>Start, m:ss.s</source>
+        <translation>Inicio, m:ss.s</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Placeholder of the end field: left empty, the part runs to the video&apos;s end.</extracomment>
+        <translation>final</translation>
+    </message>
+    <message>
+        <source>End, m:ss.s; empty for the end of the video</source>
+        <translation>Final, m:ss.s; vacío para el final del vídeo</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +1994,22 @@ o</translation>
     <message>
         <source>Encodes a few seconds and shows them beside the original</source>
         <translation>Codifica unos segundos y los muestra junto al original</translation>
+    </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>Ajustes de límite de tamaño</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>Conservar solo una parte</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>Inicio de la parte a conservar</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>Final de la parte a conservar</translation>
     </message>
 </context>
 <context>

@@ -142,10 +142,6 @@ Code de sortie&#xa0;: 0 si chaque vidéo a réussi, 1 si l’une a échoué, 2 p
         <translation>annulée</translation>
     </message>
     <message>
-        <source>❌ %1 is not supported yet</source>
-        <translation>❌ %1 n’est pas encore pris en charge</translation>
-    </message>
-    <message>
         <source>❌ No window is running to take the files</source>
         <translation>❌ Aucune fenêtre n’est ouverte pour recevoir les fichiers</translation>
     </message>
@@ -285,6 +281,18 @@ Remarque&#xa0;: la qualité a été réduite pour une compression maximale.</tra
     <message>
         <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
         <translation>🎨 Source HDR (%1) : ce FFmpeg ne sait pas faire le mappage des tons (pas de filtre zscale ni tonemap), elle est donc encodée en SDR aux couleurs ternes</translation>
+    </message>
+    <message>
+        <source>Copying the streams...</source>
+        <translation>Copie des flux...</translation>
+    </message>
+    <message>
+        <source>Pass 2 again, to use the room...</source>
+        <translation>Passe 2 à nouveau, pour utiliser la place...</translation>
+    </message>
+    <message>
+        <source>📊 Redone at %1 kbit/s to use the room</source>
+        <translation>📊 Refait à %1 kbit/s pour utiliser la place</translation>
     </message>
 </context>
 <context>
@@ -440,14 +448,21 @@ Taille&#xa0;: %2 MB → Estimation&#xa0;: ~%3 MB (compression %4x)</translation>
         <translation>📊 Objectif&#xa0;: ~%1 MB (compression %2x)</translation>
     </message>
     <message>
-        <source>Selected: %1
-Size: %2 MB → Fits under %3 MB</source>
-        <translation>Sélection&#xa0;: %1
-Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
-    </message>
-    <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
         <translation>📊 Objectif&#xa0;: moins de %1 MB (1 MB = un million d’octets)</translation>
+    </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → Target: under %3 MB</source>
+        <translation>Sélectionné : %1
+Taille : %2 Mo → Cible : sous %3 Mo</translation>
+    </message>
+</context>
+<context>
+    <name>FitPresets</name>
+    <message>
+        <source>no list of presets</source>
+        <translation>aucune liste de préréglages</translation>
     </message>
 </context>
 <context>
@@ -474,6 +489,26 @@ Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
         <source>%1 MB, under the %2 MB limit</source>
         <translation>%1 MB, sous la limite de %2 MB</translation>
     </message>
+    <message>
+        <source>%1 bytes, under the limit of %2</source>
+        <translation>%1 octets, sous la limite de %2</translation>
+    </message>
+    <message>
+        <source>✅ Fits under %1 MB</source>
+        <translation>✅ Tient sous %1 Mo</translation>
+    </message>
+    <message>
+        <source>The part to keep is empty: its end must come after its start</source>
+        <translation>La partie à garder est vide : sa fin doit venir après son début</translation>
+    </message>
+    <message>
+        <source>The part to keep lies outside the video, which is %1 long</source>
+        <translation>La partie à garder sort de la vidéo, qui dure %1</translation>
+    </message>
+    <message>
+        <source>…or keep the first %1 — Keep that part?</source>
+        <translation>…ou garder les %1 premières — Garder cette partie ?</translation>
+    </message>
 </context>
 <context>
     <name>FitUnderRow</name>
@@ -488,6 +523,18 @@ Taille&#xa0;: %2 MB → Restera sous %3 MB</translation>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
         <translation>Le fichier compressé sera plus petit que cette taille. Ici, 1 MB vaut un million d’octets, la lecture la plus petite&#xa0;: un résultat sous la limite la respecte, quel que soit le sens donné à la limite.</translation>
+    </message>
+    <message>
+        <source>Sets the limit of a place you send video to</source>
+        <translation>Règle la limite d’un endroit où vous envoyez des vidéos</translation>
+    </message>
+    <message>
+        <source>For…</source>
+        <translation>Pour…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 Mo)</translation>
     </message>
 </context>
 <context>
@@ -748,12 +795,44 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ Envoi annulé&#xa0;: %1</translation>
     </message>
     <message>
+        <source>Keep That Part</source>
+        <translation>Garder cette partie</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>Utiliser %1 Mo</translation>
+    </message>
+    <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 n’a pas été créé à partir de %2 et est conservé : le nouveau est enregistré sous %3</translation>
     </message>
     <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
+    </message>
+</context>
+<context>
+    <name>KeepRow</name>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Compress only this part of the video, from a start to an end (m:ss.s)</source>
+        <translation>Compresser seulement cette partie de la vidéo, d’un début à une fin (m:ss.s)</translation>
+    </message>
+    <message>
+        <source>Start, m:ss.s</source>
+        <translation>Début, m:ss.s</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Placeholder of the end field: left empty, the part runs to the video&apos;s end.</extracomment>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>End, m:ss.s; empty for the end of the video</source>
+        <translation>Fin, m:ss.s ; vide pour la fin de la vidéo</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +1994,22 @@ ou</translation>
     <message>
         <source>Encodes a few seconds and shows them beside the original</source>
         <translation>Encode quelques secondes et les montre à côté de l’original</translation>
+    </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>Préréglages de limite de taille</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>Garder seulement une partie</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>Début de la partie à garder</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>Fin de la partie à garder</translation>
     </message>
 </context>
 <context>

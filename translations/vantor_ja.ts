@@ -142,10 +142,6 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <translation>キャンセル済み</translation>
     </message>
     <message>
-        <source>❌ %1 is not supported yet</source>
-        <translation>❌ %1 はまだ使えません</translation>
-    </message>
-    <message>
         <source>❌ No window is running to take the files</source>
         <translation>❌ ファイルを受け取るウィンドウが起動していません</translation>
     </message>
@@ -285,6 +281,18 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
         <translation>🎨 HDRソース (%1): このFFmpegはトーンマッピングできません（zscale・tonemapフィルターなし）。色の薄いSDRとしてエンコードします</translation>
+    </message>
+    <message>
+        <source>Copying the streams...</source>
+        <translation>ストリームをコピーしています...</translation>
+    </message>
+    <message>
+        <source>Pass 2 again, to use the room...</source>
+        <translation>空きを使うためにパス 2 をやり直しています...</translation>
+    </message>
+    <message>
+        <source>📊 Redone at %1 kbit/s to use the room</source>
+        <translation>📊 空きを使うため %1 kbit/s でやり直しました</translation>
     </message>
 </context>
 <context>
@@ -440,14 +448,21 @@ Size: %2 MB → Estimated: ~%3 MB (%4x compression)</source>
         <translation>📊 目標: 約 %1 MB (%2x 圧縮)</translation>
     </message>
     <message>
-        <source>Selected: %1
-Size: %2 MB → Fits under %3 MB</source>
-        <translation>選択: %1
-サイズ: %2 MB → %3 MB 以下に収めます</translation>
-    </message>
-    <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
         <translation>📊 目標: %1 MB 未満 (1 MB = 1,000,000 バイト)</translation>
+    </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → Target: under %3 MB</source>
+        <translation>選択: %1
+サイズ: %2 MB → 目標: %3 MB 未満</translation>
+    </message>
+</context>
+<context>
+    <name>FitPresets</name>
+    <message>
+        <source>no list of presets</source>
+        <translation>プリセットの一覧がありません</translation>
     </message>
 </context>
 <context>
@@ -474,6 +489,26 @@ Size: %2 MB → Fits under %3 MB</source>
         <source>%1 MB, under the %2 MB limit</source>
         <translation>%1 MB、上限 %2 MB 以下</translation>
     </message>
+    <message>
+        <source>%1 bytes, under the limit of %2</source>
+        <translation>%1 バイト（上限 %2 未満）</translation>
+    </message>
+    <message>
+        <source>✅ Fits under %1 MB</source>
+        <translation>✅ %1 MB 未満に収まりました</translation>
+    </message>
+    <message>
+        <source>The part to keep is empty: its end must come after its start</source>
+        <translation>残す範囲が空です。終了は開始より後にしてください</translation>
+    </message>
+    <message>
+        <source>The part to keep lies outside the video, which is %1 long</source>
+        <translation>残す範囲が動画の外にあります（動画の長さは %1）</translation>
+    </message>
+    <message>
+        <source>…or keep the first %1 — Keep that part?</source>
+        <translation>…または最初の %1 を残せます — その部分を残しますか？</translation>
+    </message>
 </context>
 <context>
     <name>FitUnderRow</name>
@@ -488,6 +523,18 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
         <translation>圧縮後のファイルはこのサイズ未満になります。ここでの 1 MB は 1,000,000 バイト（小さい方の解釈）なので、上限がどちらの意味であっても、上限未満の結果は必ず収まります。</translation>
+    </message>
+    <message>
+        <source>Sets the limit of a place you send video to</source>
+        <translation>動画を送る先の上限を設定します</translation>
+    </message>
+    <message>
+        <source>For…</source>
+        <translation>送り先…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1（%2 MB）</translation>
     </message>
 </context>
 <context>
@@ -748,12 +795,44 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ アップロードをキャンセルしました: %1</translation>
     </message>
     <message>
+        <source>Keep That Part</source>
+        <translation>その部分を残す</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>%1 MB にする</translation>
+    </message>
+    <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 は %2 から作成されたものではないため残します。新しいファイルは %3 として保存します</translation>
     </message>
     <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
+    </message>
+</context>
+<context>
+    <name>KeepRow</name>
+    <message>
+        <source>Keep</source>
+        <translation>残す範囲</translation>
+    </message>
+    <message>
+        <source>Compress only this part of the video, from a start to an end (m:ss.s)</source>
+        <translation>動画のこの部分だけを圧縮します（開始から終了まで、m:ss.s）</translation>
+    </message>
+    <message>
+        <source>Start, m:ss.s</source>
+        <translation>開始（m:ss.s）</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Placeholder of the end field: left empty, the part runs to the video&apos;s end.</extracomment>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>End, m:ss.s; empty for the end of the video</source>
+        <translation>終了（m:ss.s）。空欄なら動画の最後まで</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +1994,22 @@ or</source>
     <message>
         <source>Encodes a few seconds and shows them beside the original</source>
         <translation>数秒をエンコードして元の映像と並べて表示します</translation>
+    </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>サイズ上限のプリセット</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>一部だけ残す</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>残す範囲の開始</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>残す範囲の終了</translation>
     </message>
 </context>
 <context>

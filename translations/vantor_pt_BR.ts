@@ -142,10 +142,6 @@ Código de saída: 0 quando todos os vídeos deram certo, 1 quando algum falhou,
         <translation>cancelado</translation>
     </message>
     <message>
-        <source>❌ %1 is not supported yet</source>
-        <translation>❌ %1 ainda não é suportado</translation>
-    </message>
-    <message>
         <source>❌ No window is running to take the files</source>
         <translation>❌ Nenhuma janela aberta para receber os arquivos</translation>
     </message>
@@ -285,6 +281,18 @@ Observação: a qualidade foi reduzida para obter a compressão máxima.</transl
     <message>
         <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
         <translation>🎨 Fonte HDR (%1): este FFmpeg não faz mapeamento de tons (sem filtro zscale ou tonemap), então ela é codificada como SDR com cores apagadas</translation>
+    </message>
+    <message>
+        <source>Copying the streams...</source>
+        <translation>Copiando as faixas...</translation>
+    </message>
+    <message>
+        <source>Pass 2 again, to use the room...</source>
+        <translation>Passagem 2 de novo, para usar o espaço...</translation>
+    </message>
+    <message>
+        <source>📊 Redone at %1 kbit/s to use the room</source>
+        <translation>📊 Refeito a %1 kbit/s para usar o espaço</translation>
     </message>
 </context>
 <context>
@@ -440,14 +448,21 @@ Tamanho: %2 MB → Estimado: ~%3 MB (%4x de compressão)</translation>
         <translation>📊 Meta: ~%1 MB (%2x de compressão)</translation>
     </message>
     <message>
-        <source>Selected: %1
-Size: %2 MB → Fits under %3 MB</source>
-        <translation>Selecionado: %1
-Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
-    </message>
-    <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
         <translation>📊 Meta: menos de %1 MB (1 MB = 1&#xa0;000&#xa0;000 bytes)</translation>
+    </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → Target: under %3 MB</source>
+        <translation>Selecionado: %1
+Tamanho: %2 MB → Meta: menos de %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>FitPresets</name>
+    <message>
+        <source>no list of presets</source>
+        <translation>sem lista de predefinições</translation>
     </message>
 </context>
 <context>
@@ -474,6 +489,26 @@ Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
         <source>%1 MB, under the %2 MB limit</source>
         <translation>%1 MB, abaixo do limite de %2 MB</translation>
     </message>
+    <message>
+        <source>%1 bytes, under the limit of %2</source>
+        <translation>%1 bytes, abaixo do limite de %2</translation>
+    </message>
+    <message>
+        <source>✅ Fits under %1 MB</source>
+        <translation>✅ Cabe em menos de %1 MB</translation>
+    </message>
+    <message>
+        <source>The part to keep is empty: its end must come after its start</source>
+        <translation>A parte a manter está vazia: o fim deve vir depois do início</translation>
+    </message>
+    <message>
+        <source>The part to keep lies outside the video, which is %1 long</source>
+        <translation>A parte a manter fica fora do vídeo, que dura %1</translation>
+    </message>
+    <message>
+        <source>…or keep the first %1 — Keep that part?</source>
+        <translation>…ou manter os primeiros %1 — Manter essa parte?</translation>
+    </message>
 </context>
 <context>
     <name>FitUnderRow</name>
@@ -488,6 +523,18 @@ Tamanho: %2 MB → Caberá em menos de %3 MB</translation>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
         <translation>O arquivo comprimido será menor que este valor. Aqui 1 MB são 1&#xa0;000&#xa0;000 bytes, a interpretação menor, de modo que um resultado abaixo do limite o respeita, seja qual for a interpretação do limite.</translation>
+    </message>
+    <message>
+        <source>Sets the limit of a place you send video to</source>
+        <translation>Define o limite de um lugar para onde você envia vídeos</translation>
+    </message>
+    <message>
+        <source>For…</source>
+        <translation>Para…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
     </message>
 </context>
 <context>
@@ -748,12 +795,44 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ Envio cancelado: %1</translation>
     </message>
     <message>
+        <source>Keep That Part</source>
+        <translation>Manter essa parte</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>Usar %1 MB</translation>
+    </message>
+    <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 não foi criado a partir de %2 e é mantido: o novo é salvo como %3</translation>
     </message>
     <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
+    </message>
+</context>
+<context>
+    <name>KeepRow</name>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>Compress only this part of the video, from a start to an end (m:ss.s)</source>
+        <translation>Comprimir só esta parte do vídeo, de um início a um fim (m:ss.s)</translation>
+    </message>
+    <message>
+        <source>Start, m:ss.s</source>
+        <translation>Início, m:ss.s</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Placeholder of the end field: left empty, the part runs to the video&apos;s end.</extracomment>
+        <translation>fim</translation>
+    </message>
+    <message>
+        <source>End, m:ss.s; empty for the end of the video</source>
+        <translation>Fim, m:ss.s; vazio para o fim do vídeo</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +1994,22 @@ ou</translation>
     <message>
         <source>Encodes a few seconds and shows them beside the original</source>
         <translation>Codifica alguns segundos e os mostra ao lado do original</translation>
+    </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>Predefinições de limite de tamanho</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>Manter só uma parte</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>Início da parte a manter</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>Fim da parte a manter</translation>
     </message>
 </context>
 <context>

@@ -142,10 +142,6 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <translation>отменено</translation>
     </message>
     <message>
-        <source>❌ %1 is not supported yet</source>
-        <translation>❌ %1 пока не поддерживается</translation>
-    </message>
-    <message>
         <source>❌ No window is running to take the files</source>
         <translation>❌ Нет открытого окна, которое приняло бы файлы</translation>
     </message>
@@ -285,6 +281,18 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
         <translation>🎨 Источник HDR (%1): этот FFmpeg не умеет тональную компрессию (нет фильтра zscale или tonemap), поэтому он кодируется как SDR с блёклыми цветами</translation>
+    </message>
+    <message>
+        <source>Copying the streams...</source>
+        <translation>Копирование потоков...</translation>
+    </message>
+    <message>
+        <source>Pass 2 again, to use the room...</source>
+        <translation>Проход 2 ещё раз, чтобы занять место...</translation>
+    </message>
+    <message>
+        <source>📊 Redone at %1 kbit/s to use the room</source>
+        <translation>📊 Переделано на %1 кбит/с, чтобы занять место</translation>
     </message>
 </context>
 <context>
@@ -440,14 +448,21 @@ Size: %2 MB → Estimated: ~%3 MB (%4x compression)</source>
         <translation>📊 Цель: ~%1 MB (степень сжатия %2x)</translation>
     </message>
     <message>
-        <source>Selected: %1
-Size: %2 MB → Fits under %3 MB</source>
-        <translation>Выбран файл: %1
-Размер: %2 MB → Уложится в %3 MB</translation>
-    </message>
-    <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
         <translation>📊 Цель: меньше %1 MB (1 MB = 1&#xa0;000&#xa0;000 байт)</translation>
+    </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → Target: under %3 MB</source>
+        <translation>Выбрано: %1
+Размер: %2 МБ → Цель: меньше %3 МБ</translation>
+    </message>
+</context>
+<context>
+    <name>FitPresets</name>
+    <message>
+        <source>no list of presets</source>
+        <translation>нет списка пресетов</translation>
     </message>
 </context>
 <context>
@@ -474,6 +489,26 @@ Size: %2 MB → Fits under %3 MB</source>
         <source>%1 MB, under the %2 MB limit</source>
         <translation>%1 MB, в пределах лимита %2 MB</translation>
     </message>
+    <message>
+        <source>%1 bytes, under the limit of %2</source>
+        <translation>%1 байт, меньше предела в %2</translation>
+    </message>
+    <message>
+        <source>✅ Fits under %1 MB</source>
+        <translation>✅ Укладывается в %1 МБ</translation>
+    </message>
+    <message>
+        <source>The part to keep is empty: its end must come after its start</source>
+        <translation>Оставляемая часть пуста: её конец должен быть позже начала</translation>
+    </message>
+    <message>
+        <source>The part to keep lies outside the video, which is %1 long</source>
+        <translation>Оставляемая часть выходит за пределы видео длиной %1</translation>
+    </message>
+    <message>
+        <source>…or keep the first %1 — Keep that part?</source>
+        <translation>…или оставить первые %1 — Оставить эту часть?</translation>
+    </message>
 </context>
 <context>
     <name>FitUnderRow</name>
@@ -488,6 +523,18 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
         <translation>Сжатый файл будет меньше этого размера. 1 MB здесь — это 1&#xa0;000&#xa0;000 байт, меньшее из двух толкований, поэтому результат в пределах лимита уложится в него при любом понимании.</translation>
+    </message>
+    <message>
+        <source>Sets the limit of a place you send video to</source>
+        <translation>Задаёт предел места, куда вы отправляете видео</translation>
+    </message>
+    <message>
+        <source>For…</source>
+        <translation>Для…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 МБ)</translation>
     </message>
 </context>
 <context>
@@ -748,12 +795,44 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>⚠️ Отправка отменена: %1</translation>
     </message>
     <message>
+        <source>Keep That Part</source>
+        <translation>Оставить эту часть</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>Взять %1 МБ</translation>
+    </message>
+    <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 создан не из %2 и сохраняется: новый файл записывается как %3</translation>
     </message>
     <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
+    </message>
+</context>
+<context>
+    <name>KeepRow</name>
+    <message>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>Compress only this part of the video, from a start to an end (m:ss.s)</source>
+        <translation>Сжать только эту часть видео, от начала до конца (m:ss.s)</translation>
+    </message>
+    <message>
+        <source>Start, m:ss.s</source>
+        <translation>Начало, m:ss.s</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Placeholder of the end field: left empty, the part runs to the video&apos;s end.</extracomment>
+        <translation>конец</translation>
+    </message>
+    <message>
+        <source>End, m:ss.s; empty for the end of the video</source>
+        <translation>Конец, m:ss.s; пусто — до конца видео</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +1994,22 @@ or</source>
     <message>
         <source>Encodes a few seconds and shows them beside the original</source>
         <translation>Кодирует несколько секунд и показывает их рядом с оригиналом</translation>
+    </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>Пресеты предела размера</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>Оставить только часть</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>Начало оставляемой части</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>Конец оставляемой части</translation>
     </message>
 </context>
 <context>

@@ -142,10 +142,6 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <translation>已取消</translation>
     </message>
     <message>
-        <source>❌ %1 is not supported yet</source>
-        <translation>❌ 尚不支持 %1</translation>
-    </message>
-    <message>
         <source>❌ No window is running to take the files</source>
         <translation>❌ 没有正在运行的窗口来接收这些文件</translation>
     </message>
@@ -285,6 +281,18 @@ Note: Quality has been reduced for maximum compression.</source>
     <message>
         <source>🎨 HDR source (%1): this FFmpeg cannot tone-map (no zscale or tonemap filter), so it is encoded as SDR with flat colours</source>
         <translation>🎨 HDR 源 (%1)：此 FFmpeg 无法进行色调映射（缺少 zscale 或 tonemap 滤镜），因此按 SDR 编码，色彩会显得平淡</translation>
+    </message>
+    <message>
+        <source>Copying the streams...</source>
+        <translation>正在复制流...</translation>
+    </message>
+    <message>
+        <source>Pass 2 again, to use the room...</source>
+        <translation>再次进行第 2 遍，以用足空间...</translation>
+    </message>
+    <message>
+        <source>📊 Redone at %1 kbit/s to use the room</source>
+        <translation>📊 已按 %1 kbit/s 重做，以用足空间</translation>
     </message>
 </context>
 <context>
@@ -440,14 +448,21 @@ Size: %2 MB → Estimated: ~%3 MB (%4x compression)</source>
         <translation>📊 目标：~%1 MB (压缩比 %2x)</translation>
     </message>
     <message>
-        <source>Selected: %1
-Size: %2 MB → Fits under %3 MB</source>
-        <translation>已选择：%1
-大小：%2 MB → 不超过 %3 MB</translation>
-    </message>
-    <message>
         <source>📊 Target: under %1 MB (1 MB = 1,000,000 bytes)</source>
         <translation>📊 目标：%1 MB 以下 (1 MB = 1,000,000 字节)</translation>
+    </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → Target: under %3 MB</source>
+        <translation>已选择：%1
+大小：%2 MB → 目标：小于 %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>FitPresets</name>
+    <message>
+        <source>no list of presets</source>
+        <translation>没有预设列表</translation>
     </message>
 </context>
 <context>
@@ -474,6 +489,26 @@ Size: %2 MB → Fits under %3 MB</source>
         <source>%1 MB, under the %2 MB limit</source>
         <translation>%1 MB，低于 %2 MB 的上限</translation>
     </message>
+    <message>
+        <source>%1 bytes, under the limit of %2</source>
+        <translation>%1 字节，低于上限 %2</translation>
+    </message>
+    <message>
+        <source>✅ Fits under %1 MB</source>
+        <translation>✅ 已小于 %1 MB</translation>
+    </message>
+    <message>
+        <source>The part to keep is empty: its end must come after its start</source>
+        <translation>要保留的部分为空：结束时间必须晚于开始时间</translation>
+    </message>
+    <message>
+        <source>The part to keep lies outside the video, which is %1 long</source>
+        <translation>要保留的部分超出了视频范围（视频长度为 %1）</translation>
+    </message>
+    <message>
+        <source>…or keep the first %1 — Keep that part?</source>
+        <translation>…或保留前 %1 — 保留这一部分？</translation>
+    </message>
 </context>
 <context>
     <name>FitUnderRow</name>
@@ -488,6 +523,18 @@ Size: %2 MB → Fits under %3 MB</source>
     <message>
         <source>The compressed file will be smaller than this. 1 MB here is 1,000,000 bytes, the smaller reading, so a result under the limit fits it however the limit is meant.</source>
         <translation>压缩后的文件将小于此值。这里的 1 MB 是 1,000,000 字节，即较小的那种算法，因此只要结果低于此上限，无论上限按哪种算法理解都能满足。</translation>
+    </message>
+    <message>
+        <source>Sets the limit of a place you send video to</source>
+        <translation>设置你发送视频的地方的大小上限</translation>
+    </message>
+    <message>
+        <source>For…</source>
+        <translation>用于…</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1（%2 MB）</translation>
     </message>
 </context>
 <context>
@@ -748,12 +795,44 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>⚠️ 上传已取消：%1</translation>
     </message>
     <message>
+        <source>Keep That Part</source>
+        <translation>保留这一部分</translation>
+    </message>
+    <message>
+        <source>Use %1 MB</source>
+        <translation>使用 %1 MB</translation>
+    </message>
+    <message>
         <source>⚠️ %1 was not made from %2 and is kept: the new one is saved as %3</source>
         <translation>⚠️ %1 不是由 %2 生成的，予以保留：新文件另存为 %3</translation>
     </message>
     <message>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
+    </message>
+</context>
+<context>
+    <name>KeepRow</name>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Compress only this part of the video, from a start to an end (m:ss.s)</source>
+        <translation>只压缩视频的这一部分，从开始到结束（m:ss.s）</translation>
+    </message>
+    <message>
+        <source>Start, m:ss.s</source>
+        <translation>开始，m:ss.s</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <extracomment>Placeholder of the end field: left empty, the part runs to the video&apos;s end.</extracomment>
+        <translation>结尾</translation>
+    </message>
+    <message>
+        <source>End, m:ss.s; empty for the end of the video</source>
+        <translation>结束，m:ss.s；留空表示到视频结尾</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +1994,22 @@ or</source>
     <message>
         <source>Encodes a few seconds and shows them beside the original</source>
         <translation>编码几秒钟并与原始视频并排显示</translation>
+    </message>
+    <message>
+        <source>Size limit presets</source>
+        <translation>大小上限预设</translation>
+    </message>
+    <message>
+        <source>Keep only a part</source>
+        <translation>只保留一部分</translation>
+    </message>
+    <message>
+        <source>Start of the part to keep</source>
+        <translation>要保留部分的开始</translation>
+    </message>
+    <message>
+        <source>End of the part to keep</source>
+        <translation>要保留部分的结束</translation>
     </message>
 </context>
 <context>
