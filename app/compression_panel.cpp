@@ -28,6 +28,11 @@ CompressionPanel::CompressionPanel(JobRunner *runner, QWidget *parent) : QObject
     compress_cancel_btn = rows_.cancel;
     compress_status = rows_.status;
     compress_btn = rows_.action;
+    preview_btn = new QPushButton(tr("👁 Preview"), parent);
+    preview_btn->setObjectName(QStringLiteral("preview_btn"));
+    // As tall as COMPRESS beside it, so the row reads (and tabs) as one.
+    preview_btn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    rows_.beside = preview_btn;
 
     connect(runner_, &JobRunner::compression_progress, this, &CompressionPanel::show_progress);
     connect(runner_, &JobRunner::compression_status, compress_status, &QLabel::setText);
@@ -52,6 +57,7 @@ double CompressionPanel::fit_under_limit_mb() const
 void CompressionPanel::show_controls(const WindowControls &c)
 {
     compress_btn->setEnabled(c.compress_enabled);
+    preview_btn->setEnabled(c.preview_enabled);
     compress_progress->setVisible(c.compress_bar_visible);
     compress_cancel_btn->setVisible(c.compress_cancel_visible);
     compress_cancel_btn->setEnabled(c.compress_cancel_enabled);

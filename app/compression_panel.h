@@ -37,6 +37,8 @@ public:
     QPushButton *compress_cancel_btn = nullptr;
     QLabel *compress_status = nullptr;
     QPushButton *compress_btn = nullptr;
+    // A sample encoded with COMPRESS's settings; usable when COMPRESS is, with a video loaded.
+    QPushButton *preview_btn = nullptr;
 
 public Q_SLOTS:
     void show_progress(int value);

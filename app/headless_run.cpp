@@ -63,6 +63,7 @@ HeadlessRun::HeadlessRun(const HeadlessOptions &options, FILE *out, FILE *err, Q
     });
     connect(runner_, &JobRunner::compression_ended, this, &HeadlessRun::_compression_ended);
     connect(runner_, &JobRunner::upload_ended, this, &HeadlessRun::_upload_ended);
+    connect(runner_, &JobRunner::quality_ended, this, &HeadlessRun::_quality_ended);
 }
 
 HeadlessRun::~HeadlessRun()
@@ -159,6 +160,8 @@ void HeadlessRun::start()
     }
     results_.resize(model_.size());
     reported_.fill(false, model_.size());
+    quality_pending_.fill(false, model_.size());
+    report_due_.fill(false, model_.size());
     for (int row = 0; row < model_.size(); ++row)
         results_[row].input = model_.item(row).input_path;
     connect(&model_, &QueueModel::changed, this, &HeadlessRun::_save);
@@ -211,7 +214,7 @@ void HeadlessRun::_pump()
         }
     }
     if (model_.left(options_.upload) == 0 && !job_active(runner_->compression_state()) &&
-        !job_active(runner_->upload_state()) && !runner_->upload_busy())
+        !job_active(runner_->upload_state()) && !runner_->upload_busy() && !quality_pending_.contains(true))
         _finish(any_failed_ ? exit_status::failed : exit_status::ok);
 }
 
@@ -242,13 +245,48 @@ void HeadlessRun::_compression_ended(quint64 id, JobState job_state, const QStri
         result.output_bytes = QFileInfo(detail).size();
         const double ratio = result.output_bytes > 0 ? double(result.input_bytes) / double(result.output_bytes) : 0.0;
         model_.set_compressed(row, ratio);
+        // The JSON line carries the result's quality, measured after this outcome.
+        quality_pending_[row] = options_.json;
         if (!options_.upload)
             _report(row);
     } else {
         _fail(row, job_state, detail);
         _report(row);
+        // A cancel drops the measurements still running: their rows go without a quality.
+        if (job_state == JobState::Idle)
+            _report_unmeasured();
     }
     QTimer::singleShot(0, this, &HeadlessRun::_pump);
+}
+
+void HeadlessRun::_quality_ended(quint64 id, double ssim, double psnr)
+{
+    const int row = model_.row_of(id);
+    if (row < 0 || finished_ || !quality_pending_[row])
+        return;
+    // Set on a copy: on Qt 5, GCC 12 takes a write into the element for one into the shared
+    // empty array (-Wstringop-overflow).
+    HeadlessResult result = results_.at(row);
+    if (ssim >= 0.0)
+        result.ssim = ssim;
+    if (psnr >= 0.0)
+        result.psnr_db = psnr;
+    results_.replace(row, result);
+    quality_pending_[row] = false;
+    if (report_due_[row])
+        _report(row);
+    QTimer::singleShot(0, this, &HeadlessRun::_pump);
+}
+
+void HeadlessRun::_report_unmeasured()
+{
+    for (int row = 0; row < quality_pending_.size(); ++row) {
+        if (!quality_pending_[row])
+            continue;
+        quality_pending_[row] = false;
+        if (report_due_[row])
+            _report(row);
+    }
 }
 
 void HeadlessRun::_upload_ended(quint64 id, JobState job_state, const QString &detail)
@@ -273,6 +311,10 @@ void HeadlessRun::_report(int row)
 {
     if (reported_[row])
         return;
+    if (quality_pending_[row]) {
+        report_due_[row] = true;
+        return;
+    }
     reported_[row] = true;
     const HeadlessResult &result = results_[row];
     if (!result.error.isEmpty())
@@ -295,6 +337,7 @@ void HeadlessRun::interrupt()
     // as running, so the window offers them again.
     disconnect(&model_, &QueueModel::changed, this, &HeadlessRun::_save);
     runner_->stop();
+    _report_unmeasured();
     _finish(exit_status::interrupted);
 }
 

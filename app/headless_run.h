@@ -47,6 +47,9 @@ private:
     void _fail(int row, JobState state, const QString &detail);
     void _compression_ended(quint64 id, JobState state, const QString &detail);
     void _upload_ended(quint64 id, JobState state, const QString &detail);
+    void _quality_ended(quint64 id, double ssim, double psnr);
+    // Reports the rows whose measurement was dropped, without their quality.
+    void _report_unmeasured();
     void _report(int row);
     void _finish(int exit_status);
     void _save();
@@ -64,6 +67,8 @@ private:
     QString ffmpeg_;
     QVector<HeadlessResult> results_; // by row
     QVector<bool> reported_;
+    QVector<bool> quality_pending_; // a JSON row waits for its measurement
+    QVector<bool> report_due_;      // and is reported once that ends
     bool any_failed_ = false;
     bool finished_ = false;
 };

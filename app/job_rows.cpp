@@ -75,7 +75,14 @@ void JobRows::place(QGridLayout *grid, int column) const
     bar_row->addWidget(cancel);
     grid->addLayout(bar_row, 1, column);
     grid->addWidget(status, 2, column);
-    grid->addWidget(action, 3, column);
+    if (!beside) {
+        grid->addWidget(action, 3, column);
+        return;
+    }
+    auto *action_row = new QHBoxLayout();
+    action_row->addWidget(action, 1);
+    action_row->addWidget(beside);
+    grid->addLayout(action_row, 3, column);
 }
 
 void JobRows::end_bar() const

@@ -3,6 +3,7 @@
 #include "app/app_session.h"
 #include "app/file_estimate.h"
 #include "app/output_folder_check.h"
+#include "app/quality_check.h"
 #include "common/preset_names.h"
 #include "common/size_format.h"
 #include "common/stray_threads.h"
@@ -44,6 +45,7 @@ QString folder_failure_line(const QStringList &messages)
 JobRunner::JobRunner(AppSession *session, QObject *parent) : QObject(parent), session_(session)
 {
     token_wait_ = new TokenWait(session_->token_loader(), this);
+    quality_check_ = new QualityCheck(this);
     connect(token_wait_, &TokenWait::ready, this, &JobRunner::_token_ready);
     connect(token_wait_, &TokenWait::failed, this,
             [this](const QString &reason) { report_upload_error(token_failure_text(reason)); });
@@ -201,6 +203,7 @@ void JobRunner::report_compression_finished(const QString &output_path, const QS
     // Measure the file that was encoded, even if another one has been loaded since.
     const QString source = compression_worker ? compression_worker->input_path : input_if_unknown;
     const double fit_mb = compression_worker ? compression_worker->fit_under_mb : 0.0;
+    const QString ffmpeg = compression_worker ? compression_worker->ffmpeg_path : QString();
     const qint64 output_bytes = QFileInfo(output_path).size();
     const CompressionSummary summary = summarize_compression(QFileInfo(source).size(), output_bytes);
     const QString status = compression_status_text(summary);
@@ -212,6 +215,7 @@ void JobRunner::report_compression_finished(const QString &output_path, const QS
             Q_EMIT log_line(QStringLiteral("✅ ") + fit_result_line(output_bytes, fit_mb));
         Q_EMIT compression_ended(id, JobState::Done, output_path);
         Q_EMIT states_changed();
+        _measure_quality(id, source, output_path, ffmpeg);
         return;
     }
     Q_EMIT log_line(compression_log_text(summary));
@@ -234,6 +238,21 @@ void JobRunner::report_compression_finished(const QString &output_path, const QS
     Q_EMIT compression_ended(id, JobState::Done, output_path);
     Q_EMIT states_changed();
     _tell(id, box, status);
+    _measure_quality(id, source, output_path, ffmpeg);
+}
+
+void JobRunner::_measure_quality(quint64 id, const QString &source, const QString &result, const QString &ffmpeg)
+{
+    // Without the worker (an outcome reported from elsewhere) there is no FFmpeg to measure with.
+    if (ffmpeg.isEmpty())
+        return;
+    quality_check_->measure(source, result, ffmpeg, [this, id](const QString &line, double ssim, double psnr) {
+        if (!line.isEmpty()) {
+            Q_EMIT log_line(line);
+            Q_EMIT quality_measured(id, line);
+        }
+        Q_EMIT quality_ended(id, ssim, psnr);
+    });
 }
 
 void JobRunner::report_compression_error(const QString &message)
@@ -287,6 +306,7 @@ void JobRunner::cancel_compression()
     compression_state_ = JobState::Cancelling;
     Q_EMIT states_changed();
     compression_worker->cancel();
+    quality_check_->cancel_all();
 }
 
 void JobRunner::_compression_cancelled()
@@ -554,6 +574,7 @@ void JobRunner::stop()
             worker = nullptr;
         }
     };
+    quality_check_->stop_all();
     wait_or_let_go(compression_worker);
     wait_or_let_go(upload_worker);
     if (job_active(compression_state_))

@@ -13,6 +13,7 @@
 
 class AppSession;
 class CompressionWorker;
+class QualityCheck;
 class TokenWait;
 class UploadWorker;
 
@@ -89,9 +90,13 @@ public:
     const ProgressSamples &upload_samples() const { return upload_samples_; }
     QString upload_bar_text(int percent) const;
 
-    // Cancels both jobs with no more reports and waits for their threads, each for a
-    // bounded time: one stuck in a call it cannot leave is let go, never deleted.
+    // Cancels both jobs and the quality measurements with no more reports and waits for
+    // their threads, each for a bounded time: one stuck in a call it cannot leave is let go,
+    // never deleted.
     void stop();
+    // Measures every successful result after its outcome is reported; a cancelled
+    // compression or stop() drops the measurements still running.
+    QualityCheck *quality_check() const { return quality_check_; }
     // A run of uploads starts: the warning about a token sent unencrypted comes once in it.
     void begin_run();
 
@@ -126,12 +131,17 @@ Q_SIGNALS:
     // The single video's outcome box, and the desktop notification for it.
     void notice(const JobNotice &notice);
     void notify(const QString &title, const QString &text);
+    // A finished result's quality line, also sent as a log line; after its outcome.
+    void quality_measured(quint64 id, const QString &line);
+    // Every measurement's end but a dropped one's: the figures, negative when it failed.
+    void quality_ended(quint64 id, double ssim, double psnr);
     // A state the controls depend on changed.
     void states_changed();
 
 private:
     QString _name(const QString &path) const;
     void _compression_cancelled();
+    void _measure_quality(quint64 id, const QString &source, const QString &result, const QString &ffmpeg);
     // The single video's outcome box and desktop notification.
     void _tell(quint64 id, const JobNotice &box, const QString &notification);
     // The single video's line, or the queue's that names its video.
@@ -145,6 +155,7 @@ private:
 
     AppSession *session_;
     TokenWait *token_wait_ = nullptr;
+    QualityCheck *quality_check_ = nullptr;
     JobState compression_state_ = JobState::Idle;
     JobState upload_state_ = JobState::Idle;
     quint64 compression_id_ = 0;

@@ -64,6 +64,12 @@ QueueController::QueueController(JobRunner *runner, std::function<void(JobRunner
     });
     connect(runner_, &JobRunner::compression_progress, this, &QueueController::_compression_progress);
     connect(runner_, &JobRunner::compression_ended, this, &QueueController::_compression_ended);
+    // The runner logs the line; the row keeps it for its tooltip.
+    connect(runner_, &JobRunner::quality_measured, this, [this](quint64 id, const QString &line) {
+        const int row = id == 0 ? -1 : model_.row_of(id);
+        if (row >= 0)
+            model_.set_quality(row, line);
+    });
     connect(runner_, &JobRunner::upload_progress, this, &QueueController::_upload_progress);
     connect(runner_, &JobRunner::upload_ended, this, &QueueController::_upload_ended);
     connect(runner_, &JobRunner::upload_body_sent, this, [this](quint64 id) {

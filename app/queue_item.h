@@ -20,6 +20,7 @@ struct QueueItem {
     bool compressed = false; // the compression succeeded (an upload may still fail)
     QString link;            // the server's link to the upload, when it gave one
     QString reason;          // why it failed
+    QString quality;         // the measured quality of a finished compression, as logged
     // The running upload's whole body has left: the server may have it, so a start after a
     // crash must not send it silently again.
     bool body_sent = false;

@@ -37,7 +37,7 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return queue_row_text(item);
     case Qt::ToolTipRole:
-        return item.input_path;
+        return item.quality.isEmpty() ? item.input_path : item.input_path + QLatin1Char('\n') + item.quality;
     case StateRole:
         return static_cast<int>(item.state);
     default:
@@ -164,6 +164,12 @@ void QueueModel::set_compressed(int row, double ratio)
     items_[row].compressed = true;
     items_[row].ratio = ratio;
     set_state(row, QueueState::Compressed);
+}
+
+void QueueModel::set_quality(int row, const QString &quality)
+{
+    items_[row].quality = quality;
+    _row_changed(row, false);
 }
 
 void QueueModel::set_uploaded(int row, const QString &link)

@@ -58,6 +58,8 @@ public:
     void set_state(int row, QueueState state); // and percent 0
     void set_percent(int row, int percent);
     void set_compressed(int row, double ratio);
+    // The quality line of its result, for the row's tooltip; not saved.
+    void set_quality(int row, const QString &quality);
     void set_uploaded(int row, const QString &link);
     void set_failed(int row, const QString &reason);
     // The upload's whole body has left (saved, so a crash now resumes as interrupted).

@@ -12,6 +12,8 @@
 #include "app/log_panel.h"
 #include "app/message_boxes.h"
 #include "app/opening_size.h"
+#include "app/preview_launcher.h"
+#include "app/quality_check.h"
 #include "app/queue_controller.h"
 #include "app/queue_panel.h"
 #include "app/show_in_folder.h"
@@ -214,6 +216,10 @@ void VideoCompressorApp::init_ui()
     connect(compress_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_compression);
     connect(upload_cancel_btn, &QPushButton::clicked, this, &VideoCompressorApp::cancel_upload);
     connect(compress_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_compression);
+    preview_btn = compression_panel_->preview_btn;
+    connect(preview_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_preview);
+    preview_launcher_ = new PreviewLauncher(this);
+    connect(preview_launcher_, &PreviewLauncher::compress_requested, this, &VideoCompressorApp::start_compression);
     connect(upload_btn, &QPushButton::clicked, this, &VideoCompressorApp::start_upload);
 
     queue_ = new QueueController(
@@ -550,6 +556,18 @@ void VideoCompressorApp::start_compression()
     runner_->start_compression(job);
 }
 
+void VideoCompressorApp::start_preview()
+{
+    if (input_file.isEmpty() || preview_launcher_->running())
+        return;
+    QString ffmpeg;
+    if (const std::optional<JobNotice> refusal = runner_->check_ffmpeg(&ffmpeg)) {
+        _show_notice(*refusal, true);
+        return;
+    }
+    preview_launcher_->start(input_file, session_->preset_key(), ffmpeg, fit_under_limit_mb());
+}
+
 void VideoCompressorApp::update_compression_progress(int value)
 {
     compression_panel_->show_progress(value);
@@ -740,6 +758,9 @@ void VideoCompressorApp::closeEvent(QCloseEvent *event)
         }
         _stop_workers();
     }
+    // A preview or a measurement is dropped with the window, its FFmpeg reaped.
+    preview_launcher_->stop();
+    runner_->quality_check()->stop_all();
     event->accept();
 }
 
@@ -752,5 +773,6 @@ void VideoCompressorApp::stop_and_quit()
 void VideoCompressorApp::_stop_workers()
 {
     queue_->stop();
+    preview_launcher_->stop();
     runner_->stop();
 }

@@ -13,6 +13,7 @@ class CompressionPanel;
 class CompressionWorker;
 class DesktopNotifier;
 class LogPanel;
+class PreviewLauncher;
 class QueueController;
 class UploadPanel;
 class UploadWorker;
@@ -52,6 +53,7 @@ public:
     // takes in `paths` (the command line's) as a drop would.
     void start_up(const QStringList &paths);
     QueueController *queue() const { return queue_; }
+    PreviewLauncher *preview_launcher() const { return preview_launcher_; }
     JobRunner *runner() const { return runner_; }
     AppSession *session() const { return session_; }
     // The size limit in MB that Fit under asks for, or 0 when it is off.
@@ -86,6 +88,7 @@ public:
     QLabel *compress_status = nullptr;
     QLabel *upload_status = nullptr;
     QPushButton *compress_btn = nullptr;
+    QPushButton *preview_btn = nullptr;
     QPushButton *upload_btn = nullptr;
     QPushButton *settings_btn = nullptr;
     QPushButton *history_btn = nullptr;
@@ -94,6 +97,8 @@ public:
 public Q_SLOTS:
     void select_file();
     void start_compression();
+    // Encodes a sample with the settings start_compression() would use and shows it.
+    void start_preview();
     void cancel_compression();
     void update_compression_progress(int value);
     void compression_finished(const QString &output_path);
@@ -163,4 +168,5 @@ private:
     DesktopNotifier *notifier_ = nullptr;
     // Several videos at once; idle (and empty) in the single-file flow.
     QueueController *queue_ = nullptr;
+    PreviewLauncher *preview_launcher_ = nullptr;
 };

@@ -45,6 +45,8 @@ const Naming namings[] = {
     {"upload_status", QT_TRANSLATE_NOOP("WindowAccess", "Upload status"), nullptr},
     {"compress_btn", QT_TRANSLATE_NOOP("WindowAccess", "Compress"),
      QT_TRANSLATE_NOOP("WindowAccess", "Compresses the selected video (Ctrl+Return)")},
+    {"preview_btn", QT_TRANSLATE_NOOP("WindowAccess", "Preview"),
+     QT_TRANSLATE_NOOP("WindowAccess", "Encodes a few seconds and shows them beside the original")},
     {"upload_btn", QT_TRANSLATE_NOOP("WindowAccess", "Upload to server"),
      QT_TRANSLATE_NOOP("WindowAccess", "Sends the compressed video to the server set in Settings (Ctrl+U)")},
     {"settings_btn", QT_TRANSLATE_NOOP("WindowAccess", "Settings"),

@@ -16,6 +16,7 @@ WindowControls derive_controls(const WindowState &state)
     // encode during an upload could replace the file being sent.
     const bool can_run = state.queue_shown ? state.queue_ready : state.has_input;
     c.compress_enabled = can_run && !compressing && !uploading && !state.queue_running;
+    c.preview_enabled = c.compress_enabled && state.has_input;
     // A running queue takes more videos; only the single file's encode holds the input.
     c.select_enabled = !job_active(state.compression);
     // While an encode runs, compressed_file names the file it is still writing.

@@ -31,6 +31,7 @@ struct WindowState {
 
 struct WindowControls {
     bool compress_enabled = false;
+    bool preview_enabled = false; // as COMPRESS, with a video loaded
     bool select_enabled = false;
     bool upload_enabled = false;
     bool settings_enabled = true;

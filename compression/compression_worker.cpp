@@ -6,6 +6,7 @@
 #include "compression/ffmpeg_output.h"
 #include "compression/fit_command.h"
 #include "compression/fit_report.h"
+#include "compression/fit_source.h"
 #include "compression/line_splitter.h"
 #include "compression/output_files.h"
 #include "compression/output_record.h"
@@ -249,18 +250,7 @@ DynamicRange CompressionWorker::_dynamic_range() const
 
 FitSource CompressionWorker::_fit_source(double duration) const
 {
-    FitSource source;
-    source.duration = duration;
-    source.width = source_.display_width();
-    source.height = source_.display_height();
-    source.fps = source_.fps();
-    source.video_bitrate = static_cast<double>(source_.video_bitrate);
-    // The file's rate less its video's is the audio's (and a little container).
-    if (source_.bitrate > source_.video_bitrate && source_.video_bitrate > 0)
-        source.audio_bitrate = static_cast<double>(source_.bitrate - source_.video_bitrate);
-    source.has_audio = source_.has_audio;
-    source.file_size = source_.size > 0 ? source_.size : QFileInfo(input_path).size();
-    return source;
+    return fit_source_of(source_, duration, QFileInfo(input_path).size());
 }
 
 bool CompressionWorker::_encode_fit(double duration, const Encode &encode)

@@ -130,6 +130,10 @@ void TestHeadlessRun::compresses_and_uploads()
         // Only a custom destination names where to delete it.
         QVERIFY(object.value("deletion_link").isNull());
         QVERIFY(object.value("error").isNull());
+        // Measured against the source before the line was written.
+        const double ssim = object.value("ssim").toDouble(-1.0);
+        QVERIFY2(ssim > 0.0 && ssim <= 1.0, lines[i].constData());
+        QVERIFY2(object.value("psnr_db").toDouble(-1.0) > 0.0, lines[i].constData());
     }
     // Progress went to standard error as plain steps, not to standard output.
     QVERIFY2(errors.contains("one.mp4  100 %"), errors.constData());

@@ -192,6 +192,9 @@ void TestWindowState::action_sequences()
     clickable.sort();
     // The history opens whatever the jobs are doing.
     clickable << QStringLiteral("history_btn");
+    // Preview goes with Compress, for a loaded video.
+    if (clickable.contains(QStringLiteral("compress_btn")) && !window_->input_file.isEmpty())
+        clickable << QStringLiteral("preview_btn");
     clickable.sort();
     QCOMPARE(clickable_buttons(*window_), clickable);
     QCOMPARE(window_->preset_label->text().endsWith(" (next job)"), next_job);

@@ -176,6 +176,10 @@ Exit-Status: 0, wenn jedes Video gelang, 1, wenn eines fehlschlug, 2 bei einem A
         <source>🔥 COMPRESS (10x+)</source>
         <translation>🔥 KOMPRIMIEREN (10x+)</translation>
     </message>
+    <message>
+        <source>👁 Preview</source>
+        <translation>👁 Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>CompressionReport</name>
@@ -862,6 +866,149 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
         <translation>Nicht genug Platz in %1: %2 MB frei, etwa %3 MB benötigt</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Expected size: %1 MB (±%2 %)</source>
+        <translation>Erwartete Größe: %1 MB (±%2 %)</translation>
+    </message>
+    <message>
+        <source>Quality: SSIM %1 — %2</source>
+        <translation>Qualität: SSIM %1 — %2</translation>
+    </message>
+    <message>
+        <source>The whole video takes about %1 to compress</source>
+        <translation>Das ganze Video braucht etwa %1 zum Komprimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>🔥 Compress</source>
+        <translation>🔥 Komprimieren</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2 (← → to step)</source>
+        <translation>Bild %1 von %2 (← → zum Blättern)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewLauncher</name>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>Probe wird kodiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Vorschau fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPlan</name>
+    <message>
+        <source>nearly identical</source>
+        <translation>nahezu identisch</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>visibly softer</source>
+        <translation>sichtbar weicher</translation>
+    </message>
+    <message>
+        <source>heavily degraded</source>
+        <translation>stark verschlechtert</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWorker</name>
+    <message>
+        <source>Preview cancelled</source>
+        <translation>Vorschau abgebrochen</translation>
+    </message>
+    <message>
+        <source>Preview error: %1</source>
+        <translation>Vorschaufehler: %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>FFmpeg-Fehler (Code %1)</translation>
+    </message>
+    <message>
+        <source>Could not determine video duration</source>
+        <translation>Die Videodauer konnte nicht ermittelt werden</translation>
+    </message>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>Probe wird kodiert...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample has no picture</source>
+        <translation>Vorschaufehler: Die Probe hat kein Bild</translation>
+    </message>
+    <message>
+        <source>Comparing with the original...</source>
+        <translation>Vergleich mit dem Original...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample could not be compared</source>
+        <translation>Vorschaufehler: Die Probe ließ sich nicht vergleichen</translation>
+    </message>
+    <message>
+        <source>Preview error: unknown failure</source>
+        <translation>Vorschaufehler: unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>QualityWorker</name>
+    <message>
+        <source>🎯 Quality: SSIM %1 (%2), PSNR %3 dB</source>
+        <translation>🎯 Qualität: SSIM %1 (%2), PSNR %3 dB</translation>
+    </message>
+    <message>
+        <source>The result could not be read</source>
+        <translation>Das Ergebnis ließ sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>The source has no keyframes to compare</source>
+        <translation>Die Quelle hat keine Schlüsselbilder zum Vergleichen</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>FFmpeg-Fehler (Code %1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg gave no quality figures</source>
+        <translation>FFmpeg lieferte keine Qualitätswerte</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1986,14 @@ oder</translation>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>Was Komprimierung und Upload getan haben, neueste Zeile zuletzt</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>Kodiert einige Sekunden und zeigt sie neben dem Original</translation>
     </message>
     <message>
         <source>Size limit presets</source>

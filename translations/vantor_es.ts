@@ -176,6 +176,10 @@ Estado de salida: 0 si todos los vídeos salieron bien, 1 si alguno falló, 2 po
         <source>🔥 COMPRESS (10x+)</source>
         <translation>🔥 COMPRIMIR (10x+)</translation>
     </message>
+    <message>
+        <source>👁 Preview</source>
+        <translation>👁 Vista previa</translation>
+    </message>
 </context>
 <context>
     <name>CompressionReport</name>
@@ -862,6 +866,149 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
         <translation>No hay espacio suficiente en %1: %2 MB libres, se necesitan unos %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Expected size: %1 MB (±%2 %)</source>
+        <translation>Tamaño esperado: %1 MB (±%2 %)</translation>
+    </message>
+    <message>
+        <source>Quality: SSIM %1 — %2</source>
+        <translation>Calidad: SSIM %1 — %2</translation>
+    </message>
+    <message>
+        <source>The whole video takes about %1 to compress</source>
+        <translation>Comprimir el vídeo entero tarda unos %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>🔥 Compress</source>
+        <translation>🔥 Comprimir</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2 (← → to step)</source>
+        <translation>Fotograma %1 de %2 (← → para avanzar)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewLauncher</name>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>Codificando una muestra...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Falló la vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPlan</name>
+    <message>
+        <source>nearly identical</source>
+        <translation>casi idéntica</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>buena</translation>
+    </message>
+    <message>
+        <source>visibly softer</source>
+        <translation>visiblemente más suave</translation>
+    </message>
+    <message>
+        <source>heavily degraded</source>
+        <translation>muy degradada</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWorker</name>
+    <message>
+        <source>Preview cancelled</source>
+        <translation>Vista previa cancelada</translation>
+    </message>
+    <message>
+        <source>Preview error: %1</source>
+        <translation>Error de vista previa: %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>Error de FFmpeg (código %1)</translation>
+    </message>
+    <message>
+        <source>Could not determine video duration</source>
+        <translation>No se pudo determinar la duración del vídeo</translation>
+    </message>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>Codificando una muestra...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample has no picture</source>
+        <translation>Error de vista previa: la muestra no tiene imagen</translation>
+    </message>
+    <message>
+        <source>Comparing with the original...</source>
+        <translation>Comparando con el original...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample could not be compared</source>
+        <translation>Error de vista previa: no se pudo comparar la muestra</translation>
+    </message>
+    <message>
+        <source>Preview error: unknown failure</source>
+        <translation>Error de vista previa: fallo desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>QualityWorker</name>
+    <message>
+        <source>🎯 Quality: SSIM %1 (%2), PSNR %3 dB</source>
+        <translation>🎯 Calidad: SSIM %1 (%2), PSNR %3 dB</translation>
+    </message>
+    <message>
+        <source>The result could not be read</source>
+        <translation>No se pudo leer el resultado</translation>
+    </message>
+    <message>
+        <source>The source has no keyframes to compare</source>
+        <translation>La fuente no tiene fotogramas clave para comparar</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>Error de FFmpeg (código %1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg gave no quality figures</source>
+        <translation>FFmpeg no dio cifras de calidad</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>fallo desconocido</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1986,14 @@ o</translation>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>Lo que han hecho el compresor y la subida, con la línea más reciente al final</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>Codifica unos segundos y los muestra junto al original</translation>
     </message>
     <message>
         <source>Size limit presets</source>

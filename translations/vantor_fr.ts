@@ -176,6 +176,10 @@ Code de sortie&#xa0;: 0 si chaque vidéo a réussi, 1 si l’une a échoué, 2 p
         <source>🔥 COMPRESS (10x+)</source>
         <translation>🔥 COMPRESSER (10x+)</translation>
     </message>
+    <message>
+        <source>👁 Preview</source>
+        <translation>👁 Aperçu</translation>
+    </message>
 </context>
 <context>
     <name>CompressionReport</name>
@@ -862,6 +866,149 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
         <translation>Espace insuffisant dans %1&#xa0;: %2 MB libres, environ %3 MB nécessaires</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Expected size: %1 MB (±%2 %)</source>
+        <translation>Taille attendue : %1 Mo (±%2 %)</translation>
+    </message>
+    <message>
+        <source>Quality: SSIM %1 — %2</source>
+        <translation>Qualité : SSIM %1 — %2</translation>
+    </message>
+    <message>
+        <source>The whole video takes about %1 to compress</source>
+        <translation>La vidéo entière prend environ %1 à compresser</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>🔥 Compress</source>
+        <translation>🔥 Compresser</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2 (← → to step)</source>
+        <translation>Image %1 sur %2 (← → pour parcourir)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewLauncher</name>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>Encodage d’un extrait...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Échec de l’aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPlan</name>
+    <message>
+        <source>nearly identical</source>
+        <translation>presque identique</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>bonne</translation>
+    </message>
+    <message>
+        <source>visibly softer</source>
+        <translation>visiblement plus floue</translation>
+    </message>
+    <message>
+        <source>heavily degraded</source>
+        <translation>fortement dégradée</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWorker</name>
+    <message>
+        <source>Preview cancelled</source>
+        <translation>Aperçu annulé</translation>
+    </message>
+    <message>
+        <source>Preview error: %1</source>
+        <translation>Erreur d’aperçu : %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>Erreur FFmpeg (code %1)</translation>
+    </message>
+    <message>
+        <source>Could not determine video duration</source>
+        <translation>Impossible de déterminer la durée de la vidéo</translation>
+    </message>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>Encodage d’un extrait...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample has no picture</source>
+        <translation>Erreur d’aperçu : l’extrait n’a pas d’image</translation>
+    </message>
+    <message>
+        <source>Comparing with the original...</source>
+        <translation>Comparaison avec l’original...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample could not be compared</source>
+        <translation>Erreur d’aperçu : l’extrait n’a pas pu être comparé</translation>
+    </message>
+    <message>
+        <source>Preview error: unknown failure</source>
+        <translation>Erreur d’aperçu : échec inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>QualityWorker</name>
+    <message>
+        <source>🎯 Quality: SSIM %1 (%2), PSNR %3 dB</source>
+        <translation>🎯 Qualité : SSIM %1 (%2), PSNR %3 dB</translation>
+    </message>
+    <message>
+        <source>The result could not be read</source>
+        <translation>Le résultat n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The source has no keyframes to compare</source>
+        <translation>La source n’a pas d’images clés à comparer</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>Erreur FFmpeg (code %1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg gave no quality figures</source>
+        <translation>FFmpeg n’a donné aucune mesure de qualité</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>échec inconnu</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1986,14 @@ ou</translation>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>Ce qu’ont fait la compression et l’envoi, la ligne la plus récente en dernier</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>Encode quelques secondes et les montre à côté de l’original</translation>
     </message>
     <message>
         <source>Size limit presets</source>

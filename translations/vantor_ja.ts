@@ -176,6 +176,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>🔥 COMPRESS (10x+)</source>
         <translation>🔥 圧縮 (10x+)</translation>
     </message>
+    <message>
+        <source>👁 Preview</source>
+        <translation>👁 プレビュー</translation>
+    </message>
 </context>
 <context>
     <name>CompressionReport</name>
@@ -862,6 +866,149 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
         <translation>%1 の空き容量が足りません: 空き %2 MB、必要な容量 約 %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>元の映像</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Expected size: %1 MB (±%2 %)</source>
+        <translation>予想サイズ: %1 MB (±%2 %)</translation>
+    </message>
+    <message>
+        <source>Quality: SSIM %1 — %2</source>
+        <translation>画質: SSIM %1 — %2</translation>
+    </message>
+    <message>
+        <source>The whole video takes about %1 to compress</source>
+        <translation>動画全体の圧縮には約 %1 かかります</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>🔥 Compress</source>
+        <translation>🔥 圧縮</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2 (← → to step)</source>
+        <translation>フレーム %1 / %2（← → で移動）</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewLauncher</name>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>サンプルをエンコード中...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>プレビューに失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPlan</name>
+    <message>
+        <source>nearly identical</source>
+        <translation>ほぼ同一</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>visibly softer</source>
+        <translation>目に見えてぼやける</translation>
+    </message>
+    <message>
+        <source>heavily degraded</source>
+        <translation>大きく劣化</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWorker</name>
+    <message>
+        <source>Preview cancelled</source>
+        <translation>プレビューをキャンセルしました</translation>
+    </message>
+    <message>
+        <source>Preview error: %1</source>
+        <translation>プレビューエラー: %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>FFmpeg エラー (コード %1)</translation>
+    </message>
+    <message>
+        <source>Could not determine video duration</source>
+        <translation>動画の長さを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>サンプルをエンコード中...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample has no picture</source>
+        <translation>プレビューエラー: サンプルに映像がありません</translation>
+    </message>
+    <message>
+        <source>Comparing with the original...</source>
+        <translation>元の映像と比較中...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample could not be compared</source>
+        <translation>プレビューエラー: サンプルを比較できませんでした</translation>
+    </message>
+    <message>
+        <source>Preview error: unknown failure</source>
+        <translation>プレビューエラー: 不明なエラー</translation>
+    </message>
+</context>
+<context>
+    <name>QualityWorker</name>
+    <message>
+        <source>🎯 Quality: SSIM %1 (%2), PSNR %3 dB</source>
+        <translation>🎯 画質: SSIM %1（%2）、PSNR %3 dB</translation>
+    </message>
+    <message>
+        <source>The result could not be read</source>
+        <translation>結果を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>The source has no keyframes to compare</source>
+        <translation>元の動画に比較できるキーフレームがありません</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>FFmpeg エラー (コード %1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg gave no quality figures</source>
+        <translation>FFmpeg が画質の数値を出しませんでした</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1986,14 @@ or</source>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>圧縮とアップロードの処理内容（最新の行が末尾）</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>数秒をエンコードして元の映像と並べて表示します</translation>
     </message>
     <message>
         <source>Size limit presets</source>

@@ -176,6 +176,10 @@ Código de saída: 0 quando todos os vídeos deram certo, 1 quando algum falhou,
         <source>🔥 COMPRESS (10x+)</source>
         <translation>🔥 COMPRIMIR (10x+)</translation>
     </message>
+    <message>
+        <source>👁 Preview</source>
+        <translation>👁 Pré-visualizar</translation>
+    </message>
 </context>
 <context>
     <name>CompressionReport</name>
@@ -862,6 +866,149 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
         <translation>Espaço insuficiente em %1: %2 MB livres, são necessários cerca de %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Expected size: %1 MB (±%2 %)</source>
+        <translation>Tamanho esperado: %1 MB (±%2 %)</translation>
+    </message>
+    <message>
+        <source>Quality: SSIM %1 — %2</source>
+        <translation>Qualidade: SSIM %1 — %2</translation>
+    </message>
+    <message>
+        <source>The whole video takes about %1 to compress</source>
+        <translation>Comprimir o vídeo inteiro leva cerca de %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>🔥 Compress</source>
+        <translation>🔥 Comprimir</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2 (← → to step)</source>
+        <translation>Quadro %1 de %2 (← → para avançar)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewLauncher</name>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>Codificando uma amostra...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Falha na pré-visualização</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPlan</name>
+    <message>
+        <source>nearly identical</source>
+        <translation>quase idêntica</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>boa</translation>
+    </message>
+    <message>
+        <source>visibly softer</source>
+        <translation>visivelmente mais suave</translation>
+    </message>
+    <message>
+        <source>heavily degraded</source>
+        <translation>muito degradada</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWorker</name>
+    <message>
+        <source>Preview cancelled</source>
+        <translation>Pré-visualização cancelada</translation>
+    </message>
+    <message>
+        <source>Preview error: %1</source>
+        <translation>Erro na pré-visualização: %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>Erro do FFmpeg (código %1)</translation>
+    </message>
+    <message>
+        <source>Could not determine video duration</source>
+        <translation>Não foi possível determinar a duração do vídeo</translation>
+    </message>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>Codificando uma amostra...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample has no picture</source>
+        <translation>Erro na pré-visualização: a amostra não tem imagem</translation>
+    </message>
+    <message>
+        <source>Comparing with the original...</source>
+        <translation>Comparando com o original...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample could not be compared</source>
+        <translation>Erro na pré-visualização: não foi possível comparar a amostra</translation>
+    </message>
+    <message>
+        <source>Preview error: unknown failure</source>
+        <translation>Erro na pré-visualização: falha desconhecida</translation>
+    </message>
+</context>
+<context>
+    <name>QualityWorker</name>
+    <message>
+        <source>🎯 Quality: SSIM %1 (%2), PSNR %3 dB</source>
+        <translation>🎯 Qualidade: SSIM %1 (%2), PSNR %3 dB</translation>
+    </message>
+    <message>
+        <source>The result could not be read</source>
+        <translation>Não foi possível ler o resultado</translation>
+    </message>
+    <message>
+        <source>The source has no keyframes to compare</source>
+        <translation>A fonte não tem quadros-chave para comparar</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>Erro do FFmpeg (código %1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg gave no quality figures</source>
+        <translation>O FFmpeg não deu números de qualidade</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>falha desconhecida</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1986,14 @@ ou</translation>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>O que o compressor e o envio fizeram, com a linha mais recente por último</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>Codifica alguns segundos e os mostra ao lado do original</translation>
     </message>
     <message>
         <source>Size limit presets</source>

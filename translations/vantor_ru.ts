@@ -176,6 +176,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>🔥 COMPRESS (10x+)</source>
         <translation>🔥 СЖАТЬ (10x+)</translation>
     </message>
+    <message>
+        <source>👁 Preview</source>
+        <translation>👁 Предпросмотр</translation>
+    </message>
 </context>
 <context>
     <name>CompressionReport</name>
@@ -862,6 +866,149 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
         <translation>Недостаточно места в %1: свободно %2 MB, нужно около %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Expected size: %1 MB (±%2 %)</source>
+        <translation>Ожидаемый размер: %1 МБ (±%2 %)</translation>
+    </message>
+    <message>
+        <source>Quality: SSIM %1 — %2</source>
+        <translation>Качество: SSIM %1 — %2</translation>
+    </message>
+    <message>
+        <source>The whole video takes about %1 to compress</source>
+        <translation>Сжатие всего видео займёт около %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>🔥 Compress</source>
+        <translation>🔥 Сжать</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2 (← → to step)</source>
+        <translation>Кадр %1 из %2 (← → для перехода)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewLauncher</name>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>Кодирование фрагмента...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>Не удалось создать предпросмотр</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPlan</name>
+    <message>
+        <source>nearly identical</source>
+        <translation>почти без потерь</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>хорошее</translation>
+    </message>
+    <message>
+        <source>visibly softer</source>
+        <translation>заметно мягче</translation>
+    </message>
+    <message>
+        <source>heavily degraded</source>
+        <translation>сильно ухудшено</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWorker</name>
+    <message>
+        <source>Preview cancelled</source>
+        <translation>Предпросмотр отменён</translation>
+    </message>
+    <message>
+        <source>Preview error: %1</source>
+        <translation>Ошибка предпросмотра: %1</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>Ошибка FFmpeg (код %1)</translation>
+    </message>
+    <message>
+        <source>Could not determine video duration</source>
+        <translation>Не удалось определить длительность видео</translation>
+    </message>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>Кодирование фрагмента...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample has no picture</source>
+        <translation>Ошибка предпросмотра: во фрагменте нет изображения</translation>
+    </message>
+    <message>
+        <source>Comparing with the original...</source>
+        <translation>Сравнение с оригиналом...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample could not be compared</source>
+        <translation>Ошибка предпросмотра: не удалось сравнить фрагмент</translation>
+    </message>
+    <message>
+        <source>Preview error: unknown failure</source>
+        <translation>Ошибка предпросмотра: неизвестный сбой</translation>
+    </message>
+</context>
+<context>
+    <name>QualityWorker</name>
+    <message>
+        <source>🎯 Quality: SSIM %1 (%2), PSNR %3 dB</source>
+        <translation>🎯 Качество: SSIM %1 (%2), PSNR %3 дБ</translation>
+    </message>
+    <message>
+        <source>The result could not be read</source>
+        <translation>Не удалось прочитать результат</translation>
+    </message>
+    <message>
+        <source>The source has no keyframes to compare</source>
+        <translation>В исходном видео нет ключевых кадров для сравнения</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>Ошибка FFmpeg (код %1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg gave no quality figures</source>
+        <translation>FFmpeg не выдал показателей качества</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>неизвестный сбой</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1986,14 @@ or</source>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>Что сделали сжатие и отправка; новые строки внизу</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>Кодирует несколько секунд и показывает их рядом с оригиналом</translation>
     </message>
     <message>
         <source>Size limit presets</source>

@@ -176,6 +176,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>🔥 COMPRESS (10x+)</source>
         <translation>🔥 压缩 (10x+)</translation>
     </message>
+    <message>
+        <source>👁 Preview</source>
+        <translation>👁 预览</translation>
+    </message>
 </context>
 <context>
     <name>CompressionReport</name>
@@ -862,6 +866,149 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Not enough space in %1: %2 MB free, about %3 MB needed</source>
         <translation>%1 空间不足：可用 %2 MB，约需 %3 MB</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Expected size: %1 MB (±%2 %)</source>
+        <translation>预计大小：%1 MB（±%2 %）</translation>
+    </message>
+    <message>
+        <source>Quality: SSIM %1 — %2</source>
+        <translation>画质：SSIM %1 — %2</translation>
+    </message>
+    <message>
+        <source>The whole video takes about %1 to compress</source>
+        <translation>压缩整个视频大约需要 %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>🔥 Compress</source>
+        <translation>🔥 压缩</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2 (← → to step)</source>
+        <translation>第 %1 帧，共 %2 帧（← → 切换）</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewLauncher</name>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>正在编码样本...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Preview Failed</source>
+        <translation>预览失败</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPlan</name>
+    <message>
+        <source>nearly identical</source>
+        <translation>几乎相同</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>visibly softer</source>
+        <translation>明显变软</translation>
+    </message>
+    <message>
+        <source>heavily degraded</source>
+        <translation>严重劣化</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWorker</name>
+    <message>
+        <source>Preview cancelled</source>
+        <translation>预览已取消</translation>
+    </message>
+    <message>
+        <source>Preview error: %1</source>
+        <translation>预览错误：%1</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>FFmpeg 错误 (代码 %1)</translation>
+    </message>
+    <message>
+        <source>Could not determine video duration</source>
+        <translation>无法确定视频时长</translation>
+    </message>
+    <message>
+        <source>Encoding a sample...</source>
+        <translation>正在编码样本...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample has no picture</source>
+        <translation>预览错误：样本没有画面</translation>
+    </message>
+    <message>
+        <source>Comparing with the original...</source>
+        <translation>正在与原始视频比较...</translation>
+    </message>
+    <message>
+        <source>Preview error: the sample could not be compared</source>
+        <translation>预览错误：无法比较样本</translation>
+    </message>
+    <message>
+        <source>Preview error: unknown failure</source>
+        <translation>预览错误：未知故障</translation>
+    </message>
+</context>
+<context>
+    <name>QualityWorker</name>
+    <message>
+        <source>🎯 Quality: SSIM %1 (%2), PSNR %3 dB</source>
+        <translation>🎯 画质：SSIM %1（%2），PSNR %3 dB</translation>
+    </message>
+    <message>
+        <source>The result could not be read</source>
+        <translation>无法读取结果</translation>
+    </message>
+    <message>
+        <source>The source has no keyframes to compare</source>
+        <translation>源视频没有可比较的关键帧</translation>
+    </message>
+    <message>
+        <source>FFmpeg error (code %1)</source>
+        <translation>FFmpeg 错误 (代码 %1)</translation>
+    </message>
+    <message>
+        <source>FFmpeg gave no quality figures</source>
+        <translation>FFmpeg 没有给出画质数据</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>未知错误</translation>
     </message>
 </context>
 <context>
@@ -1839,6 +1986,14 @@ or</source>
     <message>
         <source>What the compressor and the upload have done, newest line last</source>
         <translation>压缩器和上传所执行的操作，最新的一行在最后</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Encodes a few seconds and shows them beside the original</source>
+        <translation>编码几秒钟并与原始视频并排显示</translation>
     </message>
     <message>
         <source>Size limit presets</source>

@@ -1,0 +1,145 @@
+#include "compression/quality_worker.h"
+
+#include "compression/ffmpeg_output.h"
+#include "compression/preview_plan.h"
+#include "compression/source_probe.h"
+#include "compression/tool_run.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <exception>
+#include <memory>
+
+namespace {
+constexpr int probe_timeout_ms = 30 * 1000;
+// Each stretch gives the filters a few frames past the keyframe.
+constexpr double stretch_seconds = 0.2;
+// Just past the keyframe's printed time, which is rounded: a seek before it would decode the
+// whole group of pictures before.
+constexpr double past_keyframe = 0.001;
+} // namespace
+
+QualityWorker::QualityWorker(const QString &source_path, const QString &result_path, const QString &ffmpeg_path,
+                             QObject *parent)
+    : QThread(parent), source_path(source_path), result_path(result_path), ffmpeg_path(ffmpeg_path)
+{}
+
+void QualityWorker::cancel()
+{
+    is_cancelled = true;
+}
+
+QString QualityWorker::quality_line(double ssim, double psnr)
+{
+    return tr("🎯 Quality: SSIM %1 (%2), PSNR %3 dB")
+        .arg(QLocale::c().toString(ssim, 'f', 3), ssim_word(ssim), QLocale::c().toString(psnr, 'f', 1));
+}
+
+void QualityWorker::run()
+{
+    try {
+        const QString ffprobe = ffprobe_path_for(ffmpeg_path);
+        // The source's packets are listed while the result is probed: either run is mostly
+        // ffprobe's own start. Packets only: ffprobe reads the file but decodes nothing.
+        ToolRun packets;
+        const QStringList list_packets{ffprobe,
+                                       QStringLiteral("-v"),
+                                       QStringLiteral("error"),
+                                       QStringLiteral("-select_streams"),
+                                       QStringLiteral("v:0"),
+                                       QStringLiteral("-show_entries"),
+                                       QStringLiteral("packet=pts_time,flags"),
+                                       QStringLiteral("-of"),
+                                       QStringLiteral("csv=p=0"),
+                                       source_path};
+        const std::unique_ptr<QThread> lister(
+            QThread::create([this, &packets, &list_packets] { packets = run_tool(list_packets, is_cancelled); }));
+        lister->start();
+        SourceInfo result;
+        try {
+            result = probe_source(ffprobe, result_path, probe_timeout_ms, is_cancelled);
+        } catch (...) {
+            lister->wait();
+            throw;
+        }
+        lister->wait();
+        if (is_cancelled)
+            return;
+        if (!result.has_size() || result.duration <= 0.0) {
+            Q_EMIT signals.error(tr("The result could not be read"));
+            return;
+        }
+        QVector<double> keyframes;
+        const QVector<double> found = keyframes_from_packets(packets.output);
+        for (const double t : found) {
+            if (t + stretch_seconds < result.duration)
+                keyframes.append(t);
+        }
+        const int wanted = std::max(1, std::min(quality_max_samples, static_cast<int>(result.duration)));
+        const QVector<double> times = quality_sample_times(keyframes, wanted);
+        if (times.isEmpty()) {
+            Q_EMIT signals.error(tr("The source has no keyframes to compare"));
+            return;
+        }
+
+        // Timestamps stay the files' own (-copyts), so the filters pair each result frame with
+        // the source frame of the same time, as the encode's frame-rate filter did.
+        const QString seconds = QString::number(stretch_seconds, 'f', 3);
+        QStringList command{ffmpeg_path, QStringLiteral("-hide_banner"), QStringLiteral("-nostats"),
+                            QStringLiteral("-copyts")};
+        QString graph;
+        QString joined;
+        const QString reference = quality_reference_filter(result.width, result.height, result.fps());
+        for (int i = 0; i < times.size(); ++i) {
+            const QString at = QString::number(times.at(i) + past_keyframe, 'f', 6);
+            for (const QString &path : {result_path, source_path})
+                // One decoding thread each: there are dozens of inputs, each for a few frames.
+                command << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-ss") << at
+                        << QStringLiteral("-t") << seconds << QStringLiteral("-i") << path;
+            const QString n = QString::number(i);
+            graph += QStringLiteral("[%1:v]%2,split[ra%3][rb%3];[%4:v]format=yuv420p,split[da%3][db%3];"
+                                    "[da%3][ra%3]ssim[s%3];[db%3][rb%3]psnr[p%3];")
+                         .arg(QString::number(2 * i + 1), reference, n, QString::number(2 * i));
+            joined += QStringLiteral("[s%1][p%1]").arg(n);
+        }
+        graph += joined + QStringLiteral("concat=n=%1:v=1:a=0[out]").arg(2 * times.size());
+        command << QStringLiteral("-filter_complex") << graph << QStringLiteral("-map") << QStringLiteral("[out]")
+                << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+        const ToolRun run = run_tool(command, is_cancelled);
+        if (run.cancelled || is_cancelled)
+            return;
+        if (!run.succeeded) {
+            Q_EMIT signals.error(tr("FFmpeg error (code %1)").arg(run.exit_code));
+            return;
+        }
+        double ssim_sum = 0.0;
+        double psnr_sum = 0.0;
+        int ssim_count = 0;
+        int psnr_count = 0;
+        const QStringList lines = QString::fromUtf8(run.diagnostics).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            const double s = ssim_from_log(line);
+            if (s >= 0.0) {
+                ssim_sum += s;
+                ++ssim_count;
+            }
+            const double p = psnr_from_log(line);
+            if (p >= 0.0) {
+                psnr_sum += p;
+                ++psnr_count;
+            }
+        }
+        if (ssim_count == 0 || psnr_count == 0) {
+            Q_EMIT signals.error(tr("FFmpeg gave no quality figures"));
+            return;
+        }
+        ssim = ssim_sum / ssim_count;
+        psnr = psnr_sum / psnr_count;
+        Q_EMIT signals.finished(quality_line(ssim, psnr));
+    } catch (const std::exception &e) {
+        Q_EMIT signals.error(QString::fromStdString(e.what()));
+    } catch (...) {
+        Q_EMIT signals.error(tr("unknown failure"));
+    }
+}

@@ -1,0 +1,331 @@
+#include "app/preview_dialog.h"
+#include "app/preview_launcher.h"
+#include "app/video_compressor_app.h"
+#include "compression/fit_planner.h"
+#include "compression/preview_plan.h"
+#include "compression/preview_worker.h"
+#include "compression/quality_worker.h"
+#include "support/modal_watcher.h"
+#include "support/test_env.h"
+#include "support/window_log.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+#include <unistd.h>
+
+namespace {
+// The processes whose parent is this one.
+int child_count()
+{
+    int count = 0;
+    const QString me = QString::number(getpid());
+    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        QFile stat(it.filePath() + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(stat.readAll());
+        // "pid (comm) state ppid ...": the name may hold spaces, so read after its closing parenthesis.
+        const QStringList fields = text.mid(text.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
+        if (fields.size() > 1 && fields.at(1) == me)
+            ++count;
+    }
+    return count;
+}
+} // namespace
+
+class TestPreview : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void sample_window_data();
+    void sample_window();
+    void keyframe_start_data();
+    void keyframe_start();
+    void size_prediction_data();
+    void size_prediction();
+    void ssim_words_data();
+    void ssim_words();
+    void filter_summaries_data();
+    void filter_summaries();
+    void preview_of_a_real_clip();
+    void cancel_leaves_nothing();
+    void quality_line_after_a_real_encode();
+
+private:
+    std::unique_ptr<TemporaryHome> home_;
+    std::unique_ptr<QTemporaryDir> work_;
+    QString clip_;
+};
+
+void TestPreview::initTestCase()
+{
+    home_ = std::make_unique<TemporaryHome>();
+    work_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(work_->isValid());
+    // Long enough to be sampled, not previewed whole.
+    clip_ = work_->filePath(QStringLiteral("clip.mp4"));
+    QCOMPARE(make_clip(clip_, 24, QStringLiteral("640x480"), 25, true), QString());
+}
+
+void TestPreview::sample_window_data()
+{
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short video whole") << 12.0 << 0.0 << 12.0 << true;
+    QTest::newRow("just under the bound whole") << 19.9 << 0.0 << 19.9 << true;
+    QTest::newRow("20 s: 5 s from the middle") << 20.0 << 7.5 << 5.0 << false;
+    QTest::newRow("4 min: a thirtieth") << 240.0 << 116.0 << 8.0 << false;
+    QTest::newRow("10 min: at most 10 s") << 600.0 << 295.0 << 10.0 << false;
+    QTest::newRow("no duration") << 0.0 << 0.0 << 0.0 << false;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0 << 0.0 << false;
+}
+
+void TestPreview::sample_window()
+{
+    QFETCH(double, duration);
+    QFETCH(double, start);
+    QFETCH(double, length);
+    QFETCH(bool, whole);
+    const PreviewSample sample = preview_sample(duration);
+    QCOMPARE(sample.start, start);
+    QCOMPARE(sample.length, length);
+    QCOMPARE(sample.whole, whole);
+}
+
+void TestPreview::keyframe_start_data()
+{
+    QTest::addColumn<QVector<double>>("keyframes");
+    QTest::addColumn<double>("start");
+    // A 5 s sample of a minute, ideally from 27.5 s.
+    QTest::newRow("nearest keyframe, before") << QVector<double>{0, 8.34, 25.0, 33.4} << 25.0;
+    QTest::newRow("nearest keyframe, after") << QVector<double>{16.7, 29.0} << 29.0;
+    QTest::newRow("none within a sample's length") << QVector<double>{0.0, 40.0} << 27.5;
+    QTest::newRow("one too late to hold the sample") << QVector<double>{57.0} << 27.5;
+    QTest::newRow("no keyframes known") << QVector<double>{} << 27.5;
+}
+
+void TestPreview::keyframe_start()
+{
+    QFETCH(QVector<double>, keyframes);
+    QFETCH(double, start);
+    PreviewSample sample = preview_sample(60.0);
+    sample.start = 27.5;
+    sample.length = 5.0;
+    const PreviewSample snapped = snap_to_keyframe(sample, keyframes, 60.0);
+    QCOMPARE(snapped.start, start);
+    QCOMPARE(snapped.length, 5.0);
+    // A whole video stays whole.
+    QCOMPARE(snap_to_keyframe(preview_sample(12.0), keyframes, 12.0).start, 0.0);
+}
+
+void TestPreview::size_prediction_data()
+{
+    QTest::addColumn<qint64>("sample_bytes");
+    QTest::addColumn<double>("sample_length");
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<bool>("whole");
+    // The streams' bytes over the container's, per second of the sample.
+    QTest::newRow("10 s of 100 s") << qint64(500000) << 10.0 << 100.0 << false;
+    QTest::newRow("5 s of 600 s") << qint64(120000) << 5.0 << 600.0 << false;
+    QTest::newRow("whole video") << qint64(333333) << 12.0 << 12.0 << true;
+}
+
+void TestPreview::size_prediction()
+{
+    QFETCH(qint64, sample_bytes);
+    QFETCH(double, sample_length);
+    QFETCH(double, duration);
+    QFETCH(bool, whole);
+    PreviewSample sample;
+    sample.length = sample_length;
+    sample.whole = whole;
+    const double fps = 24.0;
+    const qint64 predicted = predicted_full_bytes(sample_bytes, sample, duration, fps, true);
+    const auto overhead = [&](double seconds) {
+        return mp4_overhead_bytes(std::llround(seconds * fps), aac_packet_count(seconds));
+    };
+    // The streams scale with the time; each file has its own container tables.
+    const double streams = static_cast<double>(sample_bytes - overhead(sample_length)) * duration / sample_length;
+    QCOMPARE(predicted, std::llround(streams) + overhead(duration));
+    if (whole)
+        QCOMPARE(predicted, sample_bytes);
+    QVERIFY(prediction_spread_percent(sample, duration) >= 3);
+    QVERIFY(prediction_spread_percent(sample, duration) <= 15);
+    // Nothing to go by gives nothing, never a wild number.
+    QCOMPARE(predicted_full_bytes(0, sample, duration, fps, true), qint64(0));
+    QCOMPARE(predicted_full_bytes(sample_bytes, sample, std::numeric_limits<double>::infinity(), fps, true), qint64(0));
+    QCOMPARE(predicted_full_seconds(2.0, sample, duration), 2.0 * duration / sample_length);
+}
+
+void TestPreview::ssim_words_data()
+{
+    QTest::addColumn<double>("ssim");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("identical") << 1.0 << "nearly identical";
+    QTest::newRow("0.98 is nearly identical") << 0.98 << "nearly identical";
+    QTest::newRow("just below 0.98") << 0.9799 << "good";
+    QTest::newRow("0.95 is good") << 0.95 << "good";
+    QTest::newRow("just below 0.95") << 0.9499 << "visibly softer";
+    QTest::newRow("0.90 is visibly softer") << 0.90 << "visibly softer";
+    QTest::newRow("just below 0.90") << 0.8999 << "heavily degraded";
+    QTest::newRow("nothing alike") << 0.0 << "heavily degraded";
+}
+
+void TestPreview::ssim_words()
+{
+    QFETCH(double, ssim);
+    QFETCH(QString, word);
+    QCOMPARE(ssim_word(ssim), word);
+}
+
+void TestPreview::filter_summaries_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("ssim");
+    QTest::addColumn<double>("psnr");
+    QTest::newRow("ssim") << "[Parsed_ssim_6 @ 0x55] SSIM Y:0.960706 (14.05) U:0.968262 (14.98) V:0.977480 (16.47) "
+                             "All:0.964761 (14.529767)"
+                          << 0.964761 << -1.0;
+    QTest::newRow("psnr") << "[Parsed_psnr_7 @ 0x55] PSNR y:34.95 u:35.12 v:34.62 average:34.924936 min:34.07 max:36.4"
+                          << -1.0 << 34.924936;
+    QTest::newRow("identical pictures") << "[Parsed_psnr_7 @ 0x55] PSNR y:inf u:inf v:inf average:inf min:inf max:inf"
+                                        << -1.0 << 100.0;
+    QTest::newRow("per-frame line") << "n:1 Y:0.957201 U:0.962607 V:0.973992 All:0.960901 (14.078290)" << -1.0 << -1.0;
+    QTest::newRow("other output") << "frame=  120 fps=0.0 q=-0.0 Lsize=N/A time=00:00:04.80" << -1.0 << -1.0;
+}
+
+void TestPreview::filter_summaries()
+{
+    QFETCH(QString, line);
+    QFETCH(double, ssim);
+    QFETCH(double, psnr);
+    QCOMPARE(ssim_from_log(line), ssim);
+    QCOMPARE(psnr_from_log(line), psnr);
+}
+
+void TestPreview::preview_of_a_real_clip()
+{
+    VideoCompressorApp window;
+    window.settings.insert(QStringLiteral("compression_preset"), QStringLiteral("fast"));
+    window.load_file(clip_);
+    QVERIFY(window.preview_btn->isEnabled());
+    window.preview_btn->click();
+    QVERIFY(window.preview_launcher()->running() || window.preview_launcher()->dialog());
+    QTRY_VERIFY_WITH_TIMEOUT(window.preview_launcher()->dialog() != nullptr, 120000);
+    PreviewDialog *dialog = window.preview_launcher()->dialog();
+    QCOMPARE(dialog->objectName(), QStringLiteral("preview_dialog"));
+    QTRY_VERIFY(dialog->isVisible());
+
+    // The sample is made as the level makes it: in the level's frame.
+    QVERIFY(dialog->frame_count() >= 2);
+    const QSize result_size = dialog->result_image(0).size();
+    QVERIFY(result_size.width() <= 640 && result_size.height() <= 360);
+    QVERIFY(!result_size.isEmpty());
+    for (int i = 0; i < dialog->frame_count(); ++i) {
+        QCOMPARE(dialog->original_image(i).size(), result_size);
+        QCOMPARE(dialog->result_image(i).size(), result_size);
+    }
+    QVERIFY2(dialog->original_image(0) != dialog->result_image(0), "the two sides show the same picture");
+
+    const QRegularExpression size(QStringLiteral("^Expected size: \\d+\\.\\d\\d MB \\(±\\d+ %\\)$"));
+    QVERIFY2(size.match(dialog->preview_size_label->text()).hasMatch(), qPrintable(dialog->preview_size_label->text()));
+    const QRegularExpression quality(QString::fromUtf8("^Quality: SSIM (0\\.\\d{3}|1\\.000) — (.+)$"));
+    const QRegularExpressionMatch q = quality.match(dialog->preview_quality_label->text());
+    QVERIFY2(q.hasMatch(), qPrintable(dialog->preview_quality_label->text()));
+    QCOMPARE(q.captured(2), ssim_word(q.captured(1).toDouble()));
+    QVERIFY(dialog->preview_time_label->text().contains(QRegularExpression(QStringLiteral("\\d+:\\d\\d"))));
+
+    // The arrow keys step, and stop at the ends.
+    QTest::keyClick(dialog, Qt::Key_Right);
+    QCOMPARE(dialog->current_frame(), 1);
+    QTest::keyClick(dialog, Qt::Key_Left);
+    QTest::keyClick(dialog, Qt::Key_Left);
+    QCOMPARE(dialog->current_frame(), 0);
+
+    // Compress from the dialog starts the real encode.
+    ModalWatcher watcher;
+    dialog->preview_compress_btn->click();
+    QTRY_VERIFY(window.compression_worker != nullptr);
+    QVERIFY(watcher.wait_for_boxes(1, 120000));
+    QCOMPARE(watcher.boxes[0].title, QStringLiteral("Compression Complete!"));
+}
+
+void TestPreview::cancel_leaves_nothing()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    PreviewWorker worker(clip_, QStringLiteral("balanced"), QStringLiteral("ffmpeg"), 0.0);
+    worker.work_root = root.path();
+    // Cancelled as the encode starts, from the worker's own thread, so FFmpeg is surely running.
+    connect(
+        &worker.signals, &WorkerSignals::status, &worker.signals, [&worker] { worker.cancel(); }, Qt::DirectConnection);
+    QSignalSpy errors(&worker.signals, &WorkerSignals::error);
+    QSignalSpy finished(&worker.signals, &WorkerSignals::finished);
+    worker.start();
+    QVERIFY(worker.wait(60000));
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Preview cancelled"));
+    QCOMPARE(child_count(), 0);
+    QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    // The window's Cancel, through the progress box.
+    VideoCompressorApp window;
+    window.load_file(clip_);
+    window.preview_btn->click();
+    QVERIFY(window.preview_launcher()->progress());
+    // At once: the worker sees the flag wherever it is, and a sample this short takes little longer.
+    QPushButton *cancel = window.preview_launcher()->progress()->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    cancel->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.preview_launcher()->running(), 30000);
+    QTRY_COMPARE(child_count(), 0);
+    QVERIFY(!window.preview_launcher()->dialog());
+}
+
+void TestPreview::quality_line_after_a_real_encode()
+{
+    const QString input = work_->filePath(QStringLiteral("quality.mp4"));
+    QCOMPARE(make_clip(input, 6, QStringLiteral("960x540"), 25, true), QString());
+    VideoCompressorApp window;
+    ModalWatcher watcher;
+    window.load_file(input);
+    window.start_compression();
+    QVERIFY(watcher.wait_for_boxes(1, 120000));
+    QCOMPARE(watcher.boxes[0].title, QStringLiteral("Compression Complete!"));
+    const QRegularExpression line(
+        QString::fromUtf8("^🎯 Quality: SSIM (\\d\\.\\d{3}) \\((.+)\\), PSNR (\\d+\\.\\d) dB$"));
+    QRegularExpressionMatch match;
+    const auto quality_logged = [&] {
+        const QStringList messages = log_messages(window);
+        for (const QString &message : messages) {
+            match = line.match(message);
+            if (match.hasMatch())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(quality_logged(), 60000);
+    const double ssim = match.captured(1).toDouble();
+    QVERIFY2(ssim >= 0.0 && ssim <= 1.0, qPrintable(match.captured(0)));
+    QCOMPARE(match.captured(2), ssim_word(ssim));
+    // After the specified lines, as the last one.
+    QCOMPARE(log_messages(window).constLast(), match.captured(0));
+    QTRY_COMPARE(child_count(), 0);
+}
+
+QTEST_MAIN(TestPreview)
+#include "test_preview.moc"
