@@ -203,7 +203,10 @@ void JobRunner::report_compression_finished(const QString &output_path, const QS
     // Measure the file that was encoded, even if another one has been loaded since.
     const QString source = compression_worker ? compression_worker->input_path : input_if_unknown;
     const double fit_mb = compression_worker ? compression_worker->fit_under_mb : 0.0;
-    const QString ffmpeg = compression_worker ? compression_worker->ffmpeg_path : QString();
+    // A kept part starts elsewhere in the source than the result: compared from 0 s both, the
+    // figures would pair unrelated frames, so such a result goes unmeasured.
+    const bool trimmed = compression_worker && compression_worker->trim.is_set();
+    const QString ffmpeg = compression_worker && !trimmed ? compression_worker->ffmpeg_path : QString();
     const qint64 output_bytes = QFileInfo(output_path).size();
     const CompressionSummary summary = summarize_compression(QFileInfo(source).size(), output_bytes);
     const QString status = compression_status_text(summary);
@@ -244,8 +247,11 @@ void JobRunner::report_compression_finished(const QString &output_path, const QS
 void JobRunner::_measure_quality(quint64 id, const QString &source, const QString &result, const QString &ffmpeg)
 {
     // Without the worker (an outcome reported from elsewhere) there is no FFmpeg to measure with.
-    if (ffmpeg.isEmpty())
+    // Ended all the same: a caller may wait for every measurement's end.
+    if (ffmpeg.isEmpty()) {
+        Q_EMIT quality_ended(id, -1.0, -1.0);
         return;
+    }
     quality_check_->measure(source, result, ffmpeg, [this, id](const QString &line, double ssim, double psnr) {
         if (!line.isEmpty()) {
             Q_EMIT log_line(line);

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void a_failing_input_fails_the_run_only();
     void keeps_the_part_asked_for_data();
     void keeps_the_part_asked_for();
+    void kept_part_goes_unmeasured();
     void sigterm_leaves_no_orphan_nor_partial_output();
     void add_to_window_data();
     void add_to_window();
@@ -205,6 +206,22 @@ void TestHeadlessRun::keeps_the_part_asked_for()
         QVERIFY2(qAbs(duration - seconds) <= frame + 0.001,
                  qPrintable(QStringLiteral("%1: %2 s, a frame %3 s").arg(stream).arg(duration).arg(frame)));
     }
+}
+
+// A kept part starts elsewhere than the source: its quality would compare unrelated frames.
+void TestHeadlessRun::kept_part_goes_unmeasured()
+{
+    QCOMPARE(write_settings_file(home_.settings_path(), SettingsRecord()), QString());
+    const QString clip = _clip(QStringLiteral("four.mp4"), 4);
+    QProcess process;
+    _start(process, {"--headless", "--json", "--level", "extreme", "--keep", "0:01-0:03", clip});
+    QVERIFY(process.waitForFinished(120000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    const QJsonObject object = QJsonDocument::fromJson(process.readAllStandardOutput().trimmed()).object();
+    QVERIFY(QFileInfo(object.value("output").toString()).isFile());
+    QVERIFY(object.value("error").isNull());
+    QVERIFY(object.contains("ssim"));
+    QVERIFY(object.value("ssim").isNull());
 }
 
 void TestHeadlessRun::sigterm_leaves_no_orphan_nor_partial_output()
