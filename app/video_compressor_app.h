@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/file_estimate.h"
 #include "app/job_runner.h"
 #include "app/window_state.h"
 #include "settings/settings_record.h"
@@ -12,9 +11,13 @@ class AppSession;
 class CompressionPanel;
 class CompressionWorker;
 class DesktopNotifier;
+class IntakePanel;
 class LogPanel;
 class PreviewLauncher;
 class QueueController;
+class SingleVideoFlow;
+class QuitGuard;
+class SettingsFlow;
 class UploadPanel;
 class UploadWorker;
 class QCheckBox;
@@ -37,6 +40,7 @@ class VideoCompressorApp : public QMainWindow
     // First: the fields below refer into them.
     AppSession *session_;
     JobRunner *runner_;
+    SingleVideoFlow *flow_;
 
 public:
     explicit VideoCompressorApp(QWidget *parent = nullptr);
@@ -67,8 +71,9 @@ public:
     // The size the window opens at when the screen has room for it.
     QSize preferred_size() const;
 
-    QString input_file;
-    QString compressed_file;
+    // The single video's, kept by its flow.
+    QString &input_file;
+    QString &compressed_file;
     // The runner's workers of the last jobs.
     CompressionWorker *&compression_worker;
     UploadWorker *&upload_worker;
@@ -121,47 +126,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The file label's size line for input_file: the estimate, or the limit while "Fit under" is on.
-    FileEstimate _show_input_size();
-    // Cancels the running jobs and waits for their threads, with no more reports.
-    void _stop_workers();
-    // A notice of the runner's as a box; `wait` shows it at once and returns the action.
-    QString _show_notice(const JobNotice &notice, bool wait);
-    void _single_compression_ended(quint64 id, JobState state, const QString &detail);
     // A job's outcome as a desktop notification, when the user is looking elsewhere.
     void _notify_if_inactive(const QString &title, const QString &text);
     // Keeps the window at least as large as what it shows needs.
     void _fit_minimum();
-    // The Fit under limit and the part to keep, as a job starts.
-    void _fill_fit_under(JobRunner::CompressionJob &job) const;
-    // Where the output of `input` goes: beside it, or in the folder the user chose for it.
-    QString _output_path_for(const QString &input) const;
-    // Asks for another folder for the output of `input`; true when one was chosen.
-    bool _choose_output_folder(const QString &input);
-
-    // Sets every control from the state below; called after every change to it.
+    // Sets every control from the single video's and the queue's state; called after every change to it.
     void _update_controls();
-    WindowState _window_state() const;
 
-    // compressed_file holds a complete output: the compression that last wrote it succeeded.
-    bool compressed_file_complete_ = false;
-    bool upload_unlocked_ = false;
-    // The input compressed_file was made from.
-    QString compressed_source_;
-    // The level the running compression encodes at; the settings may have moved on.
-    QString running_preset_;
-    // What the output fields were before the running compression, for a cancel to restore.
-    struct OutputFields {
-        QString file;
-        QString source;
-        bool complete = false;
-        bool upload_unlocked = false;
-    };
-    OutputFields previous_output_;
-    // A folder the user chose for one input's output, when its own folder could not take it.
-    QString output_folder_;
-    QString output_folder_input_;
-
+    IntakePanel *intake_ = nullptr;
     CompressionPanel *compression_panel_ = nullptr;
     UploadPanel *upload_panel_ = nullptr;
     LogPanel *log_panel_ = nullptr;
@@ -169,4 +141,6 @@ private:
     // Several videos at once; idle (and empty) in the single-file flow.
     QueueController *queue_ = nullptr;
     PreviewLauncher *preview_launcher_ = nullptr;
+    QuitGuard *quit_guard_ = nullptr;
+    SettingsFlow *settings_flow_ = nullptr;
 };

@@ -621,6 +621,43 @@ Größe: %2 MB → Ziel: unter %3 MB</translation>
     </message>
 </context>
 <context>
+    <name>IntakePanel</name>
+    <message>
+        <source>Vantor Video Compressor</source>
+        <translation>Vantor Video-Kompressor</translation>
+    </message>
+    <message>
+        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
+        <translation>Extreme Komprimierung: 10- bis 20-mal kleinere Dateien (die Qualität sinkt)</translation>
+    </message>
+    <message>
+        <source>📹 Drag &amp; Drop Video Here
+or</source>
+        <translation>📹 Video hierher ziehen und ablegen
+oder</translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
+        <translation>Videodatei auswählen</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Videodateien (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <translation>Alle Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>⚠️ Destination not added (%1): %2</source>
+        <translation>⚠️ Ziel nicht hinzugefügt (%1): %2</translation>
+    </message>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 Ziel hinzugefügt: %1</translation>
+    </message>
+</context>
+<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -1242,6 +1279,37 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     </message>
 </context>
 <context>
+    <name>QuitGuard</name>
+    <message>
+        <source>A compression is still running. Stop it and quit?</source>
+        <translation>Eine Komprimierung läuft noch. Anhalten und beenden?</translation>
+    </message>
+    <message>
+        <source>An upload is still running. Stop it and quit?</source>
+        <translation>Ein Upload läuft noch. Anhalten und beenden?</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
+        <translation>Die Warteschlange läuft noch, ein Video ist übrig. Anhalten und beenden?</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
+        <translation>Die Warteschlange läuft noch, %1 Videos sind übrig. Anhalten und beenden?</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>Auftrag läuft</translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation>Anhalten und beenden</translation>
+    </message>
+    <message>
+        <source>Keep Working</source>
+        <translation>Weiterarbeiten</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -1311,6 +1379,13 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFlow</name>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 Ziel hinzugefügt: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
@@ -1328,6 +1403,57 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
 %2</source>
         <translation>Es konnte kein Dateimanager geöffnet werden. %1 liegt in diesem Ordner:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoFlow</name>
+    <message>
+        <source>❌ Error: File does not exist</source>
+        <translation>❌ Fehler: Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>Auftrag läuft</translation>
+    </message>
+    <message>
+        <source>A job is still running. Please wait until it has finished.</source>
+        <translation>Ein Auftrag läuft noch. Bitte warten Sie, bis er abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Compression Running</source>
+        <translation>Komprimierung läuft</translation>
+    </message>
+    <message>
+        <source>A compression is already running. Please wait until it has finished.</source>
+        <translation>Es läuft bereits eine Komprimierung. Bitte warten Sie, bis sie abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>Upload läuft</translation>
+    </message>
+    <message>
+        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
+        <translation>Die komprimierte Datei dieses Videos wird gerade hochgeladen. Bitte warten Sie, bis der Upload abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>No File</source>
+        <translation>Keine Datei</translation>
+    </message>
+    <message>
+        <source>Please compress a video first.</source>
+        <translation>Bitte komprimieren Sie zuerst ein Video.</translation>
+    </message>
+    <message>
+        <source>An upload is already running. Please wait until it has finished.</source>
+        <translation>Es läuft bereits ein Upload. Bitte warten Sie, bis er abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the Output</source>
+        <translation>Ordner für die Ausgabe wählen</translation>
+    </message>
+    <message>
+        <source>📁 Output folder for %1: %2</source>
+        <translation>📁 Ausgabeordner für %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1747,24 +1873,6 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
         <translation>Vantor Video-Kompressor &amp; Uploader</translation>
     </message>
     <message>
-        <source>Vantor Video Compressor</source>
-        <translation>Vantor Video-Kompressor</translation>
-    </message>
-    <message>
-        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
-        <translation>Extreme Komprimierung: 10- bis 20-mal kleinere Dateien (die Qualität sinkt)</translation>
-    </message>
-    <message>
-        <source>📹 Drag &amp; Drop Video Here
-or</source>
-        <translation>📹 Video hierher ziehen und ablegen
-oder</translation>
-    </message>
-    <message>
-        <source>Select Video File</source>
-        <translation>Videodatei auswählen</translation>
-    </message>
-    <message>
         <source>No file selected</source>
         <translation>Keine Datei ausgewählt</translation>
     </message>
@@ -1785,96 +1893,8 @@ oder</translation>
         <translation>⚠️ WARNUNG: Für maximale Komprimierung wird die Qualität deutlich verringert</translation>
     </message>
     <message>
-        <source>Video Files (%1)</source>
-        <translation>Videodateien (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (%1)</source>
-        <translation>Alle Dateien (%1)</translation>
-    </message>
-    <message>
-        <source>❌ Error: File does not exist</source>
-        <translation>❌ Fehler: Die Datei existiert nicht</translation>
-    </message>
-    <message>
-        <source>Job Running</source>
-        <translation>Auftrag läuft</translation>
-    </message>
-    <message>
-        <source>A job is still running. Please wait until it has finished.</source>
-        <translation>Ein Auftrag läuft noch. Bitte warten Sie, bis er abgeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>Compression Running</source>
-        <translation>Komprimierung läuft</translation>
-    </message>
-    <message>
-        <source>A compression is already running. Please wait until it has finished.</source>
-        <translation>Es läuft bereits eine Komprimierung. Bitte warten Sie, bis sie abgeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>Upload Running</source>
-        <translation>Upload läuft</translation>
-    </message>
-    <message>
-        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation>Die komprimierte Datei dieses Videos wird gerade hochgeladen. Bitte warten Sie, bis der Upload abgeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>No File</source>
-        <translation>Keine Datei</translation>
-    </message>
-    <message>
-        <source>Please compress a video first.</source>
-        <translation>Bitte komprimieren Sie zuerst ein Video.</translation>
-    </message>
-    <message>
-        <source>An upload is already running. Please wait until it has finished.</source>
-        <translation>Es läuft bereits ein Upload. Bitte warten Sie, bis er abgeschlossen ist.</translation>
-    </message>
-    <message>
-        <source>⚠️ Destination not added (%1): %2</source>
-        <translation>⚠️ Ziel nicht hinzugefügt (%1): %2</translation>
-    </message>
-    <message>
-        <source>🔌 Destination added: %1</source>
-        <translation>🔌 Ziel hinzugefügt: %1</translation>
-    </message>
-    <message>
-        <source>Choose a Folder for the Output</source>
-        <translation>Ordner für die Ausgabe wählen</translation>
-    </message>
-    <message>
-        <source>📁 Output folder for %1: %2</source>
-        <translation>📁 Ausgabeordner für %1: %2</translation>
-    </message>
-    <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Einstellungen aktualisiert - Stufe: %1</translation>
-    </message>
-    <message>
-        <source>A compression is still running. Stop it and quit?</source>
-        <translation>Eine Komprimierung läuft noch. Anhalten und beenden?</translation>
-    </message>
-    <message>
-        <source>An upload is still running. Stop it and quit?</source>
-        <translation>Ein Upload läuft noch. Anhalten und beenden?</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation>Die Warteschlange läuft noch, ein Video ist übrig. Anhalten und beenden?</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation>Die Warteschlange läuft noch, %1 Videos sind übrig. Anhalten und beenden?</translation>
-    </message>
-    <message>
-        <source>Stop and Quit</source>
-        <translation>Anhalten und beenden</translation>
-    </message>
-    <message>
-        <source>Keep Working</source>
-        <translation>Weiterarbeiten</translation>
     </message>
 </context>
 <context>

@@ -621,6 +621,43 @@ Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
     </message>
 </context>
 <context>
+    <name>IntakePanel</name>
+    <message>
+        <source>Vantor Video Compressor</source>
+        <translation>Vantor Compresor de vídeo</translation>
+    </message>
+    <message>
+        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
+        <translation>Compresión extrema: archivos de 10 a 20 veces más pequeños (la calidad se reducirá)</translation>
+    </message>
+    <message>
+        <source>📹 Drag &amp; Drop Video Here
+or</source>
+        <translation>📹 Arrastra y suelta un vídeo aquí
+o</translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
+        <translation>Seleccionar archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Archivos de vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <translation>Todos los archivos (%1)</translation>
+    </message>
+    <message>
+        <source>⚠️ Destination not added (%1): %2</source>
+        <translation>⚠️ Destino no añadido (%1): %2</translation>
+    </message>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 Destino añadido: %1</translation>
+    </message>
+</context>
+<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -1242,6 +1279,37 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     </message>
 </context>
 <context>
+    <name>QuitGuard</name>
+    <message>
+        <source>A compression is still running. Stop it and quit?</source>
+        <translation>Todavía hay una compresión en curso. ¿Detenerla y salir?</translation>
+    </message>
+    <message>
+        <source>An upload is still running. Stop it and quit?</source>
+        <translation>Todavía hay una subida en curso. ¿Detenerla y salir?</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
+        <translation>La cola sigue en marcha y queda 1 vídeo. ¿Detenerla y salir?</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
+        <translation>La cola sigue en marcha y quedan %1 vídeos. ¿Detenerla y salir?</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>Tarea en curso</translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation>Detener y salir</translation>
+    </message>
+    <message>
+        <source>Keep Working</source>
+        <translation>Seguir trabajando</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -1311,6 +1379,13 @@ Nota: menor calidad = archivo más pequeño</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFlow</name>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 Destino añadido: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
@@ -1328,6 +1403,57 @@ Nota: menor calidad = archivo más pequeño</translation>
 %2</source>
         <translation>No se pudo abrir ningún gestor de archivos. %1 está en esta carpeta:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoFlow</name>
+    <message>
+        <source>❌ Error: File does not exist</source>
+        <translation>❌ Error: el archivo no existe</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>Tarea en curso</translation>
+    </message>
+    <message>
+        <source>A job is still running. Please wait until it has finished.</source>
+        <translation>Todavía hay una tarea en curso. Espera a que termine.</translation>
+    </message>
+    <message>
+        <source>Compression Running</source>
+        <translation>Compresión en curso</translation>
+    </message>
+    <message>
+        <source>A compression is already running. Please wait until it has finished.</source>
+        <translation>Ya hay una compresión en curso. Espera a que termine.</translation>
+    </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>Subida en curso</translation>
+    </message>
+    <message>
+        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
+        <translation>Se está subiendo el archivo comprimido de este vídeo. Espera a que termine la subida.</translation>
+    </message>
+    <message>
+        <source>No File</source>
+        <translation>Ningún archivo</translation>
+    </message>
+    <message>
+        <source>Please compress a video first.</source>
+        <translation>Primero comprime un vídeo.</translation>
+    </message>
+    <message>
+        <source>An upload is already running. Please wait until it has finished.</source>
+        <translation>Ya hay una subida en curso. Espera a que termine.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the Output</source>
+        <translation>Elegir una carpeta para el resultado</translation>
+    </message>
+    <message>
+        <source>📁 Output folder for %1: %2</source>
+        <translation>📁 Carpeta de salida para %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1747,24 +1873,6 @@ Nota: menor calidad = archivo más pequeño</translation>
         <translation>Vantor Compresor de vídeo y subida</translation>
     </message>
     <message>
-        <source>Vantor Video Compressor</source>
-        <translation>Vantor Compresor de vídeo</translation>
-    </message>
-    <message>
-        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
-        <translation>Compresión extrema: archivos de 10 a 20 veces más pequeños (la calidad se reducirá)</translation>
-    </message>
-    <message>
-        <source>📹 Drag &amp; Drop Video Here
-or</source>
-        <translation>📹 Arrastra y suelta un vídeo aquí
-o</translation>
-    </message>
-    <message>
-        <source>Select Video File</source>
-        <translation>Seleccionar archivo de vídeo</translation>
-    </message>
-    <message>
         <source>No file selected</source>
         <translation>Ningún archivo seleccionado</translation>
     </message>
@@ -1785,96 +1893,8 @@ o</translation>
         <translation>⚠️ AVISO: la calidad se reducirá notablemente para lograr la máxima compresión</translation>
     </message>
     <message>
-        <source>Video Files (%1)</source>
-        <translation>Archivos de vídeo (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (%1)</source>
-        <translation>Todos los archivos (%1)</translation>
-    </message>
-    <message>
-        <source>❌ Error: File does not exist</source>
-        <translation>❌ Error: el archivo no existe</translation>
-    </message>
-    <message>
-        <source>Job Running</source>
-        <translation>Tarea en curso</translation>
-    </message>
-    <message>
-        <source>A job is still running. Please wait until it has finished.</source>
-        <translation>Todavía hay una tarea en curso. Espera a que termine.</translation>
-    </message>
-    <message>
-        <source>Compression Running</source>
-        <translation>Compresión en curso</translation>
-    </message>
-    <message>
-        <source>A compression is already running. Please wait until it has finished.</source>
-        <translation>Ya hay una compresión en curso. Espera a que termine.</translation>
-    </message>
-    <message>
-        <source>Upload Running</source>
-        <translation>Subida en curso</translation>
-    </message>
-    <message>
-        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation>Se está subiendo el archivo comprimido de este vídeo. Espera a que termine la subida.</translation>
-    </message>
-    <message>
-        <source>No File</source>
-        <translation>Ningún archivo</translation>
-    </message>
-    <message>
-        <source>Please compress a video first.</source>
-        <translation>Primero comprime un vídeo.</translation>
-    </message>
-    <message>
-        <source>An upload is already running. Please wait until it has finished.</source>
-        <translation>Ya hay una subida en curso. Espera a que termine.</translation>
-    </message>
-    <message>
-        <source>⚠️ Destination not added (%1): %2</source>
-        <translation>⚠️ Destino no añadido (%1): %2</translation>
-    </message>
-    <message>
-        <source>🔌 Destination added: %1</source>
-        <translation>🔌 Destino añadido: %1</translation>
-    </message>
-    <message>
-        <source>Choose a Folder for the Output</source>
-        <translation>Elegir una carpeta para el resultado</translation>
-    </message>
-    <message>
-        <source>📁 Output folder for %1: %2</source>
-        <translation>📁 Carpeta de salida para %1: %2</translation>
-    </message>
-    <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Ajustes actualizados - Nivel: %1</translation>
-    </message>
-    <message>
-        <source>A compression is still running. Stop it and quit?</source>
-        <translation>Todavía hay una compresión en curso. ¿Detenerla y salir?</translation>
-    </message>
-    <message>
-        <source>An upload is still running. Stop it and quit?</source>
-        <translation>Todavía hay una subida en curso. ¿Detenerla y salir?</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation>La cola sigue en marcha y queda 1 vídeo. ¿Detenerla y salir?</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation>La cola sigue en marcha y quedan %1 vídeos. ¿Detenerla y salir?</translation>
-    </message>
-    <message>
-        <source>Stop and Quit</source>
-        <translation>Detener y salir</translation>
-    </message>
-    <message>
-        <source>Keep Working</source>
-        <translation>Seguir trabajando</translation>
     </message>
 </context>
 <context>

@@ -621,6 +621,43 @@ Taille : %2 Mo → Cible : sous %3 Mo</translation>
     </message>
 </context>
 <context>
+    <name>IntakePanel</name>
+    <message>
+        <source>Vantor Video Compressor</source>
+        <translation>Vantor Compresseur vidéo</translation>
+    </message>
+    <message>
+        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
+        <translation>Compression extrême&#xa0;: fichiers 10 à 20 fois plus petits (la qualité sera réduite)</translation>
+    </message>
+    <message>
+        <source>📹 Drag &amp; Drop Video Here
+or</source>
+        <translation>📹 Glissez-déposez une vidéo ici
+ou</translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
+        <translation>Choisir un fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Fichiers vidéo (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <translation>Tous les fichiers (%1)</translation>
+    </message>
+    <message>
+        <source>⚠️ Destination not added (%1): %2</source>
+        <translation>⚠️ Destination non ajoutée (%1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 Destination ajoutée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -1242,6 +1279,37 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     </message>
 </context>
 <context>
+    <name>QuitGuard</name>
+    <message>
+        <source>A compression is still running. Stop it and quit?</source>
+        <translation>Une compression est encore en cours. L’arrêter et quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>An upload is still running. Stop it and quit?</source>
+        <translation>Un envoi est encore en cours. L’arrêter et quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
+        <translation>La file d’attente est encore en cours, il reste 1 vidéo. L’arrêter et quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
+        <translation>La file d’attente est encore en cours, il reste %1 vidéos. L’arrêter et quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>Tâche en cours</translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation>Arrêter et quitter</translation>
+    </message>
+    <message>
+        <source>Keep Working</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -1311,6 +1379,13 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFlow</name>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 Destination ajoutée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
@@ -1328,6 +1403,57 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
 %2</source>
         <translation>Aucun gestionnaire de fichiers n’a pu être ouvert. %1 se trouve dans ce dossier :
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoFlow</name>
+    <message>
+        <source>❌ Error: File does not exist</source>
+        <translation>❌ Erreur&#xa0;: le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>Tâche en cours</translation>
+    </message>
+    <message>
+        <source>A job is still running. Please wait until it has finished.</source>
+        <translation>Une tâche est encore en cours. Veuillez attendre qu’elle soit terminée.</translation>
+    </message>
+    <message>
+        <source>Compression Running</source>
+        <translation>Compression en cours</translation>
+    </message>
+    <message>
+        <source>A compression is already running. Please wait until it has finished.</source>
+        <translation>Une compression est déjà en cours. Veuillez attendre qu’elle soit terminée.</translation>
+    </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>Envoi en cours</translation>
+    </message>
+    <message>
+        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
+        <translation>Le fichier compressé de cette vidéo est en cours d’envoi. Veuillez attendre la fin de l’envoi.</translation>
+    </message>
+    <message>
+        <source>No File</source>
+        <translation>Aucun fichier</translation>
+    </message>
+    <message>
+        <source>Please compress a video first.</source>
+        <translation>Veuillez d’abord compresser une vidéo.</translation>
+    </message>
+    <message>
+        <source>An upload is already running. Please wait until it has finished.</source>
+        <translation>Un envoi est déjà en cours. Veuillez attendre qu’il soit terminé.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the Output</source>
+        <translation>Choisir un dossier de sortie</translation>
+    </message>
+    <message>
+        <source>📁 Output folder for %1: %2</source>
+        <translation>📁 Dossier de sortie pour %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1747,24 +1873,6 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
         <translation>Vantor Compresseur vidéo &amp; envoi</translation>
     </message>
     <message>
-        <source>Vantor Video Compressor</source>
-        <translation>Vantor Compresseur vidéo</translation>
-    </message>
-    <message>
-        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
-        <translation>Compression extrême&#xa0;: fichiers 10 à 20 fois plus petits (la qualité sera réduite)</translation>
-    </message>
-    <message>
-        <source>📹 Drag &amp; Drop Video Here
-or</source>
-        <translation>📹 Glissez-déposez une vidéo ici
-ou</translation>
-    </message>
-    <message>
-        <source>Select Video File</source>
-        <translation>Choisir un fichier vidéo</translation>
-    </message>
-    <message>
         <source>No file selected</source>
         <translation>Aucun fichier sélectionné</translation>
     </message>
@@ -1785,96 +1893,8 @@ ou</translation>
         <translation>⚠️ ATTENTION&#xa0;: la qualité sera fortement réduite pour une compression maximale</translation>
     </message>
     <message>
-        <source>Video Files (%1)</source>
-        <translation>Fichiers vidéo (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (%1)</source>
-        <translation>Tous les fichiers (%1)</translation>
-    </message>
-    <message>
-        <source>❌ Error: File does not exist</source>
-        <translation>❌ Erreur&#xa0;: le fichier n’existe pas</translation>
-    </message>
-    <message>
-        <source>Job Running</source>
-        <translation>Tâche en cours</translation>
-    </message>
-    <message>
-        <source>A job is still running. Please wait until it has finished.</source>
-        <translation>Une tâche est encore en cours. Veuillez attendre qu’elle soit terminée.</translation>
-    </message>
-    <message>
-        <source>Compression Running</source>
-        <translation>Compression en cours</translation>
-    </message>
-    <message>
-        <source>A compression is already running. Please wait until it has finished.</source>
-        <translation>Une compression est déjà en cours. Veuillez attendre qu’elle soit terminée.</translation>
-    </message>
-    <message>
-        <source>Upload Running</source>
-        <translation>Envoi en cours</translation>
-    </message>
-    <message>
-        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation>Le fichier compressé de cette vidéo est en cours d’envoi. Veuillez attendre la fin de l’envoi.</translation>
-    </message>
-    <message>
-        <source>No File</source>
-        <translation>Aucun fichier</translation>
-    </message>
-    <message>
-        <source>Please compress a video first.</source>
-        <translation>Veuillez d’abord compresser une vidéo.</translation>
-    </message>
-    <message>
-        <source>An upload is already running. Please wait until it has finished.</source>
-        <translation>Un envoi est déjà en cours. Veuillez attendre qu’il soit terminé.</translation>
-    </message>
-    <message>
-        <source>⚠️ Destination not added (%1): %2</source>
-        <translation>⚠️ Destination non ajoutée (%1)&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>🔌 Destination added: %1</source>
-        <translation>🔌 Destination ajoutée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Choose a Folder for the Output</source>
-        <translation>Choisir un dossier de sortie</translation>
-    </message>
-    <message>
-        <source>📁 Output folder for %1: %2</source>
-        <translation>📁 Dossier de sortie pour %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Paramètres mis à jour - Niveau&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>A compression is still running. Stop it and quit?</source>
-        <translation>Une compression est encore en cours. L’arrêter et quitter&#xa0;?</translation>
-    </message>
-    <message>
-        <source>An upload is still running. Stop it and quit?</source>
-        <translation>Un envoi est encore en cours. L’arrêter et quitter&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation>La file d’attente est encore en cours, il reste 1 vidéo. L’arrêter et quitter&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation>La file d’attente est encore en cours, il reste %1 vidéos. L’arrêter et quitter&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Stop and Quit</source>
-        <translation>Arrêter et quitter</translation>
-    </message>
-    <message>
-        <source>Keep Working</source>
-        <translation>Continuer</translation>
     </message>
 </context>
 <context>

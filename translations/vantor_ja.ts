@@ -621,6 +621,43 @@ Size: %2 MB → Target: under %3 MB</source>
     </message>
 </context>
 <context>
+    <name>IntakePanel</name>
+    <message>
+        <source>Vantor Video Compressor</source>
+        <translation>Vantor 動画圧縮</translation>
+    </message>
+    <message>
+        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
+        <translation>極限圧縮: ファイルが10～20分の1に（画質は下がります）</translation>
+    </message>
+    <message>
+        <source>📹 Drag &amp; Drop Video Here
+or</source>
+        <translation>📹 ここに動画をドラッグ＆ドロップ
+または</translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
+        <translation>動画ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>動画ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <translation>すべてのファイル (%1)</translation>
+    </message>
+    <message>
+        <source>⚠️ Destination not added (%1): %2</source>
+        <translation>⚠️ 送信先は追加されませんでした (%1): %2</translation>
+    </message>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 送信先を追加しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -1242,6 +1279,37 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     </message>
 </context>
 <context>
+    <name>QuitGuard</name>
+    <message>
+        <source>A compression is still running. Stop it and quit?</source>
+        <translation>圧縮がまだ実行中です。停止して終了しますか？</translation>
+    </message>
+    <message>
+        <source>An upload is still running. Stop it and quit?</source>
+        <translation>アップロードがまだ実行中です。停止して終了しますか？</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
+        <translation>キューがまだ実行中で、動画が 1 本残っています。停止して終了しますか？</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
+        <translation>キューがまだ実行中で、動画が %1 本残っています。停止して終了しますか？</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>ジョブを実行中</translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation>停止して終了</translation>
+    </message>
+    <message>
+        <source>Keep Working</source>
+        <translation>作業を続ける</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -1311,6 +1379,13 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>SettingsFlow</name>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 送信先を追加しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
@@ -1328,6 +1403,57 @@ Note: Lower quality = smaller file size</source>
 %2</source>
         <translation>ファイルマネージャーを開けませんでした。%1 はこのフォルダーにあります:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoFlow</name>
+    <message>
+        <source>❌ Error: File does not exist</source>
+        <translation>❌ エラー: ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>ジョブを実行中</translation>
+    </message>
+    <message>
+        <source>A job is still running. Please wait until it has finished.</source>
+        <translation>ジョブがまだ実行中です。終了するまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>Compression Running</source>
+        <translation>圧縮を実行中</translation>
+    </message>
+    <message>
+        <source>A compression is already running. Please wait until it has finished.</source>
+        <translation>圧縮がすでに実行中です。終了するまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>アップロードを実行中</translation>
+    </message>
+    <message>
+        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
+        <translation>この動画の圧縮ファイルをアップロード中です。アップロードが終了するまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>No File</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>Please compress a video first.</source>
+        <translation>先に動画を圧縮してください。</translation>
+    </message>
+    <message>
+        <source>An upload is already running. Please wait until it has finished.</source>
+        <translation>アップロードがすでに実行中です。終了するまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the Output</source>
+        <translation>出力先フォルダーの選択</translation>
+    </message>
+    <message>
+        <source>📁 Output folder for %1: %2</source>
+        <translation>📁 %1 の出力先フォルダー: %2</translation>
     </message>
 </context>
 <context>
@@ -1747,24 +1873,6 @@ Note: Lower quality = smaller file size</source>
         <translation>Vantor 動画圧縮＆アップロード</translation>
     </message>
     <message>
-        <source>Vantor Video Compressor</source>
-        <translation>Vantor 動画圧縮</translation>
-    </message>
-    <message>
-        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
-        <translation>極限圧縮: ファイルが10～20分の1に（画質は下がります）</translation>
-    </message>
-    <message>
-        <source>📹 Drag &amp; Drop Video Here
-or</source>
-        <translation>📹 ここに動画をドラッグ＆ドロップ
-または</translation>
-    </message>
-    <message>
-        <source>Select Video File</source>
-        <translation>動画ファイルを選択</translation>
-    </message>
-    <message>
         <source>No file selected</source>
         <translation>ファイルが選択されていません</translation>
     </message>
@@ -1785,96 +1893,8 @@ or</source>
         <translation>⚠️ 警告: 最大限に圧縮するため、画質が大きく下がります</translation>
     </message>
     <message>
-        <source>Video Files (%1)</source>
-        <translation>動画ファイル (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (%1)</source>
-        <translation>すべてのファイル (%1)</translation>
-    </message>
-    <message>
-        <source>❌ Error: File does not exist</source>
-        <translation>❌ エラー: ファイルが存在しません</translation>
-    </message>
-    <message>
-        <source>Job Running</source>
-        <translation>ジョブを実行中</translation>
-    </message>
-    <message>
-        <source>A job is still running. Please wait until it has finished.</source>
-        <translation>ジョブがまだ実行中です。終了するまでお待ちください。</translation>
-    </message>
-    <message>
-        <source>Compression Running</source>
-        <translation>圧縮を実行中</translation>
-    </message>
-    <message>
-        <source>A compression is already running. Please wait until it has finished.</source>
-        <translation>圧縮がすでに実行中です。終了するまでお待ちください。</translation>
-    </message>
-    <message>
-        <source>Upload Running</source>
-        <translation>アップロードを実行中</translation>
-    </message>
-    <message>
-        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation>この動画の圧縮ファイルをアップロード中です。アップロードが終了するまでお待ちください。</translation>
-    </message>
-    <message>
-        <source>No File</source>
-        <translation>ファイルがありません</translation>
-    </message>
-    <message>
-        <source>Please compress a video first.</source>
-        <translation>先に動画を圧縮してください。</translation>
-    </message>
-    <message>
-        <source>An upload is already running. Please wait until it has finished.</source>
-        <translation>アップロードがすでに実行中です。終了するまでお待ちください。</translation>
-    </message>
-    <message>
-        <source>⚠️ Destination not added (%1): %2</source>
-        <translation>⚠️ 送信先は追加されませんでした (%1): %2</translation>
-    </message>
-    <message>
-        <source>🔌 Destination added: %1</source>
-        <translation>🔌 送信先を追加しました: %1</translation>
-    </message>
-    <message>
-        <source>Choose a Folder for the Output</source>
-        <translation>出力先フォルダーの選択</translation>
-    </message>
-    <message>
-        <source>📁 Output folder for %1: %2</source>
-        <translation>📁 %1 の出力先フォルダー: %2</translation>
-    </message>
-    <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ 設定を更新しました - レベル: %1</translation>
-    </message>
-    <message>
-        <source>A compression is still running. Stop it and quit?</source>
-        <translation>圧縮がまだ実行中です。停止して終了しますか？</translation>
-    </message>
-    <message>
-        <source>An upload is still running. Stop it and quit?</source>
-        <translation>アップロードがまだ実行中です。停止して終了しますか？</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation>キューがまだ実行中で、動画が 1 本残っています。停止して終了しますか？</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation>キューがまだ実行中で、動画が %1 本残っています。停止して終了しますか？</translation>
-    </message>
-    <message>
-        <source>Stop and Quit</source>
-        <translation>停止して終了</translation>
-    </message>
-    <message>
-        <source>Keep Working</source>
-        <translation>作業を続ける</translation>
     </message>
 </context>
 <context>

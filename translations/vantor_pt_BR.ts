@@ -621,6 +621,43 @@ Tamanho: %2 MB → Meta: menos de %3 MB</translation>
     </message>
 </context>
 <context>
+    <name>IntakePanel</name>
+    <message>
+        <source>Vantor Video Compressor</source>
+        <translation>Vantor Compressor de vídeo</translation>
+    </message>
+    <message>
+        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
+        <translation>Compressão extrema: arquivos de 10 a 20 vezes menores (a qualidade será reduzida)</translation>
+    </message>
+    <message>
+        <source>📹 Drag &amp; Drop Video Here
+or</source>
+        <translation>📹 Arraste e solte um vídeo aqui
+ou</translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
+        <translation>Selecionar arquivo de vídeo</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Arquivos de vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <translation>Todos os arquivos (%1)</translation>
+    </message>
+    <message>
+        <source>⚠️ Destination not added (%1): %2</source>
+        <translation>⚠️ Destino não adicionado (%1): %2</translation>
+    </message>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 Destino adicionado: %1</translation>
+    </message>
+</context>
+<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -1242,6 +1279,37 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     </message>
 </context>
 <context>
+    <name>QuitGuard</name>
+    <message>
+        <source>A compression is still running. Stop it and quit?</source>
+        <translation>Uma compressão ainda está em andamento. Interromper e sair?</translation>
+    </message>
+    <message>
+        <source>An upload is still running. Stop it and quit?</source>
+        <translation>Um envio ainda está em andamento. Interromper e sair?</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
+        <translation>A fila ainda está em andamento, com 1 vídeo restante. Interromper e sair?</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
+        <translation>A fila ainda está em andamento, com %1 vídeos restantes. Interromper e sair?</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>Tarefa em andamento</translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation>Interromper e sair</translation>
+    </message>
+    <message>
+        <source>Keep Working</source>
+        <translation>Continuar trabalhando</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -1311,6 +1379,13 @@ Observação: menor qualidade = arquivo menor</translation>
     </message>
 </context>
 <context>
+    <name>SettingsFlow</name>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 Destino adicionado: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
@@ -1328,6 +1403,57 @@ Observação: menor qualidade = arquivo menor</translation>
 %2</source>
         <translation>Nenhum gerenciador de arquivos pôde ser aberto. %1 está nesta pasta:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoFlow</name>
+    <message>
+        <source>❌ Error: File does not exist</source>
+        <translation>❌ Erro: o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>Tarefa em andamento</translation>
+    </message>
+    <message>
+        <source>A job is still running. Please wait until it has finished.</source>
+        <translation>Uma tarefa ainda está em andamento. Aguarde até que ela termine.</translation>
+    </message>
+    <message>
+        <source>Compression Running</source>
+        <translation>Compressão em andamento</translation>
+    </message>
+    <message>
+        <source>A compression is already running. Please wait until it has finished.</source>
+        <translation>Uma compressão já está em andamento. Aguarde até que ela termine.</translation>
+    </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>Envio em andamento</translation>
+    </message>
+    <message>
+        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
+        <translation>O arquivo comprimido deste vídeo está sendo enviado. Aguarde até que o envio termine.</translation>
+    </message>
+    <message>
+        <source>No File</source>
+        <translation>Nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>Please compress a video first.</source>
+        <translation>Comprima um vídeo primeiro.</translation>
+    </message>
+    <message>
+        <source>An upload is already running. Please wait until it has finished.</source>
+        <translation>Um envio já está em andamento. Aguarde até que ele termine.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the Output</source>
+        <translation>Escolher uma pasta para o resultado</translation>
+    </message>
+    <message>
+        <source>📁 Output folder for %1: %2</source>
+        <translation>📁 Pasta de saída para %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1747,24 +1873,6 @@ Observação: menor qualidade = arquivo menor</translation>
         <translation>Vantor Compressor de vídeo e envio</translation>
     </message>
     <message>
-        <source>Vantor Video Compressor</source>
-        <translation>Vantor Compressor de vídeo</translation>
-    </message>
-    <message>
-        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
-        <translation>Compressão extrema: arquivos de 10 a 20 vezes menores (a qualidade será reduzida)</translation>
-    </message>
-    <message>
-        <source>📹 Drag &amp; Drop Video Here
-or</source>
-        <translation>📹 Arraste e solte um vídeo aqui
-ou</translation>
-    </message>
-    <message>
-        <source>Select Video File</source>
-        <translation>Selecionar arquivo de vídeo</translation>
-    </message>
-    <message>
         <source>No file selected</source>
         <translation>Nenhum arquivo selecionado</translation>
     </message>
@@ -1785,96 +1893,8 @@ ou</translation>
         <translation>⚠️ AVISO: a qualidade será reduzida significativamente para obter a compressão máxima</translation>
     </message>
     <message>
-        <source>Video Files (%1)</source>
-        <translation>Arquivos de vídeo (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (%1)</source>
-        <translation>Todos os arquivos (%1)</translation>
-    </message>
-    <message>
-        <source>❌ Error: File does not exist</source>
-        <translation>❌ Erro: o arquivo não existe</translation>
-    </message>
-    <message>
-        <source>Job Running</source>
-        <translation>Tarefa em andamento</translation>
-    </message>
-    <message>
-        <source>A job is still running. Please wait until it has finished.</source>
-        <translation>Uma tarefa ainda está em andamento. Aguarde até que ela termine.</translation>
-    </message>
-    <message>
-        <source>Compression Running</source>
-        <translation>Compressão em andamento</translation>
-    </message>
-    <message>
-        <source>A compression is already running. Please wait until it has finished.</source>
-        <translation>Uma compressão já está em andamento. Aguarde até que ela termine.</translation>
-    </message>
-    <message>
-        <source>Upload Running</source>
-        <translation>Envio em andamento</translation>
-    </message>
-    <message>
-        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation>O arquivo comprimido deste vídeo está sendo enviado. Aguarde até que o envio termine.</translation>
-    </message>
-    <message>
-        <source>No File</source>
-        <translation>Nenhum arquivo</translation>
-    </message>
-    <message>
-        <source>Please compress a video first.</source>
-        <translation>Comprima um vídeo primeiro.</translation>
-    </message>
-    <message>
-        <source>An upload is already running. Please wait until it has finished.</source>
-        <translation>Um envio já está em andamento. Aguarde até que ele termine.</translation>
-    </message>
-    <message>
-        <source>⚠️ Destination not added (%1): %2</source>
-        <translation>⚠️ Destino não adicionado (%1): %2</translation>
-    </message>
-    <message>
-        <source>🔌 Destination added: %1</source>
-        <translation>🔌 Destino adicionado: %1</translation>
-    </message>
-    <message>
-        <source>Choose a Folder for the Output</source>
-        <translation>Escolher uma pasta para o resultado</translation>
-    </message>
-    <message>
-        <source>📁 Output folder for %1: %2</source>
-        <translation>📁 Pasta de saída para %1: %2</translation>
-    </message>
-    <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Configurações atualizadas - Nível: %1</translation>
-    </message>
-    <message>
-        <source>A compression is still running. Stop it and quit?</source>
-        <translation>Uma compressão ainda está em andamento. Interromper e sair?</translation>
-    </message>
-    <message>
-        <source>An upload is still running. Stop it and quit?</source>
-        <translation>Um envio ainda está em andamento. Interromper e sair?</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation>A fila ainda está em andamento, com 1 vídeo restante. Interromper e sair?</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation>A fila ainda está em andamento, com %1 vídeos restantes. Interromper e sair?</translation>
-    </message>
-    <message>
-        <source>Stop and Quit</source>
-        <translation>Interromper e sair</translation>
-    </message>
-    <message>
-        <source>Keep Working</source>
-        <translation>Continuar trabalhando</translation>
     </message>
 </context>
 <context>

@@ -621,6 +621,43 @@ Size: %2 MB → Target: under %3 MB</source>
     </message>
 </context>
 <context>
+    <name>IntakePanel</name>
+    <message>
+        <source>Vantor Video Compressor</source>
+        <translation>Vantor: сжатие видео</translation>
+    </message>
+    <message>
+        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
+        <translation>Экстремальное сжатие: файлы в 10–20 раз меньше (качество снизится)</translation>
+    </message>
+    <message>
+        <source>📹 Drag &amp; Drop Video Here
+or</source>
+        <translation>📹 Перетащите видео сюда
+или</translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
+        <translation>Выбрать видеофайл</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>Видеофайлы (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <translation>Все файлы (%1)</translation>
+    </message>
+    <message>
+        <source>⚠️ Destination not added (%1): %2</source>
+        <translation>⚠️ Место назначения не добавлено (%1): %2</translation>
+    </message>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 Место назначения добавлено: %1</translation>
+    </message>
+</context>
+<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -1242,6 +1279,37 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     </message>
 </context>
 <context>
+    <name>QuitGuard</name>
+    <message>
+        <source>A compression is still running. Stop it and quit?</source>
+        <translation>Сжатие ещё выполняется. Остановить его и выйти?</translation>
+    </message>
+    <message>
+        <source>An upload is still running. Stop it and quit?</source>
+        <translation>Отправка ещё выполняется. Остановить её и выйти?</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
+        <translation>Очередь ещё выполняется, осталось 1 видео. Остановить её и выйти?</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
+        <translation>Очередь ещё выполняется, осталось %1 видео. Остановить её и выйти?</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>Задание выполняется</translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation>Остановить и выйти</translation>
+    </message>
+    <message>
+        <source>Keep Working</source>
+        <translation>Продолжить работу</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -1311,6 +1379,13 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>SettingsFlow</name>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 Место назначения добавлено: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
@@ -1328,6 +1403,57 @@ Note: Lower quality = smaller file size</source>
 %2</source>
         <translation>Не удалось открыть файловый менеджер. %1 находится в этой папке:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoFlow</name>
+    <message>
+        <source>❌ Error: File does not exist</source>
+        <translation>❌ Ошибка: файл не существует</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>Задание выполняется</translation>
+    </message>
+    <message>
+        <source>A job is still running. Please wait until it has finished.</source>
+        <translation>Задание ещё выполняется. Дождитесь его завершения.</translation>
+    </message>
+    <message>
+        <source>Compression Running</source>
+        <translation>Идёт сжатие</translation>
+    </message>
+    <message>
+        <source>A compression is already running. Please wait until it has finished.</source>
+        <translation>Сжатие уже выполняется. Дождитесь его завершения.</translation>
+    </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>Идёт отправка</translation>
+    </message>
+    <message>
+        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
+        <translation>Сжатый файл этого видео сейчас отправляется. Дождитесь завершения отправки.</translation>
+    </message>
+    <message>
+        <source>No File</source>
+        <translation>Нет файла</translation>
+    </message>
+    <message>
+        <source>Please compress a video first.</source>
+        <translation>Сначала сожмите видео.</translation>
+    </message>
+    <message>
+        <source>An upload is already running. Please wait until it has finished.</source>
+        <translation>Отправка уже выполняется. Дождитесь её завершения.</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the Output</source>
+        <translation>Выбор папки для результата</translation>
+    </message>
+    <message>
+        <source>📁 Output folder for %1: %2</source>
+        <translation>📁 Папка результата для %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1747,24 +1873,6 @@ Note: Lower quality = smaller file size</source>
         <translation>Vantor: сжатие и отправка видео</translation>
     </message>
     <message>
-        <source>Vantor Video Compressor</source>
-        <translation>Vantor: сжатие видео</translation>
-    </message>
-    <message>
-        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
-        <translation>Экстремальное сжатие: файлы в 10–20 раз меньше (качество снизится)</translation>
-    </message>
-    <message>
-        <source>📹 Drag &amp; Drop Video Here
-or</source>
-        <translation>📹 Перетащите видео сюда
-или</translation>
-    </message>
-    <message>
-        <source>Select Video File</source>
-        <translation>Выбрать видеофайл</translation>
-    </message>
-    <message>
         <source>No file selected</source>
         <translation>Файл не выбран</translation>
     </message>
@@ -1785,96 +1893,8 @@ or</source>
         <translation>⚠️ ВНИМАНИЕ: ради максимального сжатия качество заметно снизится</translation>
     </message>
     <message>
-        <source>Video Files (%1)</source>
-        <translation>Видеофайлы (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (%1)</source>
-        <translation>Все файлы (%1)</translation>
-    </message>
-    <message>
-        <source>❌ Error: File does not exist</source>
-        <translation>❌ Ошибка: файл не существует</translation>
-    </message>
-    <message>
-        <source>Job Running</source>
-        <translation>Задание выполняется</translation>
-    </message>
-    <message>
-        <source>A job is still running. Please wait until it has finished.</source>
-        <translation>Задание ещё выполняется. Дождитесь его завершения.</translation>
-    </message>
-    <message>
-        <source>Compression Running</source>
-        <translation>Идёт сжатие</translation>
-    </message>
-    <message>
-        <source>A compression is already running. Please wait until it has finished.</source>
-        <translation>Сжатие уже выполняется. Дождитесь его завершения.</translation>
-    </message>
-    <message>
-        <source>Upload Running</source>
-        <translation>Идёт отправка</translation>
-    </message>
-    <message>
-        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation>Сжатый файл этого видео сейчас отправляется. Дождитесь завершения отправки.</translation>
-    </message>
-    <message>
-        <source>No File</source>
-        <translation>Нет файла</translation>
-    </message>
-    <message>
-        <source>Please compress a video first.</source>
-        <translation>Сначала сожмите видео.</translation>
-    </message>
-    <message>
-        <source>An upload is already running. Please wait until it has finished.</source>
-        <translation>Отправка уже выполняется. Дождитесь её завершения.</translation>
-    </message>
-    <message>
-        <source>⚠️ Destination not added (%1): %2</source>
-        <translation>⚠️ Место назначения не добавлено (%1): %2</translation>
-    </message>
-    <message>
-        <source>🔌 Destination added: %1</source>
-        <translation>🔌 Место назначения добавлено: %1</translation>
-    </message>
-    <message>
-        <source>Choose a Folder for the Output</source>
-        <translation>Выбор папки для результата</translation>
-    </message>
-    <message>
-        <source>📁 Output folder for %1: %2</source>
-        <translation>📁 Папка результата для %1: %2</translation>
-    </message>
-    <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ Настройки обновлены — уровень: %1</translation>
-    </message>
-    <message>
-        <source>A compression is still running. Stop it and quit?</source>
-        <translation>Сжатие ещё выполняется. Остановить его и выйти?</translation>
-    </message>
-    <message>
-        <source>An upload is still running. Stop it and quit?</source>
-        <translation>Отправка ещё выполняется. Остановить её и выйти?</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation>Очередь ещё выполняется, осталось 1 видео. Остановить её и выйти?</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation>Очередь ещё выполняется, осталось %1 видео. Остановить её и выйти?</translation>
-    </message>
-    <message>
-        <source>Stop and Quit</source>
-        <translation>Остановить и выйти</translation>
-    </message>
-    <message>
-        <source>Keep Working</source>
-        <translation>Продолжить работу</translation>
     </message>
 </context>
 <context>

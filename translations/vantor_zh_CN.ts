@@ -621,6 +621,43 @@ Size: %2 MB → Target: under %3 MB</source>
     </message>
 </context>
 <context>
+    <name>IntakePanel</name>
+    <message>
+        <source>Vantor Video Compressor</source>
+        <translation>Vantor 视频压缩</translation>
+    </message>
+    <message>
+        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
+        <translation>极限压缩：文件缩小 10-20 倍（画质会降低）</translation>
+    </message>
+    <message>
+        <source>📹 Drag &amp; Drop Video Here
+or</source>
+        <translation>📹 将视频拖放到此处
+或</translation>
+    </message>
+    <message>
+        <source>Select Video File</source>
+        <translation>选择视频文件</translation>
+    </message>
+    <message>
+        <source>Video Files (%1)</source>
+        <translation>视频文件 (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (%1)</source>
+        <translation>所有文件 (%1)</translation>
+    </message>
+    <message>
+        <source>⚠️ Destination not added (%1): %2</source>
+        <translation>⚠️ 未添加目标 (%1)：%2</translation>
+    </message>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 已添加目标：%1</translation>
+    </message>
+</context>
+<context>
     <name>JobRunner</name>
     <message>
         <source>Show in Folder</source>
@@ -1242,6 +1279,37 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     </message>
 </context>
 <context>
+    <name>QuitGuard</name>
+    <message>
+        <source>A compression is still running. Stop it and quit?</source>
+        <translation>压缩仍在进行。要停止并退出吗？</translation>
+    </message>
+    <message>
+        <source>An upload is still running. Stop it and quit?</source>
+        <translation>上传仍在进行。要停止并退出吗？</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
+        <translation>队列仍在运行，还剩 1 个视频。要停止并退出吗？</translation>
+    </message>
+    <message>
+        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
+        <translation>队列仍在运行，还剩 %1 个视频。要停止并退出吗？</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>任务正在运行</translation>
+    </message>
+    <message>
+        <source>Stop and Quit</source>
+        <translation>停止并退出</translation>
+    </message>
+    <message>
+        <source>Keep Working</source>
+        <translation>继续工作</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -1311,6 +1379,13 @@ Note: Lower quality = smaller file size</source>
     </message>
 </context>
 <context>
+    <name>SettingsFlow</name>
+    <message>
+        <source>🔌 Destination added: %1</source>
+        <translation>🔌 已添加目标：%1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsJson</name>
     <message>
         <source>The folder %1 does not exist</source>
@@ -1328,6 +1403,57 @@ Note: Lower quality = smaller file size</source>
 %2</source>
         <translation>无法打开文件管理器。%1 位于此文件夹：
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoFlow</name>
+    <message>
+        <source>❌ Error: File does not exist</source>
+        <translation>❌ 错误：文件不存在</translation>
+    </message>
+    <message>
+        <source>Job Running</source>
+        <translation>任务正在运行</translation>
+    </message>
+    <message>
+        <source>A job is still running. Please wait until it has finished.</source>
+        <translation>仍有任务正在运行。请等待其完成。</translation>
+    </message>
+    <message>
+        <source>Compression Running</source>
+        <translation>正在压缩</translation>
+    </message>
+    <message>
+        <source>A compression is already running. Please wait until it has finished.</source>
+        <translation>已有压缩正在进行。请等待其完成。</translation>
+    </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>正在上传</translation>
+    </message>
+    <message>
+        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
+        <translation>此视频的压缩文件正在上传。请等待上传完成。</translation>
+    </message>
+    <message>
+        <source>No File</source>
+        <translation>没有文件</translation>
+    </message>
+    <message>
+        <source>Please compress a video first.</source>
+        <translation>请先压缩视频。</translation>
+    </message>
+    <message>
+        <source>An upload is already running. Please wait until it has finished.</source>
+        <translation>已有上传正在进行。请等待其完成。</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the Output</source>
+        <translation>选择输出文件夹</translation>
+    </message>
+    <message>
+        <source>📁 Output folder for %1: %2</source>
+        <translation>📁 %1 的输出文件夹：%2</translation>
     </message>
 </context>
 <context>
@@ -1747,24 +1873,6 @@ Note: Lower quality = smaller file size</source>
         <translation>Vantor 视频压缩与上传</translation>
     </message>
     <message>
-        <source>Vantor Video Compressor</source>
-        <translation>Vantor 视频压缩</translation>
-    </message>
-    <message>
-        <source>Extreme compression: 10-20x smaller files (quality will be reduced)</source>
-        <translation>极限压缩：文件缩小 10-20 倍（画质会降低）</translation>
-    </message>
-    <message>
-        <source>📹 Drag &amp; Drop Video Here
-or</source>
-        <translation>📹 将视频拖放到此处
-或</translation>
-    </message>
-    <message>
-        <source>Select Video File</source>
-        <translation>选择视频文件</translation>
-    </message>
-    <message>
         <source>No file selected</source>
         <translation>未选择文件</translation>
     </message>
@@ -1785,96 +1893,8 @@ or</source>
         <translation>⚠️ 警告：为实现最大压缩，画质将明显降低</translation>
     </message>
     <message>
-        <source>Video Files (%1)</source>
-        <translation>视频文件 (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (%1)</source>
-        <translation>所有文件 (%1)</translation>
-    </message>
-    <message>
-        <source>❌ Error: File does not exist</source>
-        <translation>❌ 错误：文件不存在</translation>
-    </message>
-    <message>
-        <source>Job Running</source>
-        <translation>任务正在运行</translation>
-    </message>
-    <message>
-        <source>A job is still running. Please wait until it has finished.</source>
-        <translation>仍有任务正在运行。请等待其完成。</translation>
-    </message>
-    <message>
-        <source>Compression Running</source>
-        <translation>正在压缩</translation>
-    </message>
-    <message>
-        <source>A compression is already running. Please wait until it has finished.</source>
-        <translation>已有压缩正在进行。请等待其完成。</translation>
-    </message>
-    <message>
-        <source>Upload Running</source>
-        <translation>正在上传</translation>
-    </message>
-    <message>
-        <source>This video&apos;s compressed file is being uploaded. Please wait until the upload has finished.</source>
-        <translation>此视频的压缩文件正在上传。请等待上传完成。</translation>
-    </message>
-    <message>
-        <source>No File</source>
-        <translation>没有文件</translation>
-    </message>
-    <message>
-        <source>Please compress a video first.</source>
-        <translation>请先压缩视频。</translation>
-    </message>
-    <message>
-        <source>An upload is already running. Please wait until it has finished.</source>
-        <translation>已有上传正在进行。请等待其完成。</translation>
-    </message>
-    <message>
-        <source>⚠️ Destination not added (%1): %2</source>
-        <translation>⚠️ 未添加目标 (%1)：%2</translation>
-    </message>
-    <message>
-        <source>🔌 Destination added: %1</source>
-        <translation>🔌 已添加目标：%1</translation>
-    </message>
-    <message>
-        <source>Choose a Folder for the Output</source>
-        <translation>选择输出文件夹</translation>
-    </message>
-    <message>
-        <source>📁 Output folder for %1: %2</source>
-        <translation>📁 %1 的输出文件夹：%2</translation>
-    </message>
-    <message>
         <source>⚙️ Settings updated - Level: %1</source>
         <translation>⚙️ 设置已更新 - 级别：%1</translation>
-    </message>
-    <message>
-        <source>A compression is still running. Stop it and quit?</source>
-        <translation>压缩仍在进行。要停止并退出吗？</translation>
-    </message>
-    <message>
-        <source>An upload is still running. Stop it and quit?</source>
-        <translation>上传仍在进行。要停止并退出吗？</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with 1 video left. Stop it and quit?</source>
-        <translation>队列仍在运行，还剩 1 个视频。要停止并退出吗？</translation>
-    </message>
-    <message>
-        <source>The queue is still running, with %1 videos left. Stop it and quit?</source>
-        <translation>队列仍在运行，还剩 %1 个视频。要停止并退出吗？</translation>
-    </message>
-    <message>
-        <source>Stop and Quit</source>
-        <translation>停止并退出</translation>
-    </message>
-    <message>
-        <source>Keep Working</source>
-        <translation>继续工作</translation>
     </message>
 </context>
 <context>
