@@ -2,6 +2,9 @@
 # Windows, a drag-and-drop disk image on macOS. The version is project()'s throughout.
 
 include(GNUInstallDirs)
+# `install`, and so cpack, would first build every target, the test suite among them:
+# scripts/package.sh builds what the package holds, and the package needs nothing more.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 # Where the project is published. These are placeholders under the reserved .example
 # domain until the project has a public home; set them when configuring a release.
