@@ -28,6 +28,7 @@ private Q_SLOTS:
     void sigterm_leaves_no_orphan_nor_partial_output();
     void add_to_window_data();
     void add_to_window();
+    void window_beside_a_headless_run_says_so();
 
 private:
     // Starts the program with `arguments` in the temporary home, with no display.
@@ -316,6 +317,34 @@ void TestHeadlessRun::add_to_window()
     QVERIFY(process.readAllStandardOutput().isEmpty());
     // Whatever happened, nothing was compressed here.
     QCOMPARE(QDir(videos_.path()).entryList({QStringLiteral("handed_*")}, QDir::Files), QStringList());
+}
+
+void TestHeadlessRun::window_beside_a_headless_run_says_so()
+{
+    // This process stands in for a headless run: it owns the queue and refuses hand-overs.
+    InstanceGuard headless(InstanceGuard::default_data_folder());
+    QSignalSpy received(&headless, &InstanceGuard::received);
+    QVERIFY(headless.claim());
+    headless.listen(InstanceGuard::Answer::Refuse);
+    const QString clip = _clip(QStringLiteral("beside.mp4"), 1);
+    QProcess window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral(VANTOR_APP), {clip});
+    QString errors;
+    // The refusal comes back at once (not after the hand-over's time-out), and the box that
+    // tells the user stays open until closed.
+    QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromUtf8(window.readAllStandardError()))
+                                 .contains(QStringLiteral("A headless run is compressing videos")),
+                             20000);
+    QTest::qWait(300);
+    QCOMPARE(window.state(), QProcess::Running);
+    window.kill();
+    QVERIFY(window.waitForFinished(10000));
+    QVERIFY(received.isEmpty());
+    QVERIFY(headless.owns());
+    QCOMPARE(QDir(videos_.path()).entryList({QStringLiteral("beside_*")}, QDir::Files), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessRun)
