@@ -340,8 +340,12 @@ void JobRunner::clear_compression_outcome()
 
 void JobRunner::clear_upload_outcome()
 {
-    if (!job_active(upload_state_))
-        upload_state_ = JobState::Idle;
+    if (job_active(upload_state_))
+        return;
+    upload_state_ = JobState::Idle;
+    // The upload's row shows only what the runner reports: it is told to start afresh.
+    Q_EMIT upload_status(QString());
+    Q_EMIT upload_progress(0);
 }
 
 JobNotice JobRunner::_fit_refusal(const QString &text, const FitCheck &check, const FitTrim &trim)

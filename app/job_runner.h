@@ -72,7 +72,7 @@ public:
     QString compression_bar_text(int percent) const;
     // A finished or failed compression's outcome no longer applies (another input is loaded).
     void clear_compression_outcome();
-    // The same for the upload's (a queue now fills the rows).
+    // The same for the upload's (a queue now fills the rows); its status and bar start empty.
     void clear_upload_outcome();
     // Fit under: the refusal the planner gives for `job` on its known source, before anything
     // starts; nothing when it fits, or when the source or the limit is not known.

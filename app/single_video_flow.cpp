@@ -146,16 +146,22 @@ void SingleVideoFlow::_look_up()
     // Only Fit under needs the source before the encode; the encode probes it anyway.
     if (input_file.isEmpty() || compression_panel_->fit_under_limit_mb() <= 0.0 || !QFileInfo(input_file).isFile())
         return;
-    if (looked_up_path_ == input_file && (!lookup_done_ || _known_source()))
+    // Asked again only when the file has changed: a probe that failed would fail again,
+    // and the encode then probes for itself.
+    const QFileInfo info(input_file);
+    if (looked_up_path_ == input_file && info.size() == looked_up_size_ && info.lastModified() == looked_up_modified_)
         return;
     for (SourceLookup *old : qAsConst(lookups_))
         old->is_cancelled = true;
+    // A COMPRESS that waited for another file's answer is not this one's.
+    if (looked_up_path_ != input_file)
+        start_pending_ = false;
     looked_up_path_ = input_file;
     looked_up_.reset();
     lookup_done_ = false;
     auto *lookup = new SourceLookup(input_file);
-    looked_up_size_ = QFileInfo(input_file).size();
-    looked_up_modified_ = QFileInfo(input_file).lastModified();
+    looked_up_size_ = info.size();
+    looked_up_modified_ = info.lastModified();
     lookups_.append(lookup);
     connect(lookup, &QThread::finished, this, [this, lookup] { _lookup_ended(lookup); });
     lookup->start();
@@ -198,10 +204,6 @@ void SingleVideoFlow::_clear_single_outcome()
     runner_->clear_upload_outcome();
     compression_panel_->compress_progress->setValue(0);
     compression_panel_->compress_status->clear();
-    if (auto *upload_status = window_->findChild<QLabel *>(QStringLiteral("upload_status")))
-        upload_status->clear();
-    if (auto *upload_progress = window_->findChild<QProgressBar *>(QStringLiteral("upload_progress")))
-        upload_progress->setValue(0);
 }
 
 void SingleVideoFlow::fill_fit_under(JobRunner::CompressionJob &job) const

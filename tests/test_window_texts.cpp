@@ -117,6 +117,9 @@ void TestWindowTexts::texts()
     if (state == "queue") {
         compress(video("single.mp4", qint64(200) * 1024));
         QVERIFY(window.compress_status->text().startsWith(QString::fromUtf8("✅ Complete! ")));
+        window.start_upload();
+        QVERIFY(watcher_->wait_for_boxes(2, run_limit_ms));
+        QCOMPARE(window.upload_status->text(), QString::fromUtf8("✅ Upload completed successfully!"));
         // Real clips: their content says video, so they are queued without a probe.
         const QString b_path = work_->filePath("b.mp4"), c_path = work_->filePath("c.mp4");
         QCOMPARE(make_clip(b_path, 1.0, "160x120", 10), QString());
@@ -128,8 +131,10 @@ void TestWindowTexts::texts()
         QTRY_VERIFY2(log_messages(window).filter("Queued").size() == 1, qPrintable(log_messages(window).join("\n")));
         QTRY_COMPARE(window.file_label->text(), QString("2 videos, %1 MB").arg(sizes));
         window.compress_btn->click();
+        // The single video's lines are gone as the queue starts.
         QCOMPARE(window.compress_status->text(), QString());
         QCOMPARE(window.upload_status->text(), QString());
+        QVERIFY(window.upload_progress->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(log_messages(window).filter("Queue finished").size() == 1, run_limit_ms);
         QCOMPARE(window.file_label->text(), QString("2 videos, %1 MB").arg(sizes));
     } else if (state == "retry") {
