@@ -101,6 +101,7 @@ void TestWindowTexts::texts_data()
     QTest::newRow("Fit under refused before anything starts") << "fit refused" << 0.1;
     QTest::newRow("Fit under after the encode") << "fit after" << 8.0;
     QTest::newRow("the upload of an output from another input") << "other input" << 0.0;
+    QTest::newRow("a text file named notes.mp4 on the command line") << "not a video" << 0.0;
 }
 
 void TestWindowTexts::texts()
@@ -187,6 +188,15 @@ void TestWindowTexts::texts()
                                        .arg(grouped.toString(bytes), grouped.toString(qint64(8000000)))),
                  qPrintable(box.text));
         QVERIFY(!box.text.contains("Only "));
+    } else if (state == "not a video") {
+        // Judged by its content, not its name: skipped as any other non-video.
+        const QString notes = work_->filePath("notes.mp4");
+        QVERIFY(write_file(notes, "Shot list:\n1. the harbour\n2. the market\n"));
+        window.start_up({notes});
+        QTRY_VERIFY(log_messages(window).contains(QString::fromUtf8("⚠️ Skipped 1 file that is not a video")));
+        QVERIFY(window.input_file.isEmpty());
+        QCOMPARE(window.file_label->text(), QString("No file selected"));
+        QVERIFY(!window.compress_btn->isEnabled());
     } else if (state == "other input") {
         compress(video("clip.mp4", qint64(200) * 1024));
         window.load_file(video("long.mp4", qint64(300) * 1024));
