@@ -184,6 +184,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
 <context>
     <name>CompressionReport</name>
     <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 保存先: %1</translation>
+    </message>
+    <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 素晴らしい！%1x の圧縮を達成しました！</translation>
     </message>

@@ -184,6 +184,10 @@ Código de saída: 0 quando todos os vídeos deram certo, 1 quando algum falhou,
 <context>
     <name>CompressionReport</name>
     <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 Salvo em %1</translation>
+    </message>
+    <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 EXCELENTE! Compressão de %1x alcançada!</translation>
     </message>

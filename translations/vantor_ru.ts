@@ -184,6 +184,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
 <context>
     <name>CompressionReport</name>
     <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 Сохранено в %1</translation>
+    </message>
+    <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 ОТЛИЧНО! Достигнута степень сжатия %1x!</translation>
     </message>
