@@ -515,14 +515,17 @@ void JobRunner::report_upload_error(const QString &message, bool from_worker)
     _log_for(id, tr("❌ Upload error: %1").arg(message),
              tr("❌ Upload error: %1: %2").arg(_name(upload_job_.file), message));
     // Only the worker that reported this failure has a hint for it.
-    if (from_worker && upload_worker && !upload_worker->hint.isEmpty())
-        Q_EMIT log_line(upload_worker->hint);
+    const QString hint = from_worker && upload_worker ? upload_worker->hint : QString();
+    if (!hint.isEmpty())
+        Q_EMIT log_line(hint);
     Q_EMIT upload_ended(id, JobState::Failed, message);
     Q_EMIT states_changed();
     JobNotice box;
     box.kind = JobNotice::Kind::Critical;
     box.title = tr("Upload Error");
     box.text = message;
+    // The box is what the user reads: what to check goes there too, not only in the log.
+    box.informative = hint;
     _tell(id, box, message);
 }
 
