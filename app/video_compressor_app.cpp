@@ -167,9 +167,14 @@ void VideoCompressorApp::init_ui()
         if (notice.settings_next)
             open_settings();
     });
-    // Ctrl+O adds files; Esc cancels the running job, the queue's or the single one's.
+    // Ctrl+O does what Select Video File does, and nothing while it is greyed (during an encode,
+    // a new file would replace "Selected:" under the old job's bar). Esc cancels the running
+    // job, the queue's or the single one's.
     auto *open_shortcut = new QShortcut(QKeySequence::Open, this);
-    connect(open_shortcut, &QShortcut::activated, this, &VideoCompressorApp::select_file);
+    connect(open_shortcut, &QShortcut::activated, this, [this] {
+        if (select_btn->isEnabled())
+            select_file();
+    });
     auto *cancel_shortcut = new QShortcut(QKeySequence::Cancel, this);
     connect(cancel_shortcut, &QShortcut::activated, this, [this] {
         if (queue_->running())
