@@ -284,7 +284,7 @@ void TestQueueUnits::only_waiting_rows_move_or_go()
     // Percentages are shown but not saved.
     model.set_percent(0, 40);
     QCOMPARE(saved.count(), 3);
-    QVERIFY(model.data(model.index(0)).toString().endsWith("compressing 40 %"));
+    QVERIFY(model.data(model.index(0, QueueModel::StateColumn)).toString().endsWith("compressing 40 %"));
 }
 
 void TestQueueUnits::left_and_counts_follow_states()
@@ -313,10 +313,32 @@ void TestQueueUnits::left_and_counts_follow_states()
     QCOMPARE(counts.cancelled, 1);
     QCOMPARE(model.first_in(QueueState::Waiting), 6);
     QCOMPARE(model.first_in(QueueState::Uploading), -1);
-    const QString upload_failed = model.data(model.index(2)).toString();
+    const QString upload_failed = model.data(model.index(2, QueueModel::StateColumn)).toString();
     QVERIFY2(upload_failed.contains("8.0x") && upload_failed.endsWith("upload failed: Upload failed: 500 - oops"),
              qPrintable(upload_failed));
-    QVERIFY(model.data(model.index(0)).toString().endsWith("uploaded: https://example.com/v0"));
+    QVERIFY(
+        model.data(model.index(0, QueueModel::StateColumn)).toString().endsWith("uploaded: https://example.com/v0"));
+    // The link is in the row's tooltip in full, however narrow the column.
+    QVERIFY(model.data(model.index(0, QueueModel::NameColumn), Qt::ToolTipRole)
+                .toString()
+                .split('\n')
+                .contains("https://example.com/v0"));
+
+    // Clear Finished: what has ended goes, what is left to do stays (a result still to upload, too).
+    const auto names = [&model] {
+        QStringList out;
+        for (const QueueItem &item : model.items())
+            out.append(QFileInfo(item.input_path).fileName());
+        return out;
+    };
+    QueueModel uploading;
+    uploading.replace_all(model.items());
+    QVERIFY(uploading.remove_finished(true));
+    QVERIFY(model.remove_finished(false));
+    QCOMPARE(names(), (QStringList{"v5.mp4", "v6.mp4"}));
+    QVERIFY(!model.remove_finished(false));
+    QCOMPARE(uploading.size(), 3);
+    QCOMPARE(QFileInfo(uploading.item(0).input_path).fileName(), QString("v1.mp4"));
 }
 
 void TestQueueUnits::queue_file_round_trip()
