@@ -197,6 +197,7 @@ void VideoCompressorApp::init_ui()
     show_focus_on_buttons(central); // their style sheets took the focus frame away
 
     ensurePolished(); // the window and every child, so the style sheets count
+    log_panel_->keep_least_lines();
     // Room for two lines of status and of the file's name and sizes, so a line that
     // appears or wraps does not push the buttons down. Measured on a sample: an emoji
     // comes from another font, with a taller line.
@@ -218,8 +219,8 @@ void VideoCompressorApp::init_ui()
 }
 QSize VideoCompressorApp::preferred_size() const
 {
-    // Everything at its least, and some 10 lines of log.
-    constexpr int log_extra = 100;
+    // Everything at its least, and some 10 lines of log (4 of them in the least).
+    constexpr int log_extra = 70;
     const QSize least = minimumSizeHint();
     return QSize(qMax(least.width(), minimumWidth()), least.height() + log_extra).expandedTo(minimumSize());
 }

@@ -1154,6 +1154,18 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Upload von %1 %2</translation>
     </message>
+    <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 Die abgeschlossene Warteschlange mit 1 Video wurde durch die neue ersetzt</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 Die abgeschlossene Warteschlange mit %1 Videos wurde durch die neue ersetzt</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 Link kopiert: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1236,6 +1248,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>interrupted — it may already be on the server</source>
         <translation>unterbrochen – die Datei ist vielleicht schon auf dem Server</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1284,6 +1300,22 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Erledigte entfernen</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>Spalten der Warteschlange</translation>
     </message>
 </context>
 <context>

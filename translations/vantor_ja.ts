@@ -1154,6 +1154,18 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ %1 のアップロード: %2</translation>
     </message>
+    <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 完了したキュー (動画 1 本) を新しいキューに置き換えました</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 完了したキュー (動画 %1 本) を新しいキューに置き換えました</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 リンクをコピーしました: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1236,6 +1248,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>interrupted — it may already be on the server</source>
         <translation>中断されました — すでにサーバーにある可能性があります</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1284,6 +1300,22 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Retry</source>
         <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>完了した項目を消去</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>キューの列</translation>
     </message>
 </context>
 <context>

@@ -1154,6 +1154,18 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Загрузка %1: %2</translation>
     </message>
+    <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 Завершённая очередь (1 видео) заменена новой</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 Завершённая очередь (видео: %1) заменена новой</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 Ссылка скопирована: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1236,6 +1248,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>interrupted — it may already be on the server</source>
         <translation>прервано — файл, возможно, уже на сервере</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1284,6 +1300,22 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Retry</source>
         <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Убрать завершённые</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>Столбцы очереди</translation>
     </message>
 </context>
 <context>

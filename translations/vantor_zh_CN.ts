@@ -1154,6 +1154,18 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ %1 的上传：%2</translation>
     </message>
+    <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 已完成的队列（1 个视频）已被新队列替换</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 已完成的队列（%1 个视频）已被新队列替换</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 链接已复制：%1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1236,6 +1248,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>interrupted — it may already be on the server</source>
         <translation>已中断 — 文件可能已在服务器上</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1284,6 +1300,22 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Retry</source>
         <translation>重试</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>清除已完成</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>队列的列</translation>
     </message>
 </context>
 <context>
