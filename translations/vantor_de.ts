@@ -188,6 +188,10 @@ Exit-Status: 0, wenn jedes Video gelang, 1, wenn eines fehlschlug, 2 bei einem A
 <context>
     <name>CompressionReport</name>
     <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 Gespeichert in %1</translation>
+    </message>
+    <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 AUSGEZEICHNET! %1x Komprimierung erreicht!</translation>
     </message>
@@ -1173,6 +1177,18 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ Upload von %1 %2</translation>
     </message>
     <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 Die abgeschlossene Warteschlange mit 1 Video wurde durch die neue ersetzt</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 Die abgeschlossene Warteschlange mit %1 Videos wurde durch die neue ersetzt</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 Link kopiert: %1</translation>
+    </message>
+    <message>
         <source>⚠️ Queue finished: %1</source>
         <translation>⚠️ Warteschlange beendet: %1</translation>
     </message>
@@ -1258,6 +1274,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>interrupted — it may already be on the server</source>
         <translation>unterbrochen – die Datei ist vielleicht schon auf dem Server</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1310,6 +1330,22 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Erledigte entfernen</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>Spalten der Warteschlange</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,10 @@ Estado de salida: 0 si todos los vídeos salieron bien, 1 si alguno falló, 2 po
 <context>
     <name>CompressionReport</name>
     <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 Guardado en %1</translation>
+    </message>
+    <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 ¡EXCELENTE! ¡Compresión de %1x conseguida!</translation>
     </message>
@@ -1173,6 +1177,18 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ Subida de %1 %2</translation>
     </message>
     <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 La cola terminada (1 vídeo) se ha sustituido por la nueva</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 La cola terminada (%1 vídeos) se ha sustituido por la nueva</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 Enlace copiado: %1</translation>
+    </message>
+    <message>
         <source>⚠️ Queue finished: %1</source>
         <translation>⚠️ Cola terminada: %1</translation>
     </message>
@@ -1258,6 +1274,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>interrupted — it may already be on the server</source>
         <translation>interrumpida: puede que ya esté en el servidor</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1310,6 +1330,22 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Retry</source>
         <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Quitar terminados</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>Columnas de la cola</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
 <context>
     <name>CompressionReport</name>
     <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 保存先: %1</translation>
+    </message>
+    <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 素晴らしい！%1x の圧縮を達成しました！</translation>
     </message>
@@ -1173,6 +1177,18 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ %1 のアップロード: %2</translation>
     </message>
     <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 完了したキュー (動画 1 本) を新しいキューに置き換えました</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 完了したキュー (動画 %1 本) を新しいキューに置き換えました</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 リンクをコピーしました: %1</translation>
+    </message>
+    <message>
         <source>⚠️ Queue finished: %1</source>
         <translation>⚠️ キュー終了: %1</translation>
     </message>
@@ -1258,6 +1274,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>interrupted — it may already be on the server</source>
         <translation>中断されました — すでにサーバーにある可能性があります</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1310,6 +1330,22 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Retry</source>
         <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>完了した項目を消去</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>キューの列</translation>
     </message>
 </context>
 <context>

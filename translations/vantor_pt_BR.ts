@@ -188,6 +188,10 @@ Código de saída: 0 quando todos os vídeos deram certo, 1 quando algum falhou,
 <context>
     <name>CompressionReport</name>
     <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 Salvo em %1</translation>
+    </message>
+    <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 EXCELENTE! Compressão de %1x alcançada!</translation>
     </message>
@@ -1173,6 +1177,18 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <translation>⚠️ Envio de %1 %2</translation>
     </message>
     <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 A fila concluída (1 vídeo) foi substituída pela nova</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 A fila concluída (%1 vídeos) foi substituída pela nova</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 Link copiado: %1</translation>
+    </message>
+    <message>
         <source>⚠️ Queue finished: %1</source>
         <translation>⚠️ Fila concluída: %1</translation>
     </message>
@@ -1258,6 +1274,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>interrupted — it may already be on the server</source>
         <translation>interrompido — talvez já esteja no servidor</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1310,6 +1330,22 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Limpar concluídos</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>Colunas da fila</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
 <context>
     <name>CompressionReport</name>
     <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 Сохранено в %1</translation>
+    </message>
+    <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 ОТЛИЧНО! Достигнута степень сжатия %1x!</translation>
     </message>
@@ -1173,6 +1177,18 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>⚠️ Загрузка %1: %2</translation>
     </message>
     <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 Завершённая очередь (1 видео) заменена новой</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 Завершённая очередь (видео: %1) заменена новой</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 Ссылка скопирована: %1</translation>
+    </message>
+    <message>
         <source>⚠️ Queue finished: %1</source>
         <translation>⚠️ Очередь завершена: %1</translation>
     </message>
@@ -1258,6 +1274,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>interrupted — it may already be on the server</source>
         <translation>прервано — файл, возможно, уже на сервере</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1310,6 +1330,22 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Retry</source>
         <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Убрать завершённые</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>Столбцы очереди</translation>
     </message>
 </context>
 <context>
