@@ -136,8 +136,8 @@ void TestWindowTexts::texts()
         QCOMPARE(window.compress_status->text(), QString());
         QCOMPARE(window.upload_status->text(), QString());
         QVERIFY(window.upload_progress->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(log_messages(window).filter("Queue finished").size() == 1, run_limit_ms);
         QCOMPARE(window.file_label->text(), QString("2 videos, %1 MB").arg(sizes));
+        QTRY_VERIFY_WITH_TIMEOUT(log_messages(window).filter("Queue finished").size() == 1, run_limit_ms);
     } else if (state == "retry") {
         receiver_->statuses = {503};
         compress(video("trip.mp4", qint64(200) * 1024));
