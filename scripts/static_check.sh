@@ -14,10 +14,12 @@ for tool in clang++ clang-tidy clazy-standalone; do
 done
 
 # A clang tree only for its compile_commands.json; the tests include their moc files, so
-# those (and only those) are generated. It is a Qt 5 tree: on Qt 6 every int taken from a
-# size() or indexOf() (qsizetype there) would count as a narrowing conversion.
+# those (and only those) are generated, with the precompiled Qt headers they build on: the
+# tools load clang's PCH as the compiler would, which halves clazy's time on a file. It is a
+# Qt 5 tree: on Qt 6 every int taken from a size() or indexOf() (qsizetype there) would
+# count as a narrowing conversion.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-    -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON -DVANTOR_FUZZ=ON -DVANTOR_QT_MAJOR=5 -DVANTOR_PCH=OFF >/dev/null
+    -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON -DVANTOR_FUZZ=ON -DVANTOR_QT_MAJOR=5 -DVANTOR_PCH=ON >/dev/null
 cmake --build "$build" --target autogen -j"$jobs" >/dev/null
 
 folders='app|common|compression|settings|upload|tests|bench'

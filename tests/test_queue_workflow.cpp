@@ -459,7 +459,7 @@ void TestQueueWorkflow::row_menu_after_the_queue_ended()
     QTRY_COMPARE_WITH_TIMEOUT(finished(window), 2, queue_limit_ms);
     QVERIFY2(rows(window).at(1).endsWith("uploaded: " + link), qPrintable(rows(window).at(1)));
     QCOMPARE(receiver_->requests.size(), 2);
-    QCOMPARE(uploaded_names(*receiver_).last(), QFileInfo(compressed_output_path(broken)).fileName());
+    QCOMPARE(uploaded_names(*receiver_).constLast(), QFileInfo(compressed_output_path(broken)).fileName());
 
     view->make_menu(0)->findChild<QAction *>("clear_finished_action")->trigger();
     QCOMPARE(rows(window).size(), 0);
