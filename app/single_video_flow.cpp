@@ -2,6 +2,7 @@
 
 #include "app/app_session.h"
 #include "app/compression_panel.h"
+#include "app/duration_probe.h"
 #include "app/fit_under_row.h"
 #include "app/job_notice.h"
 #include "app/keep_row.h"
@@ -35,8 +36,15 @@ BoxContent box_for(const JobNotice &notice)
 } // namespace
 
 SingleVideoFlow::SingleVideoFlow(AppSession *session, JobRunner *runner, QWidget *window)
-    : QObject(window), session_(session), runner_(runner), window_(window)
-{}
+    : QObject(window), session_(session), runner_(runner), window_(window), duration_probe_(new DurationProbe(this))
+{
+    connect(duration_probe_, &DurationProbe::probed, this, [this](const QString &path, double duration) {
+        if (path != input_file || duration <= 0.0)
+            return;
+        input_duration_ = duration;
+        refresh_input_size();
+    });
+}
 
 void SingleVideoFlow::attach(QueueController *queue, CompressionPanel *compression_panel, QLabel *file_label)
 {
@@ -62,8 +70,14 @@ void SingleVideoFlow::load_file(const QString &file_path)
         compression_panel_->compress_status->clear();
     }
     // A part to keep was chosen for the video it was set on.
-    if (input_file.isEmpty() || QFileInfo(input_file) != info)
+    const bool other_file = input_file.isEmpty() || QFileInfo(input_file) != info;
+    if (other_file)
         compression_panel_->fit_under_row->keep_row->clear();
+    // A level change loads the same file again: its duration stands.
+    if (other_file || file_path != input_file || input_duration_ <= 0.0) {
+        input_duration_ = 0.0;
+        duration_probe_->probe(file_path);
+    }
     input_file = file_path;
     const FileEstimate estimate = _show_input_size();
     Q_EMIT controls_changed();
@@ -81,7 +95,8 @@ void SingleVideoFlow::refresh_input_size()
 FileEstimate SingleVideoFlow::_show_input_size()
 {
     const QFileInfo info(input_file);
-    const FileEstimate estimate = estimate_file(info.size(), session_->preset_key());
+    const FileEstimate estimate = estimate_file(info.size(), session_->preset_key(),
+                                                kept_share(compression_panel_->fit_under_row->trim(), input_duration_));
     const double fit_mb = compression_panel_->fit_under_limit_mb();
     file_label_->setText(fit_mb > 0.0 ? fit_file_label_text(info.fileName(), estimate, fit_mb)
                                       : file_label_text(info.fileName(), estimate));

@@ -8,6 +8,7 @@
 #include <QString>
 
 class AppSession;
+class DurationProbe;
 class CompressionPanel;
 class QLabel;
 class QueueController;
@@ -66,6 +67,10 @@ private:
     QueueController *queue_ = nullptr;
     CompressionPanel *compression_panel_ = nullptr;
     QLabel *file_label_ = nullptr;
+
+    // How long input_file lasts, for the estimate of a part kept; 0 until its probe answers.
+    DurationProbe *duration_probe_ = nullptr;
+    double input_duration_ = 0.0;
 
     // compressed_file holds a complete output: the compression that last wrote it succeeded.
     bool compressed_file_complete_ = false;
