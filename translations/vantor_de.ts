@@ -161,6 +161,10 @@ Exit-Status: 0, wenn jedes Video gelang, 1, wenn eines fehlschlug, 2 bei einem A
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 lässt sich nicht mit --add-to-window verbinden</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ Ein Lauf ohne Fenster besitzt die Warteschlange und nimmt keine Dateien an: rufen Sie dies erneut auf, wenn er fertig ist</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -2034,6 +2038,13 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>End of the part to keep</source>
         <translation>Ende des zu behaltenden Teils</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>Ein Lauf ohne Fenster komprimiert gerade Videos und besitzt die Warteschlange. Öffnen Sie das Fenster erneut, wenn er fertig ist.</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@ Estado de salida: 0 si todos los vídeos salieron bien, 1 si alguno falló, 2 po
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 no se puede usar con --add-to-window</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ Una ejecución sin ventana tiene la cola y no acepta archivos: vuelva a ejecutar esto cuando termine</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -2034,6 +2038,13 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>End of the part to keep</source>
         <translation>Final de la parte a conservar</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>Una ejecución sin ventana está comprimiendo vídeos y tiene la cola. Vuelva a abrir la ventana cuando termine.</translation>
     </message>
 </context>
 <context>

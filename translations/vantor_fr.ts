@@ -161,6 +161,10 @@ Code de sortie&#xa0;: 0 si chaque vidéo a réussi, 1 si l’une a échoué, 2 p
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 ne peut pas aller avec --add-to-window</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ Une exécution sans fenêtre détient la file et n’accepte aucun fichier : relancez ceci quand elle sera terminée</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -2034,6 +2038,13 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>End of the part to keep</source>
         <translation>Fin de la partie à garder</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>Une exécution sans fenêtre compresse des vidéos et détient la file. Rouvrez la fenêtre quand elle sera terminée.</translation>
     </message>
 </context>
 <context>

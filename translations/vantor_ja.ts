@@ -161,6 +161,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 は --add-to-window と併用できません</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ ウィンドウなしの実行がキューを所有しており、ファイルを受け付けません: 終了後にもう一度実行してください</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -2034,6 +2038,13 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>End of the part to keep</source>
         <translation>残す範囲の終了</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>ウィンドウなしの実行が動画を圧縮中で、キューを所有しています。終了後にもう一度ウィンドウを開いてください。</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@ Código de saída: 0 quando todos os vídeos deram certo, 1 quando algum falhou,
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 não pode ser usado com --add-to-window</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ Uma execução sem janela possui a fila e não aceita arquivos: execute isto novamente quando ela terminar</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -2034,6 +2038,13 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>End of the part to keep</source>
         <translation>Fim da parte a manter</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>Uma execução sem janela está comprimindo vídeos e possui a fila. Abra a janela novamente quando ela terminar.</translation>
     </message>
 </context>
 <context>

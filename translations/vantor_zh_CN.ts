@@ -161,6 +161,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 不能与 --add-to-window 一起使用</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ 无窗口运行占用着队列，不接收文件：请在其结束后再运行此命令</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -2034,6 +2038,13 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>End of the part to keep</source>
         <translation>要保留部分的结束</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>无窗口运行正在压缩视频并占用着队列。请在其结束后再打开窗口。</translation>
     </message>
 </context>
 <context>
