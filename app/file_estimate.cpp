@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QMap>
 
+#include <algorithm>
+#include <cmath>
+
 int nominal_ratio(const QString &preset_key)
 {
     static const QMap<QString, int> compression_ratios{
@@ -17,13 +20,21 @@ int nominal_ratio(const QString &preset_key)
     return compression_ratios.value(preset_key, 10);
 }
 
-FileEstimate estimate_file(qint64 bytes, const QString &preset_key)
+FileEstimate estimate_file(qint64 bytes, const QString &preset_key, double kept_share)
 {
     FileEstimate e;
     e.size_mb = to_megabytes(bytes);
     e.ratio = nominal_ratio(preset_key);
-    e.estimated_mb = e.size_mb / e.ratio;
+    e.estimated_mb = e.size_mb * kept_share / e.ratio;
     return e;
+}
+
+double kept_share(const FitTrim &keep, double duration)
+{
+    if (!keep.is_set() || !std::isfinite(duration) || duration <= 0.0 ||
+        trim_problem(keep, duration) != TrimProblem::None)
+        return 1.0;
+    return std::clamp(trimmed_duration(keep, duration) / duration, 0.0, 1.0);
 }
 
 QString file_label_text(const QString &name, const FileEstimate &e)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compression/fit_planner.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -12,7 +14,12 @@ struct FileEstimate {
     int ratio = 10;
 };
 
-FileEstimate estimate_file(qint64 bytes, const QString &preset_key);
+// `kept_share`: the part of the video an encode keeps (kept_share()); the size stays the file's.
+FileEstimate estimate_file(qint64 bytes, const QString &preset_key, double kept_share = 1.0);
+
+// (To - From) / duration of a part kept out of `duration` seconds; 1 without a part, while the
+// duration is unknown (0), or for a range the encode refuses.
+double kept_share(const FitTrim &keep, double duration);
 
 // "Selected: {name}\nSize: ... → Estimated: ~... MB ({ratio}x compression)"
 QString file_label_text(const QString &name, const FileEstimate &estimate);

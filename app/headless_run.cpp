@@ -152,10 +152,16 @@ void HeadlessRun::start()
     // As in the window: a file there is replaced only when this app made it from the same input.
     model_.set_output_record(default_output_record_path());
     model_.add_videos(intake.videos);
-    if (!options_.output_dir.isEmpty()) {
+    // The same part of every video, saved with each item so a window resuming the queue keeps it.
+    const FitTrim keep =
+        options_.keep_from_s ? FitTrim{*options_.keep_from_s, options_.keep_to_s.value_or(0.0)} : FitTrim();
+    if (!options_.output_dir.isEmpty() || keep.is_set()) {
         QVector<QueueItem> items = model_.items();
-        for (QueueItem &item : items)
-            item.output_path = QDir(options_.output_dir).absoluteFilePath(QFileInfo(item.output_path).fileName());
+        for (QueueItem &item : items) {
+            if (!options_.output_dir.isEmpty())
+                item.output_path = QDir(options_.output_dir).absoluteFilePath(QFileInfo(item.output_path).fileName());
+            item.keep = keep;
+        }
         model_.replace_all(items);
     }
     results_.resize(model_.size());
@@ -204,9 +210,8 @@ void HeadlessRun::_pump()
             job.ffmpeg = ffmpeg_;
             job.output_record_path = default_output_record_path();
             job.fit_under_mb = options_.fit_under_mb.value_or(0.0);
-            // The same part of every video; one it does not fit is refused by the encode, as in the window.
-            if (options_.keep_from_s)
-                job.trim = FitTrim{*options_.keep_from_s, options_.keep_to_s.value_or(0.0)};
+            // A video the part does not fit is refused by the encode, as in the window.
+            job.trim = item.keep;
             job.position = row;
             job.count = model_.size();
             runner_->start_compression(job);

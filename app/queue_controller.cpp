@@ -342,6 +342,9 @@ void QueueController::_start_compression(int row)
     // Fit under applies to every video of the queue, as chosen when each one starts.
     if (fit_under_)
         fit_under_(job);
+    // A part saved with the item (a resumed command-line run's) stays that item's.
+    if (item.keep.is_set())
+        job.trim = item.keep;
     job.known_source = look_ahead_.take(item.id, item.input_path);
     job.output_record_path = output_record_path_;
     job.position = row;

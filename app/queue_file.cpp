@@ -25,6 +25,21 @@ bool fail(QString *problem, const QString &why)
     return false;
 }
 
+// Absent: the whole video. The encode checks the range against the video itself.
+bool read_keep(const QJsonValue &value, FitTrim *keep, QString *problem)
+{
+    if (value.isUndefined())
+        return true;
+    const QJsonObject object = value.toObject();
+    const QJsonValue from = object.value(QLatin1String("from"));
+    const QJsonValue to = object.value(QLatin1String("to"));
+    if (!value.isObject() || !from.isDouble() || !to.isDouble() || !std::isfinite(from.toDouble()) ||
+        !std::isfinite(to.toDouble()) || from.toDouble() < 0.0 || to.toDouble() < 0.0)
+        return fail(problem, QCoreApplication::translate("QueueFile", "an item has an invalid part to keep"));
+    *keep = FitTrim{from.toDouble(), to.toDouble()};
+    return true;
+}
+
 bool read_item(const QJsonValue &value, QueueItem *item, QString *problem)
 {
     if (!value.isObject())
@@ -50,7 +65,7 @@ bool read_item(const QJsonValue &value, QueueItem *item, QString *problem)
     item->reason = object.value(QLatin1String("reason")).toString();
     item->body_sent = object.value(QLatin1String("sent")).toBool(false);
     item->percent = 0;
-    return true;
+    return read_keep(object.value(QLatin1String("keep")), &item->keep, problem);
 }
 } // namespace
 
@@ -78,6 +93,9 @@ QByteArray serialize_queue(const QVector<QueueItem> &items)
             object.insert(QStringLiteral("reason"), item.reason);
         if (item.body_sent)
             object.insert(QStringLiteral("sent"), true);
+        if (item.keep.is_set())
+            object.insert(QStringLiteral("keep"),
+                          QJsonObject{{QStringLiteral("from"), item.keep.from}, {QStringLiteral("to"), item.keep.to}});
         array.append(object);
     }
     const QJsonObject root{{QStringLiteral("version"), queue_file_version}, {QStringLiteral("items"), array}};

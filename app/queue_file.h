@@ -8,8 +8,11 @@
 
 // The saved queue: versioned JSON, so a later version can tell what it reads.
 // {"version": 1, "items": [{"input": ..., "output": ..., "size": ..., "state": "waiting",
-//   "ratio": ..., "compressed": false, "link": ..., "reason": ..., "sent": true}, ...]}
-// ("sent": an upload under way whose whole body has left.)
+//   "ratio": ..., "compressed": false, "link": ..., "reason": ..., "sent": true,
+//   "keep": {"from": 30.0, "to": 90.0}}, ...]}
+// ("sent": an upload under way whose whole body has left; "keep": the part to compress, in
+// seconds, "to" 0 for the end. Both are left out when unset, and a file without them reads
+// as before.)
 constexpr int queue_file_version = 1;
 
 // The application name that main() sets, which AppDataLocation and AppConfigLocation

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compression/fit_planner.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -24,6 +26,8 @@ struct QueueItem {
     // The running upload's whole body has left: the server may have it, so a start after a
     // crash must not send it silently again.
     bool body_sent = false;
+    // The part of the video to compress (To 0: to its end); unset for the whole video.
+    FitTrim keep;
 };
 
 // The reason of an item whose upload was cut off after its body had left:

@@ -122,13 +122,17 @@ void SingleVideoFlow::show_file_label()
 FileEstimate SingleVideoFlow::_show_input_size()
 {
     const QFileInfo info(input_file);
-    const FileEstimate estimate = estimate_file(info.size(), session_->preset_key());
+    // Over a part to keep, once the probe has told the video's length.
+    const std::optional<SourceInfo> source = _known_source();
+    const FileEstimate estimate =
+        estimate_file(info.size(), session_->preset_key(),
+                      kept_share(compression_panel_->fit_under_row->trim(), source ? source->duration : 0.0));
     if (queue_->has_queue())
         return estimate;
     JobRunner::CompressionJob job;
     job.input = input_file;
     fill_fit_under(job);
-    job.known_source = _known_source();
+    job.known_source = source;
     if (job.fit_under_mb <= 0.0) {
         file_label_->setText(file_label_text(info.fileName(), estimate));
     } else if (const std::optional<JobNotice> refusal = runner_->check_fit(job)) {
@@ -143,8 +147,8 @@ FileEstimate SingleVideoFlow::_show_input_size()
 
 void SingleVideoFlow::_look_up()
 {
-    // Only Fit under needs the source before the encode; the encode probes it anyway.
-    if (input_file.isEmpty() || compression_panel_->fit_under_limit_mb() <= 0.0 || !QFileInfo(input_file).isFile())
+    // The estimate over a kept part and Fit under's plan need the source before the encode.
+    if (input_file.isEmpty() || !QFileInfo(input_file).isFile())
         return;
     // Asked again only when the file has changed: a probe that failed would fail again,
     // and the encode then probes for itself.

@@ -87,6 +87,8 @@ private:
     CompressionPanel *compression_panel_ = nullptr;
     QLabel *file_label_ = nullptr;
 
+    // How long input_file lasts, for the estimate of a part kept; 0 until its probe answers.
+
     // compressed_file holds a complete output: the compression that last wrote it succeeded.
     bool compressed_file_complete_ = false;
     bool upload_unlocked_ = false;

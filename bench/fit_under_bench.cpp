@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -73,6 +75,16 @@ QString lavfi_video(const Clip &clip)
     return QStringLiteral("testsrc2=size=%1:rate=30").arg(size);
 }
 
+// User and system time of the child processes that have ended and been waited for.
+double children_cpu_seconds()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_CHILDREN, &usage) != 0)
+        return 0.0;
+    const auto seconds = [](const timeval &t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 bool run(const QStringList &command, double *seconds = nullptr)
 {
     QProcess process;
@@ -117,6 +129,7 @@ struct Outcome {
     QString message;
     qint64 bytes = 0;
     double seconds = 0.0;
+    double cpu_seconds = 0.0; // of the FFmpeg runs, which the load of other programs moves far less
     bool retried = false;
     int redo_bitrate = 0;
     FitPlan plan;
@@ -136,10 +149,12 @@ Outcome fit(const QString &input, const QString &output, double limit_mb, const 
         &worker.signals, &WorkerSignals::error, &worker.signals,
         [&](const QString &message) { outcome.message = message; }, Qt::DirectConnection);
     QElapsedTimer clock;
+    const double cpu_before = children_cpu_seconds();
     clock.start();
     worker.start();
     worker.wait();
     outcome.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    outcome.cpu_seconds = children_cpu_seconds() - cpu_before;
     outcome.bytes = outcome.ok ? QFileInfo(output).size() : 0;
     outcome.retried = worker.fit_retried;
     outcome.redo_bitrate = worker.fit_redo_bitrate;
@@ -166,12 +181,12 @@ double one_pass_seconds(const QString &input, const QString &output, const FitPl
     return run(command, &seconds) ? seconds : -1.0;
 }
 
-// The video stream's duration as ffprobe reads it; 0 when it cannot.
-double video_seconds(const QString &path)
+// A stream's duration ("v:0", "a:0") as ffprobe reads it; 0 when it cannot.
+double stream_seconds(const QString &path, const QString &stream)
 {
     QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=duration",
-                                            "-of", "default=nw=1:nk=1", path});
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", stream, "-show_entries",
+                                            "stream=duration", "-of", "default=nw=1:nk=1", path});
     if (!probe.waitForFinished(-1))
         return 0.0;
     return QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble();
@@ -295,16 +310,27 @@ int main(int argc, char **argv)
             Outcome t = fit(whole, dir.filePath("trim_out.mp4"), 10, keep);
             Outcome d = fit(part, dir.filePath("direct_out.mp4"), 10);
             for (int run = 1; run < runs; ++run) {
-                t.seconds = shorter(t.seconds, fit_seconds(whole, dir.filePath("trim_out.mp4"), 10, keep));
-                d.seconds = shorter(d.seconds, fit_seconds(part, dir.filePath("direct_out.mp4"), 10));
+                const Outcome t2 = fit(whole, dir.filePath("trim_out.mp4"), 10, keep);
+                const Outcome d2 = fit(part, dir.filePath("direct_out.mp4"), 10);
+                if (t2.ok) {
+                    t.seconds = std::min(t.seconds, t2.seconds);
+                    t.cpu_seconds = std::min(t.cpu_seconds, t2.cpu_seconds);
+                }
+                if (d2.ok) {
+                    d.seconds = std::min(d.seconds, d2.seconds);
+                    d.cpu_seconds = std::min(d.cpu_seconds, d2.cpu_seconds);
+                }
             }
-            const double kept = video_seconds(dir.filePath("trim_out.mp4"));
+            const double kept = stream_seconds(dir.filePath("trim_out.mp4"), "v:0");
+            const double sound = stream_seconds(dir.filePath("trim_out.mp4"), "a:0");
             const double frame = t.plan.fps > 0 ? 1.0 / t.plan.fps : 0.0;
             std::printf("\ntrim %s, keep 0:30-1:30 under 10 MB: %s, %.3f MB, %.3fs kept (60 s %s one frame), "
-                        "%.1fs; a 60 s source directly %.1fs; %.2fx\n",
+                        "audio %.3fs, %.1fs; a 60 s source directly %.1fs; %.2fx (FFmpeg's CPU time %.1fs against "
+                        "%.1fs: %.2fx)\n",
                         long600.name, t.ok ? "ok" : qPrintable(t.message), static_cast<double>(t.bytes) / 1e6, kept,
-                        std::abs(kept - 60.0) <= frame ? "within" : "NOT within", t.seconds, d.seconds,
-                        d.seconds > 0 ? t.seconds / d.seconds : 0.0);
+                        std::abs(kept - 60.0) <= frame ? "within" : "NOT within", sound, t.seconds, d.seconds,
+                        d.seconds > 0 ? t.seconds / d.seconds : 0.0, t.cpu_seconds, d.cpu_seconds,
+                        d.cpu_seconds > 0 ? t.cpu_seconds / d.cpu_seconds : 0.0);
             over += t.bytes > t.plan.limit_bytes;
             std::fflush(stdout);
         }

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void refusal_writes_nothing();
     void preset_sets_the_limit_and_is_remembered();
     void keep_row_belongs_to_the_loaded_video();
+    void estimate_follows_the_part_kept_data();
+    void estimate_follows_the_part_kept();
 
 private:
     QString work() const { return work_->path(); }
@@ -298,6 +300,42 @@ void TestFitUnderWindow::keep_row_belongs_to_the_loaded_video()
     QVERIFY(window.findChild<QWidget *>("queue_panel")->isVisible());
     QVERIFY(!keep->isVisible());
     QVERIFY(!keep->trim().is_set());
+}
+
+void TestFitUnderWindow::estimate_follows_the_part_kept_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");   // 0: the end
+    QTest::addColumn<double>("kept"); // seconds of the 8 s clip; 0: the estimate of the whole
+    QTest::newRow("a range") << 2.0 << 6.0 << 4.0;
+    QTest::newRow("to the end") << 6.0 << 0.0 << -1.0; // the clip's own end, as probed
+    QTest::newRow("outside the video: the whole") << 2.0 << 20.0 << 0.0;
+}
+
+void TestFitUnderWindow::estimate_follows_the_part_kept()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, kept);
+    QVERIFY(write_file(home_->settings_path(), R"({"compression_preset": "fast"})"));
+    const QString clip = QDir(work()).filePath("eight.mp4");
+    // Large enough that each share shows in the estimate's two decimals.
+    QCOMPARE(make_clip(clip, 8, "1280x720"), QString());
+    const double duration =
+        run_ffprobe({"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", clip}).toDouble();
+    QVERIFY(duration > 7.5);
+    if (kept < 0.0)
+        kept = duration - from;
+    const double size_mb = static_cast<double>(QFileInfo(clip).size()) / 1048576.0;
+    const double share = kept > 0.0 ? kept / duration : 1.0;
+    const QString expected = QString("Selected: eight.mp4\nSize: %1 MB → Estimated: ~%2 MB (10x compression)")
+                                 .arg(QString::number(size_mb, 'f', 2), QString::number(size_mb * share / 10, 'f', 2));
+
+    VideoCompressorApp window;
+    window.load_file(clip);
+    window.findChild<KeepRow *>("keep_row")->set_trim(from, to);
+    // Once the probe, off the GUI thread, has told the clip's length.
+    QTRY_COMPARE(window.file_label->text(), expected);
 }
 
 QTEST_MAIN(TestFitUnderWindow)

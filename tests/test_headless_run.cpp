@@ -231,7 +231,7 @@ void TestHeadlessRun::sigterm_leaves_no_orphan_nor_partial_output()
     const QString clip = _clip(QStringLiteral("long.mp4"), 60, "1280x720");
     const QString second = _clip(QStringLiteral("next.mp4"), 1);
     QProcess process;
-    _start(process, {"--headless", "--level", "balanced", clip, second});
+    _start(process, {"--headless", "--level", "balanced", "--keep", "0:02-", clip, second});
     // Once the encode is under way.
     QByteArray errors;
     const auto under_way = [&] {
@@ -259,6 +259,11 @@ void TestHeadlessRun::sigterm_leaves_no_orphan_nor_partial_output()
     QCOMPARE(queue.items.size(), 2);
     QCOMPARE(queue.items[0].state, QueueState::Compressing);
     QCOMPARE(queue.items[1].state, QueueState::Waiting);
+    // ... each with the part it was asked to keep.
+    for (const QueueItem &item : queue.items) {
+        QCOMPARE(item.keep.from, 2.0);
+        QCOMPARE(item.keep.to, 0.0);
+    }
     write_queue_file(queue_file_path(), {});
 }
 

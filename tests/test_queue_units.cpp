@@ -353,14 +353,19 @@ void TestQueueUnits::queue_file_round_trip()
     model.set_compressed(0, 12.25);
     model.set_uploaded(0, "https://example.com/f/a");
     model.set_failed(1, "Compression error: \"quoted\"\nline two");
+    QVector<QueueItem> items = model.items();
+    items[0].keep = FitTrim{30.5, 90.25};
+    items[1].keep = FitTrim{12.0, 0.0}; // to the end
     const QString path = QDir(dir.path()).filePath("sub/dir/queue.json");
-    QCOMPARE(write_queue_file(path, model.items()), QString());
+    QCOMPARE(write_queue_file(path, items), QString());
     const QueueFileRead read = read_queue_file(path);
     QCOMPARE(read.problem, QString());
     QCOMPARE(read.items.size(), 3);
     for (int i = 0; i < 3; ++i) {
-        const QueueItem &a = model.item(i);
+        const QueueItem &a = items.at(i);
         const QueueItem &b = read.items.at(i);
+        QCOMPARE(b.keep.from, a.keep.from);
+        QCOMPARE(b.keep.to, a.keep.to);
         QCOMPARE(b.input_path, a.input_path);
         QCOMPARE(b.output_path, a.output_path);
         QCOMPARE(b.size_bytes, a.size_bytes);
@@ -370,8 +375,18 @@ void TestQueueUnits::queue_file_round_trip()
         QCOMPARE(b.link, a.link);
         QCOMPARE(b.reason, a.reason);
     }
+    QVERIFY(!read.items.at(2).keep.is_set());
     // Replaced in one step: no temporary file is left beside it.
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"queue.json"});
+
+    // A file from before parts were kept: every item is its whole video.
+    QVector<QueueItem> old;
+    QString problem;
+    QVERIFY(parse_queue(R"({"version": 1, "items": [{"input": "/v/a.mp4", "output": "/v/a_compressed_10x.mp4",
+                        "size": 7, "state": "waiting", "ratio": 0, "compressed": false}]})",
+                        &old, &problem));
+    QCOMPARE(old.size(), 1);
+    QVERIFY(!old[0].keep.is_set());
 }
 
 void TestQueueUnits::bad_queue_file_is_set_aside_data()
@@ -394,6 +409,11 @@ void TestQueueUnits::bad_queue_file_is_set_aside_data()
         << "{\"version\": 1, \"items\": [{" + item + ", \"size\": 1e300, \"state\": \"waiting\"}]}";
     QTest::newRow("size as text") << "{\"version\": 1, \"items\": [{" + item +
                                          ", \"size\": \"12\", \"state\": \"waiting\"}]}";
+    QTest::newRow("keep not an object") << "{\"version\": 1, \"items\": [{" + item +
+                                               ", \"size\": 1, \"state\": \"waiting\", \"keep\": [1, 2]}]}";
+    QTest::newRow("keep from negative")
+        << "{\"version\": 1, \"items\": [{" + item +
+               ", \"size\": 1, \"state\": \"waiting\", \"keep\": {\"from\": -1, \"to\": 2}}]}";
 }
 
 void TestQueueUnits::bad_queue_file_is_set_aside()

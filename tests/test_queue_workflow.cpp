@@ -175,6 +175,7 @@ private Q_SLOTS:
     void keyboard_removes_and_cancels();
     void resumes_after_kill();
     void row_menu_after_the_queue_ended();
+    void resumed_item_keeps_its_part();
     void changed_file_is_probed_again_data();
     void changed_file_is_probed_again();
     void command_line_queues_both();
@@ -504,6 +505,30 @@ void TestQueueWorkflow::resumes_after_kill()
     QVERIFY(!messages.filter("Compressing one.mp4").size());
     QCOMPARE(messages.filter("Compressing two.mp4").size(), 1);
     QVERIFY(qAbs(duration_of(compressed_output_path(clips[1])) - 40.0) < 1.0);
+}
+
+// A command-line run's part to keep is saved with each item: the window resumes that part.
+void TestQueueWorkflow::resumed_item_keeps_its_part()
+{
+    const QString input = clip("four.mp4", 4);
+    QVERIFY(!input.isEmpty());
+    QueueItem item;
+    item.input_path = input;
+    item.output_path = compressed_output_path(input);
+    item.size_bytes = QFileInfo(input).size();
+    item.state = QueueState::Compressing;
+    item.keep = FitTrim{1.0, 3.0};
+    QCOMPARE(write_queue_file(queue_file_path(), {item}), QString());
+
+    watcher_->answer_button = "Resume";
+    VideoCompressorApp window;
+    window.start_up({});
+    QVERIFY(watcher_->wait_for_boxes(1));
+    QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
+    QCOMPARE(summary_line(window), QString("✅ Queue finished: 1 compressed, 0 uploaded, 0 failed"));
+    // Within a frame at 25 fps, or at the 15 fps a level may lower it to.
+    const double kept = duration_of(item.output_path);
+    QVERIFY2(qAbs(kept - 2.0) <= 1.0 / 15.0 + 0.001, qPrintable(QString::number(kept)));
 }
 
 void TestQueueWorkflow::changed_file_is_probed_again_data()

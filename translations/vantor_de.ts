@@ -1212,6 +1212,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <translation>ein Eintrag hat eine ungültige Größe oder Kompressionsrate</translation>
     </message>
     <message>
+        <source>an item has an invalid part to keep</source>
+        <translation>ein Eintrag hat einen ungültigen zu behaltenden Abschnitt</translation>
+    </message>
+    <message>
         <source>no item list</source>
         <translation>keine Eintragsliste</translation>
     </message>

@@ -1212,6 +1212,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <translation>un elemento tiene un tamaño o una proporción no válidos</translation>
     </message>
     <message>
+        <source>an item has an invalid part to keep</source>
+        <translation>un elemento tiene una parte que conservar no válida</translation>
+    </message>
+    <message>
         <source>no item list</source>
         <translation>no hay lista de elementos</translation>
     </message>

@@ -1212,6 +1212,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <translation>un élément a une taille ou un taux non valide</translation>
     </message>
     <message>
+        <source>an item has an invalid part to keep</source>
+        <translation>un élément a une partie à conserver non valide</translation>
+    </message>
+    <message>
         <source>no item list</source>
         <translation>aucune liste d’éléments</translation>
     </message>

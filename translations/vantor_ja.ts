@@ -1212,6 +1212,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <translation>項目のサイズまたは圧縮率が無効です</translation>
     </message>
     <message>
+        <source>an item has an invalid part to keep</source>
+        <translation>項目の残す範囲が無効です</translation>
+    </message>
+    <message>
         <source>no item list</source>
         <translation>項目のリストがありません</translation>
     </message>

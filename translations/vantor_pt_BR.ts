@@ -1212,6 +1212,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <translation>um item tem um tamanho ou uma proporção inválidos</translation>
     </message>
     <message>
+        <source>an item has an invalid part to keep</source>
+        <translation>um item tem uma parte a manter inválida</translation>
+    </message>
+    <message>
         <source>no item list</source>
         <translation>sem lista de itens</translation>
     </message>

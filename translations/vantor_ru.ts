@@ -1212,6 +1212,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>у элемента недопустимый размер или степень сжатия</translation>
     </message>
     <message>
+        <source>an item has an invalid part to keep</source>
+        <translation>у элемента неверный сохраняемый фрагмент</translation>
+    </message>
+    <message>
         <source>no item list</source>
         <translation>нет списка элементов</translation>
     </message>

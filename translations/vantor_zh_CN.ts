@@ -1212,6 +1212,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <translation>某个项目的大小或压缩比无效</translation>
     </message>
     <message>
+        <source>an item has an invalid part to keep</source>
+        <translation>某个项目的保留片段无效</translation>
+    </message>
+    <message>
         <source>no item list</source>
         <translation>没有项目列表</translation>
     </message>
