@@ -28,6 +28,8 @@ constexpr int probe_timeout_ms = 30 * 1000;
 // Just past a keyframe's printed time, which is rounded: a seek before it would decode the
 // whole group of pictures before.
 constexpr double past_keyframe = 0.001;
+// About as many frames as the comparison looks at.
+constexpr double reference_frames = 60.0;
 
 QString seek_text(double start)
 {
@@ -62,31 +64,55 @@ QString joined_pieces(int count)
 
 // A compression's command cut to the sample: its filter runs on the pieces joined, each piece
 // starts with a keyframe (so that their cost is known apart from the rest), and the audio,
-// whose rate is fixed, is left out.
-QStringList with_sample(QStringList command, const PreviewSample &sample, double duration, const FitTrim &keep)
+// whose rate is fixed, is left out. With `reference_path`, the same run also writes every
+// `thin`-th frame of its picture before the denoiser, uncompressed: the source as the result
+// frames it, which the comparison then needs not decode and scale again.
+QStringList with_sample(QStringList command, const PreviewSample &sample, double duration, const FitTrim &keep,
+                        const QString &reference_path = QString(), int thin = 1)
 {
     const int input = command.indexOf(QStringLiteral("-i"));
     if (input < 0 || input + 1 >= command.size())
         return command;
     const QString input_path = command.at(input + 1);
-    if (!sample.whole) {
+    if (!sample.whole || !reference_path.isEmpty()) {
         const int filter = command.indexOf(QStringLiteral("-vf"));
         if (filter < 0 || filter + 1 >= command.size())
             return command;
         const QString chain = command.at(filter + 1);
+        QString graph = joined_pieces(sample.whole ? 1 : static_cast<int>(sample.starts.size()));
+        if (reference_path.isEmpty()) {
+            graph += chain + QStringLiteral("[v]");
+        } else {
+            const QString pick = QStringLiteral("select='not(mod(n\\,%1))',format=yuv420p[ref]").arg(thin);
+            const int denoise = chain.indexOf(QStringLiteral("hqdn3d"));
+            if (denoise >= 0)
+                graph += chain.left(denoise) + QStringLiteral("split[e][r];[e]") + chain.mid(denoise) +
+                         QStringLiteral("[v];[r]") + pick;
+            else
+                graph += chain + QStringLiteral(",split[v][r];[r]") + pick;
+        }
         command[filter] = QStringLiteral("-filter_complex");
-        command[filter + 1] = joined_pieces(static_cast<int>(sample.starts.size())) + chain + QStringLiteral("[v]");
+        command[filter + 1] = graph;
         command.insert(filter + 2, QStringLiteral("-map"));
         command.insert(filter + 3, QStringLiteral("[v]"));
-        QStringList joins;
-        for (int i = 1; i < sample.starts.size(); ++i)
-            joins << QString::number(i * sample.piece, 'f', 3);
         const int last = static_cast<int>(command.size()) - 1;
-        command.insert(last, QStringLiteral("-an"));
-        if (!joins.isEmpty()) {
-            command.insert(last, joins.join(QLatin1Char(',')));
-            command.insert(last, QStringLiteral("-force_key_frames"));
+        if (sample.whole) {
+            // A whole video keeps its sound, as the compression would.
+            command.insert(last, QStringLiteral("0:a:0?"));
+            command.insert(last, QStringLiteral("-map"));
+        } else {
+            QStringList joins;
+            for (int i = 1; i < sample.starts.size(); ++i)
+                joins << QString::number(i * sample.piece, 'f', 3);
+            command.insert(last, QStringLiteral("-an"));
+            if (!joins.isEmpty()) {
+                command.insert(last, joins.join(QLatin1Char(',')));
+                command.insert(last, QStringLiteral("-force_key_frames"));
+            }
         }
+        if (!reference_path.isEmpty())
+            command << QStringLiteral("-map") << QStringLiteral("[ref]") << QStringLiteral("-c:v")
+                    << QStringLiteral("rawvideo") << QStringLiteral("-f") << QStringLiteral("nut") << reference_path;
     }
     command.remove(input, 2);
     const QStringList inputs = piece_inputs(sample, input_path, duration, keep);
@@ -156,6 +182,7 @@ void PreviewWorker::run()
             _fail(tr("Could not determine video duration"));
             return;
         }
+        result.duration = source.duration;
         if (keep.is_set()) {
             const TrimProblem problem = trim_problem(keep, source.duration);
             if (problem != TrimProblem::None) {
@@ -163,7 +190,6 @@ void PreviewWorker::run()
                 return;
             }
         }
-        result.duration = source.duration;
         result.length = trimmed_duration(keep, source.duration);
         result.sample = preview_sample(source.duration, keep);
         if (!result.sample.whole) {
@@ -189,6 +215,9 @@ void PreviewWorker::run()
             return;
         }
         const QString sample_path = dir.filePath(QStringLiteral("sample.mp4"));
+        const QString reference_path = dir.filePath(QStringLiteral("reference.nut"));
+        // The comparison's frames: about reference_frames of them whatever the sample's length.
+        const int thin = std::max(1, static_cast<int>(std::ceil(result.sample.length() * 30.0 / reference_frames)));
         const DynamicRange range = is_hdr_transfer(source.color_transfer) && ffmpeg_has_tone_mapping(ffmpeg_path)
                                        ? DynamicRange::Hdr
                                        : DynamicRange::Sdr;
@@ -230,11 +259,12 @@ void PreviewWorker::run()
             for (const FitPass pass : {FitPass::Analyse, FitPass::Encode})
                 commands.append(with_sample(build_fit_command(ffmpeg_path, input_path, sample_path, plan,
                                                               plan.video_bitrate, pass, passlog, range, lut, curve),
-                                            result.sample, source.duration, keep));
+                                            result.sample, source.duration, keep,
+                                            pass == FitPass::Encode ? reference_path : QString(), thin));
         } else {
             commands.append(with_sample(
                 build_compression_command(ffmpeg_path, input_path, sample_path, compression_preset, range, source, lut),
-                result.sample, source.duration, keep));
+                result.sample, source.duration, keep, reference_path, thin));
         }
         Q_EMIT signals.status(tr("Encoding a sample..."));
         QElapsedTimer clock;
@@ -270,8 +300,17 @@ void PreviewWorker::run()
                 audio_bitrate = plan.audio_bitrate;
             else if (source.has_audio)
                 audio_bitrate = bitrate_of(presets().value(compression_preset).audio_bitrate);
+            SampleCoding frames = coded;
+            if (fit_passes) {
+                // Two passes spend their rate over whatever frames there are: the pieces' keyframes
+                // take from the others, not on top.
+                frames.other_bytes += frames.key_bytes;
+                frames.other_frames += frames.key_frames;
+                frames.key_bytes = 0;
+                frames.key_frames = 0;
+            }
             result.expected_bytes =
-                predicted_full_bytes(coded, result.length, coded.fps, gop_of(commands.constLast()), audio_bitrate);
+                predicted_full_bytes(frames, result.length, coded.fps, gop_of(commands.constLast()), audio_bitrate);
         }
         // Two passes aim at the limit, whatever the sample's scenes cost.
         if (plan.possible)
@@ -279,21 +318,28 @@ void PreviewWorker::run()
         result.spread_percent = prediction_spread_percent(result.sample, result.length);
         result.full_seconds = predicted_full_seconds(encode_seconds, result.sample, result.length);
 
-        // The sample against the same pieces of the source in the sample's frame, and a few frames
-        // of both: the reference passes the frame-rate filter as the encode did, so frame n of
-        // one is frame n of the other.
+        // The sample against the encode's own reference, frame by frame (both thinned alike), and a
+        // few frames of both for the dialog.
         const double fps = coded.fps > 0.0 ? coded.fps : 25.0;
-        const qint64 frames = std::max<qint64>(1, std::llround(std::min(result.sample.length() * fps, 1e9)));
+        const qint64 frames = std::max<qint64>(1, std::llround(std::min(result.sample.length() * fps, 1e9)) / thin);
         const qint64 step = std::max<qint64>(1, frames / frame_count);
         const QString pick = QStringLiteral("select='not(mod(n\\,%1))'").arg(step);
-        const int pieces = static_cast<int>(result.sample.whole ? 1 : result.sample.starts.size());
-        const QString graph = QStringLiteral("%1%2,split[r1][r2];[%3:v]format=yuv420p,split[d1][d2];[d1][r1]ssim[s];"
-                                             "[d2]%4[dp];[r2]%4[rp]")
-                                  .arg(joined_pieces(pieces), quality_reference_filter(coded.width, coded.height, fps),
-                                       QString::number(pieces), pick);
-        QStringList compare{ffmpeg_path, QStringLiteral("-hide_banner"), QStringLiteral("-nostats")};
-        compare << piece_inputs(result.sample, input_path, source.duration, keep) << QStringLiteral("-i") << sample_path
-                << QStringLiteral("-filter_complex") << graph;
+        const QString graph =
+            QStringLiteral("[0:v]split[r1][r2];[1:v]select='not(mod(n\\,%1))',format=yuv420p,split[d1][d2];"
+                           "[d1][r1]ssim[s];[d2]%2[dp];[r2]%2[rp]")
+                .arg(QString::number(thin), pick);
+        // One filter thread: a pool per filter costs more than it gains on a few small frames.
+        QStringList compare{ffmpeg_path,
+                            QStringLiteral("-hide_banner"),
+                            QStringLiteral("-nostats"),
+                            QStringLiteral("-filter_complex_threads"),
+                            QStringLiteral("1"),
+                            QStringLiteral("-i"),
+                            reference_path,
+                            QStringLiteral("-i"),
+                            sample_path,
+                            QStringLiteral("-filter_complex"),
+                            graph};
         compare << QStringLiteral("-map") << QStringLiteral("[s]") << QStringLiteral("-f") << QStringLiteral("null")
                 << QStringLiteral("-");
         for (const auto &[label, prefix] : {std::pair<QString, QString>(QStringLiteral("[dp]"), QStringLiteral("r")),

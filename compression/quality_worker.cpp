@@ -7,14 +7,18 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
 
 namespace {
 constexpr int probe_timeout_ms = 30 * 1000;
-// Each stretch gives the filters a few frames past the keyframe.
+// Each stretch gives the filters a few frames past the keyframe; fewer stretches are longer, so
+// that a video with sparse keyframes is still judged on some seconds of it, not a few frames.
 constexpr double stretch_seconds = 0.2;
+constexpr double compared_seconds = 4.8;
+constexpr double longest_stretch = 1.2;
 // Just past the keyframe's printed time, which is rounded: a seek before it would decode the
 // whole group of pictures before.
 constexpr double past_keyframe = 0.001;
@@ -85,9 +89,17 @@ void QualityWorker::run()
 
         // Timestamps stay the files' own (-copyts), so the filters pair each result frame with
         // the source frame of the same time, as the encode's frame-rate filter did.
-        const QString seconds = QString::number(stretch_seconds, 'f', 3);
-        QStringList command{ffmpeg_path, QStringLiteral("-hide_banner"), QStringLiteral("-nostats"),
-                            QStringLiteral("-copyts")};
+        const double stretch =
+            std::clamp(compared_seconds / static_cast<double>(times.size()), stretch_seconds, longest_stretch);
+        const QString seconds = QString::number(stretch, 'f', 3);
+        // One filter thread: each of the dozens of filters would start a pool of its own for a few
+        // small frames, which took half the run's time.
+        QStringList command{ffmpeg_path,
+                            QStringLiteral("-hide_banner"),
+                            QStringLiteral("-nostats"),
+                            QStringLiteral("-copyts"),
+                            QStringLiteral("-filter_complex_threads"),
+                            QStringLiteral("1")};
         QString graph;
         QString joined;
         const QString reference = quality_reference_filter(result.width, result.height, result.fps());

@@ -2,6 +2,7 @@
 #include "app/preview_launcher.h"
 #include "app/video_compressor_app.h"
 #include "compression/fit_planner.h"
+#include "compression/fit_report.h"
 #include "compression/preview_plan.h"
 #include "compression/preview_worker.h"
 #include "compression/quality_worker.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void filter_summaries_data();
     void filter_summaries();
     void preview_of_a_real_clip();
+    void preview_of_a_kept_part();
     void cancel_leaves_nothing();
     void quality_line_after_a_real_encode();
 
@@ -323,6 +325,33 @@ void TestPreview::preview_of_a_real_clip()
     QTRY_VERIFY(window.compression_worker != nullptr);
     QVERIFY(watcher.wait_for_boxes(1, 120000));
     QCOMPARE(watcher.boxes[0].title, QStringLiteral("Compression Complete!"));
+}
+
+void TestPreview::preview_of_a_kept_part()
+{
+    // 3-9 s of the clip: short enough to be encoded whole, from the range's start.
+    PreviewWorker worker(clip_, QStringLiteral("extreme"), QStringLiteral("ffmpeg"), 0.0);
+    worker.keep = FitTrim{3.0, 9.0};
+    QSignalSpy finished(&worker.signals, &WorkerSignals::finished);
+    worker.start();
+    QVERIFY(worker.wait(120000));
+    QCOMPARE(finished.size(), 1);
+    const PreviewResult &result = worker.result;
+    QCOMPARE(result.length, 6.0);
+    QVERIFY(result.sample.whole);
+    QCOMPARE(result.sample.starts, QVector<double>{3.0});
+    QVERIFY(result.expected_bytes > 0);
+    QVERIFY(result.full_seconds > 0.0);
+    QVERIFY(!result.results.isEmpty());
+
+    // A range the encode would refuse is refused here with the same words.
+    PreviewWorker outside(clip_, QStringLiteral("extreme"), QStringLiteral("ffmpeg"), 0.0);
+    outside.keep = FitTrim{20.0, 30.0};
+    QSignalSpy errors(&outside.signals, &WorkerSignals::error);
+    outside.start();
+    QVERIFY(outside.wait(60000));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), trim_problem_text(TrimProblem::Outside, outside.result.duration));
 }
 
 void TestPreview::cancel_leaves_nothing()
