@@ -167,9 +167,20 @@ QString quality_reference_filter(int width, int height, double fps)
                        .arg(w, h);
 }
 
-QVector<double> quality_sample_times(const QVector<double> &keyframes, int count)
+QVector<double> quality_sample_times(const QVector<double> &keyframes, int count, const QVector<double> &avoid,
+                                     double stretch)
 {
-    QVector<double> sorted = keyframes;
+    // Printed times are rounded: a result keyframe a little before the stretch is still its first frame.
+    constexpr double slack = 0.05;
+    QVector<double> sorted;
+    for (const double t : keyframes) {
+        const bool shows_one =
+            std::any_of(avoid.cbegin(), avoid.cend(), [&](double a) { return a >= t - slack && a < t + stretch; });
+        if (!shows_one)
+            sorted.append(t);
+    }
+    if (sorted.isEmpty())
+        sorted = keyframes;
     std::sort(sorted.begin(), sorted.end());
     if (count <= 0 || sorted.isEmpty())
         return {};

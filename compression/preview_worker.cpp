@@ -114,7 +114,8 @@ QStringList with_sample(QStringList command, const PreviewSample &sample, double
             command << QStringLiteral("-map") << QStringLiteral("[ref]") << QStringLiteral("-c:v")
                     << QStringLiteral("rawvideo") << QStringLiteral("-f") << QStringLiteral("nut") << reference_path;
     }
-    command.remove(input, 2);
+    command.removeAt(input);
+    command.removeAt(input);
     const QStringList inputs = piece_inputs(sample, input_path, duration, keep);
     for (int i = static_cast<int>(inputs.size()) - 1; i >= 0; --i)
         command.insert(input, inputs.at(i));

@@ -44,30 +44,40 @@ void QualityWorker::run()
 {
     try {
         const QString ffprobe = ffprobe_path_for(ffmpeg_path);
-        // The source's packets are listed while the result is probed: either run is mostly
-        // ffprobe's own start. Packets only: ffprobe reads the file but decodes nothing.
+        // Both files' packets are listed while the result is probed: each run is mostly
+        // ffprobe's own start. Packets only: ffprobe reads the files but decodes nothing.
+        const auto list_packets = [&ffprobe](const QString &path) {
+            return QStringList{ffprobe,
+                               QStringLiteral("-v"),
+                               QStringLiteral("error"),
+                               QStringLiteral("-select_streams"),
+                               QStringLiteral("v:0"),
+                               QStringLiteral("-show_entries"),
+                               QStringLiteral("packet=pts_time,flags"),
+                               QStringLiteral("-of"),
+                               QStringLiteral("csv=p=0"),
+                               path};
+        };
         ToolRun packets;
-        const QStringList list_packets{ffprobe,
-                                       QStringLiteral("-v"),
-                                       QStringLiteral("error"),
-                                       QStringLiteral("-select_streams"),
-                                       QStringLiteral("v:0"),
-                                       QStringLiteral("-show_entries"),
-                                       QStringLiteral("packet=pts_time,flags"),
-                                       QStringLiteral("-of"),
-                                       QStringLiteral("csv=p=0"),
-                                       source_path};
+        ToolRun result_packets;
+        const QStringList source_listing = list_packets(source_path);
+        const QStringList result_listing = list_packets(result_path);
         const std::unique_ptr<QThread> lister(
-            QThread::create([this, &packets, &list_packets] { packets = run_tool(list_packets, is_cancelled); }));
+            QThread::create([this, &packets, &source_listing] { packets = run_tool(source_listing, is_cancelled); }));
+        const std::unique_ptr<QThread> result_lister(QThread::create(
+            [this, &result_packets, &result_listing] { result_packets = run_tool(result_listing, is_cancelled); }));
         lister->start();
+        result_lister->start();
         SourceInfo result;
         try {
             result = probe_source(ffprobe, result_path, probe_timeout_ms, is_cancelled);
         } catch (...) {
             lister->wait();
+            result_lister->wait();
             throw;
         }
         lister->wait();
+        result_lister->wait();
         if (is_cancelled)
             return;
         if (!result.has_size() || result.duration <= 0.0) {
@@ -81,7 +91,9 @@ void QualityWorker::run()
                 keyframes.append(t);
         }
         const int wanted = std::max(1, std::min(quality_max_samples, static_cast<int>(result.duration)));
-        const QVector<double> times = quality_sample_times(keyframes, wanted);
+        // Not where the result has a keyframe of its own: its best-coded frames would flatter it.
+        const QVector<double> times =
+            quality_sample_times(keyframes, wanted, keyframes_from_packets(result_packets.output), stretch_seconds);
         if (times.isEmpty()) {
             Q_EMIT signals.error(tr("The source has no keyframes to compare"));
             return;

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void sample_window();
     void keyframe_start_data();
     void keyframe_start();
+    void quality_samples_data();
+    void quality_samples();
     void size_prediction_data();
     void size_prediction();
     void sample_listing();
@@ -165,6 +167,34 @@ void TestPreview::keyframe_start()
     QCOMPARE(snapped.piece, 1.0);
     // A whole video stays whole.
     QCOMPARE(snap_to_keyframes(preview_sample(12.0), keyframes, 12.0).starts, QVector<double>{0.0});
+}
+
+void TestPreview::quality_samples_data()
+{
+    QTest::addColumn<QVector<double>>("keyframes");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QVector<double>>("avoid");
+    QTest::addColumn<QVector<double>>("times");
+    const QVector<double> every_two{0, 2, 4, 6, 8, 10, 12, 14};
+    QTest::newRow("all when few") << QVector<double>{8.0, 0.0, 4.0} << 5 << QVector<double>{}
+                                  << QVector<double>{0.0, 4.0, 8.0};
+    QTest::newRow("spread over many") << every_two << 4 << QVector<double>{} << QVector<double>{2, 6, 10, 14};
+    // The result's keyframes every 8 s, the first printed a hair late.
+    QTest::newRow("not at the result's keyframes")
+        << every_two << 8 << QVector<double>{0.001, 7.98, 16.0} << QVector<double>{2, 4, 6, 10, 12, 14};
+    QTest::newRow("a keyframe just inside the stretch")
+        << QVector<double>{0.0, 5.0, 9.9} << 3 << QVector<double>{10.0} << QVector<double>{0.0, 5.0};
+    QTest::newRow("nothing else left") << QVector<double>{0.0} << 3 << QVector<double>{0.0} << QVector<double>{0.0};
+    QTest::newRow("no keyframes") << QVector<double>{} << 3 << QVector<double>{0.0} << QVector<double>{};
+}
+
+void TestPreview::quality_samples()
+{
+    QFETCH(QVector<double>, keyframes);
+    QFETCH(int, count);
+    QFETCH(QVector<double>, avoid);
+    QFETCH(QVector<double>, times);
+    QCOMPARE(quality_sample_times(keyframes, count, avoid, 0.2), times);
 }
 
 void TestPreview::size_prediction_data()
