@@ -75,11 +75,12 @@ QString quality_reference_filter(int width, int height, double fps);
 // Where the quality of a whole result is sampled: up to `count` of the source's `keyframes`
 // (seconds), spread evenly over them, so that each sample decodes from its own keyframe only.
 // Keyframes whose stretch of `stretch` seconds would show one of the result's own keyframes
-// (`avoid`) are left out while others remain: those frames are coded better than the rest.
+// (`avoid`) are left out while others remain: those frames are coded better than the rest. Of
+// the keyframes in each share, the one nearest after a result keyframe: the result decodes from there.
 QVector<double> quality_sample_times(const QVector<double> &keyframes, int count, const QVector<double> &avoid = {},
                                      double stretch = 0.0);
 // One sample a second, at most this many: the measurement costs little beside the encode.
-constexpr int quality_max_samples = 24;
+constexpr int quality_max_samples = 12;
 
 // The keyframes' times in ffprobe's compact packet listing (lines "pts_time,flags").
 QVector<double> keyframes_from_packets(const QByteArray &csv);

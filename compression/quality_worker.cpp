@@ -14,10 +14,12 @@
 
 namespace {
 constexpr int probe_timeout_ms = 30 * 1000;
-// Each stretch gives the filters a few frames past the keyframe; fewer stretches are longer, so
-// that a video with sparse keyframes is still judged on some seconds of it, not a few frames.
-constexpr double stretch_seconds = 0.2;
-constexpr double compared_seconds = 4.8;
+// Keyframes are where the source's scenes cut, as often as not, and the result codes the frames
+// after a cut worst: stretches shorter than about a second misjudged an edited clip by 0.02.
+// The stretches share compared_seconds, no shorter than shortest_stretch, no longer than
+// longest_stretch; keyframes are looked for only up to shortest_stretch from the end.
+constexpr double shortest_stretch = 0.5;
+constexpr double compared_seconds = 12.0;
 constexpr double longest_stretch = 1.2;
 // Just past the keyframe's printed time, which is rounded: a seek before it would decode the
 // whole group of pictures before.
@@ -87,13 +89,13 @@ void QualityWorker::run()
         QVector<double> keyframes;
         const QVector<double> found = keyframes_from_packets(packets.output);
         for (const double t : found) {
-            if (t + stretch_seconds < result.duration)
+            if (t + shortest_stretch < result.duration)
                 keyframes.append(t);
         }
         const int wanted = std::max(1, std::min(quality_max_samples, static_cast<int>(result.duration)));
         // Not where the result has a keyframe of its own: its best-coded frames would flatter it.
         const QVector<double> times =
-            quality_sample_times(keyframes, wanted, keyframes_from_packets(result_packets.output), stretch_seconds);
+            quality_sample_times(keyframes, wanted, keyframes_from_packets(result_packets.output), shortest_stretch);
         if (times.isEmpty()) {
             Q_EMIT signals.error(tr("The source has no keyframes to compare"));
             return;
@@ -102,7 +104,7 @@ void QualityWorker::run()
         // Timestamps stay the files' own (-copyts), so the filters pair each result frame with
         // the source frame of the same time, as the encode's frame-rate filter did.
         const double stretch =
-            std::clamp(compared_seconds / static_cast<double>(times.size()), stretch_seconds, longest_stretch);
+            std::clamp(compared_seconds / static_cast<double>(times.size()), shortest_stretch, longest_stretch);
         const QString seconds = QString::number(stretch, 'f', 3);
         // One filter thread: each of the dozens of filters would start a pool of its own for a few
         // small frames, which took half the run's time.
