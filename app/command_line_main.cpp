@@ -58,7 +58,15 @@ int run_command_line(int &argc, char **argv)
             return exit_status::failed;
         }
         QString error;
-        if (!guard.hand_over(line.options.inputs, hand_over_ms, &error)) {
+        switch (guard.hand_over(line.options.inputs, hand_over_ms, &error)) {
+        case InstanceGuard::HandOver::Taken:
+            break;
+        case InstanceGuard::HandOver::Refused:
+            print(stderr, QCoreApplication::translate("CommandLine", "❌ A headless run owns the queue and takes no "
+                                                                     "files: run this again when it has finished") +
+                              QLatin1Char('\n'));
+            return exit_status::failed;
+        case InstanceGuard::HandOver::Unanswered:
             print(stderr, QCoreApplication::translate("CommandLine", "❌ The running window did not take the files: %1")
                                   .arg(one_line(error)) +
                               QLatin1Char('\n'));
@@ -75,6 +83,8 @@ int run_command_line(int &argc, char **argv)
                   QLatin1Char('\n'));
         return exit_status::failed;
     }
+    // A window or another run started meanwhile is told at once that this run owns the queue.
+    guard.listen(InstanceGuard::Answer::Refuse);
     HeadlessRun run(line.options, stdout, stderr);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &run, &HeadlessRun::interrupt);

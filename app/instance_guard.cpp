@@ -17,6 +17,7 @@ constexpr int protocol_version = 1;
 // A hand-over carries paths, not files: anything far larger is not ours.
 constexpr qint64 max_line_bytes = qint64(4) * 1024 * 1024;
 const QByteArray receipt = QByteArrayLiteral("ok\n");
+const QByteArray refusal = QByteArrayLiteral("busy\n");
 
 QString lock_path(const QString &folder)
 {
@@ -94,10 +95,11 @@ bool InstanceGuard::claim()
     return true;
 }
 
-void InstanceGuard::listen()
+void InstanceGuard::listen(Answer answer)
 {
     if (!owns_ || server_)
         return;
+    answer_ = answer;
     // A crash leaves its socket behind, and listen() would fail on it.
     QLocalServer::removeServer(server_name_);
     server_ = new QLocalServer(this);
@@ -129,12 +131,17 @@ void InstanceGuard::_read(QLocalSocket *socket)
         socket->abort();
         return;
     }
+    if (answer_ == Answer::Refuse) {
+        socket->write(refusal);
+        socket->flush();
+        return;
+    }
     socket->write(receipt);
     socket->flush();
     Q_EMIT received(paths);
 }
 
-bool InstanceGuard::hand_over(const QStringList &paths, int timeout_ms, QString *error)
+InstanceGuard::HandOver InstanceGuard::hand_over(const QStringList &paths, int timeout_ms, QString *error)
 {
     QStringList absolute;
     for (const QString &path : paths)
@@ -157,12 +164,14 @@ bool InstanceGuard::hand_over(const QStringList &paths, int timeout_ms, QString 
                 answer += socket.readAll();
             }
             if (answer == receipt)
-                return true;
+                return HandOver::Taken;
+            if (answer == refusal)
+                return HandOver::Refused;
         }
         failure = socket.errorString();
         QThread::msleep(20);
     } while (!deadline.hasExpired());
     if (error)
         *error = failure;
-    return false;
+    return HandOver::Unanswered;
 }

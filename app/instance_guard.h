@@ -29,13 +29,23 @@ public:
     // Takes the lock (a stale one, whose process is gone, is taken over). False when a live
     // process holds it: hand_over() then. Needs no application object yet.
     bool claim();
+    // What the owner answers another launch.
+    enum class Answer {
+        Take,   // the window: takes the paths into its queue
+        Refuse, // a headless run: its queue is fixed, and the launch is told so at once
+    };
     // For the owner, once the application object exists: listens for other launches.
-    void listen();
+    void listen(Answer answer = Answer::Take);
     bool owns() const { return owns_; }
 
+    enum class HandOver {
+        Taken,      // the owner took the paths
+        Refused,    // the owner answered that it takes none (a headless run)
+        Unanswered, // none answered in time; the reason is in `error`
+    };
     // Sends `paths` (made absolute here, as the owner runs elsewhere) to the owner and
-    // waits for its receipt. False with the reason in `error` when none answered in time.
-    bool hand_over(const QStringList &paths, int timeout_ms, QString *error);
+    // waits for its answer.
+    HandOver hand_over(const QStringList &paths, int timeout_ms, QString *error);
 
     QString server_name() const { return server_name_; }
 
@@ -52,6 +62,7 @@ private:
     QString server_name_;
     QLockFile lock_;
     QLocalServer *server_ = nullptr;
+    Answer answer_ = Answer::Take;
     bool owns_ = false;
 };
 

@@ -210,12 +210,16 @@ void JobRunner::report_compression_finished(const QString &output_path, const QS
     const qint64 output_bytes = QFileInfo(output_path).size();
     const CompressionSummary summary = summarize_compression(QFileInfo(source).size(), output_bytes);
     const QString status = compression_status_text(summary);
+    // "Saved to:" names the file only: another folder than the source's is named too.
+    const QString folder_line = output_folder_line(source, output_path);
     Q_EMIT compression_status(status);
     if (id != 0) {
         Q_EMIT log_line(tr("✅ Compression complete: %1 → %2 MB (%3x compression)")
                             .arg(_name(output_path), fixed(summary.compressed_mb, 2), fixed(summary.ratio, 1)));
         if (fit_mb > 0.0)
             Q_EMIT log_line(QStringLiteral("✅ ") + fit_result_line(output_bytes, fit_mb));
+        if (!folder_line.isEmpty())
+            Q_EMIT log_line(folder_line);
         Q_EMIT compression_ended(id, JobState::Done, output_path);
         Q_EMIT states_changed();
         _measure_quality(id, source, output_path, ffmpeg);
@@ -237,6 +241,11 @@ void JobRunner::report_compression_finished(const QString &output_path, const QS
     if (output_bytes >= QFileInfo(source).size()) {
         box.informative = larger_result_text(summary);
         Q_EMIT log_line(box.informative);
+    }
+    if (!folder_line.isEmpty()) {
+        box.informative =
+            box.informative.isEmpty() ? folder_line : box.informative + QStringLiteral("\n\n") + folder_line;
+        Q_EMIT log_line(folder_line);
     }
     Q_EMIT compression_ended(id, JobState::Done, output_path);
     Q_EMIT states_changed();
@@ -506,14 +515,17 @@ void JobRunner::report_upload_error(const QString &message, bool from_worker)
     _log_for(id, tr("❌ Upload error: %1").arg(message),
              tr("❌ Upload error: %1: %2").arg(_name(upload_job_.file), message));
     // Only the worker that reported this failure has a hint for it.
-    if (from_worker && upload_worker && !upload_worker->hint.isEmpty())
-        Q_EMIT log_line(upload_worker->hint);
+    const QString hint = from_worker && upload_worker ? upload_worker->hint : QString();
+    if (!hint.isEmpty())
+        Q_EMIT log_line(hint);
     Q_EMIT upload_ended(id, JobState::Failed, message);
     Q_EMIT states_changed();
     JobNotice box;
     box.kind = JobNotice::Kind::Critical;
     box.title = tr("Upload Error");
     box.text = message;
+    // The box is what the user reads: what to check goes there too, not only in the log.
+    box.informative = hint;
     _tell(id, box, message);
 }
 

@@ -8,9 +8,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTime>
+#include <QtMath>
 
 LogPanel::LogPanel(QWidget *parent) : QObject(parent)
 {
@@ -25,10 +28,27 @@ LogPanel::LogPanel(QWidget *parent) : QObject(parent)
     log_text->setObjectName(QStringLiteral("log_text"));
     log_text->setReadOnly(true);
     log_text->setAcceptRichText(false);
+    // The style sheet's padding is margin enough: four lines then fit the smallest window.
+    log_text->document()->setDocumentMargin(0);
     log_text->setStyleSheet(QStringLiteral("QTextEdit { background-color: #263238; color: #FFD54F; font-family: "
                                            "'Courier New'; font-size: 10px; padding: 5px; }"));
-    // The log takes the height the rest leaves.
-    log_text->setMinimumHeight(50);
+}
+
+void LogPanel::keep_least_lines()
+{
+    constexpr int least_lines = 4;
+    // Measured on sample lines: an emoji comes from another font, with a taller line.
+    QTextDocument sample;
+    sample.setDefaultFont(log_text->font());
+    sample.setDocumentMargin(log_text->document()->documentMargin());
+    QStringList lines;
+    for (int i = 0; i < least_lines; ++i)
+        lines.append(QStringLiteral("[00:00:00] ✅ ⚠️ 📁 Wg"));
+    sample.setPlainText(lines.join(QLatin1Char('\n')));
+    const int text = qCeil(sample.size().height());
+    // The frame and the style sheet's padding around the text.
+    const QMargins margins = log_text->contentsMargins();
+    log_text->setMinimumHeight(text + margins.top() + margins.bottom());
 }
 
 void LogPanel::log(const QString &message)

@@ -17,6 +17,9 @@ public:
     // The caption row, where the window adds the buttons that sit above the log.
     QHBoxLayout *caption_row() const { return caption_row_; }
     QTextEdit *log_text = nullptr;
+    // Keeps room for a few lines of log however small the window; called once the window's
+    // style sheets apply, as they set its font.
+    void keep_least_lines();
 
 public Q_SLOTS:
     // One line with the time, as plain text; outcomes and problems are announced.

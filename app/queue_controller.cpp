@@ -10,6 +10,7 @@
 #include "app/queue_panel.h"
 #include "app/queue_progress.h"
 #include "app/queue_view.h"
+#include "app/show_in_folder.h"
 #include "app/video_intake.h"
 #include "common/size_format.h"
 #include "common/stray_threads.h"
@@ -19,8 +20,10 @@
 #include "compression/output_record.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -53,15 +56,17 @@ QueueController::QueueController(JobRunner *runner, std::function<void(JobRunner
         Q_EMIT controls_changed();
     });
     connect(&model_, &QueueModel::changed, this, &QueueController::_save);
+    // Shown while it lists anything, finished rows included.
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, &QueueController::_update_panel);
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, &QueueController::_update_panel);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &QueueController::_update_panel);
     connect(panel_->queue_view, &QueueView::remove_requested, this, &QueueController::_remove_rows);
     connect(panel_->queue_view, &QueueView::move_requested, this, &QueueController::_move_row);
     connect(panel_->queue_view, &QueueView::cancel_requested, this, &QueueController::_cancel_row);
-    connect(panel_->queue_view, &QueueView::retry_requested, this, [this](int row) {
-        if (model_.retry(row)) {
-            _pump();
-            Q_EMIT controls_changed();
-        }
-    });
+    connect(panel_->queue_view, &QueueView::retry_requested, this, &QueueController::_retry_row);
+    connect(panel_->queue_view, &QueueView::copy_link_requested, this, &QueueController::_copy_link);
+    connect(panel_->queue_view, &QueueView::show_in_folder_requested, this, &QueueController::_show_in_folder);
+    connect(panel_->queue_view, &QueueView::clear_finished_requested, this, &QueueController::_clear_finished);
     connect(runner_, &JobRunner::compression_progress, this, &QueueController::_compression_progress);
     connect(runner_, &JobRunner::compression_ended, this, &QueueController::_compression_ended);
     // The runner logs the line; the row keeps it for its tooltip.
@@ -151,8 +156,13 @@ void QueueController::_took_in(const Intake &intake)
         _load_single(intake.videos.first());
         return;
     }
-    if (!pending)
+    // A new queue replaces a finished one (a single video leaves it listed).
+    if (!pending && model_.size() > 0) {
+        Q_EMIT log_line(model_.size() == 1
+                            ? tr("📁 The finished queue of 1 video was replaced by the new one")
+                            : tr("📁 The finished queue of %1 videos was replaced by the new one").arg(model_.size()));
         model_.clear();
+    }
     const QueueModel::Added added = model_.add_videos(intake.videos);
     for (int row : added.numbered) {
         Q_EMIT log_line(tr("⚠️ %1 shares its name with another video: it is saved as %2")
@@ -186,10 +196,10 @@ void QueueController::_took_in(const Intake &intake)
 
 void QueueController::_load_single(const QString &path)
 {
-    if (has_queue())
-        model_.clear();
-    _update_panel();
+    // Nothing of the queue is left to run: its finished rows stay listed (their links, their
+    // folders) until Clear Finished, and Compress takes the single video.
     Q_EMIT single_file(path);
+    Q_EMIT controls_changed();
 }
 
 void QueueController::start_up(const QStringList &paths)
@@ -230,7 +240,7 @@ void QueueController::start_up(const QStringList &paths)
     } else if (!read.items.isEmpty()) {
         QFile::remove(queue_path_);
     }
-    if (has_queue()) {
+    if (model_.size() > 0) {
         for (const QString &name : qAsConst(interrupted))
             Q_EMIT log_line(tr("⚠️ Upload of %1 %2").arg(name, interrupted_upload_reason()));
     }
@@ -451,6 +461,45 @@ void QueueController::_cancel_row(int row)
         cancel_upload();
 }
 
+void QueueController::_retry_row(int row)
+{
+    if (!model_.retry(row))
+        return;
+    // Once the queue has ended, a retry runs it again.
+    if (running_)
+        _pump();
+    else
+        start();
+    _update_queue_status();
+    Q_EMIT controls_changed();
+}
+
+void QueueController::_copy_link(int row)
+{
+    if (row < 0 || row >= model_.size() || model_.item(row).link.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(model_.item(row).link);
+    Q_EMIT log_line(tr("📋 Link copied: %1").arg(model_.item(row).link));
+}
+
+void QueueController::_show_in_folder(int row)
+{
+    if (row < 0 || row >= model_.size())
+        return;
+    // The result once there is one, else the video itself.
+    const QueueItem &item = model_.item(row);
+    show_in_folder(QFileInfo::exists(item.output_path) ? item.output_path : item.input_path, panel_->window());
+}
+
+void QueueController::_clear_finished()
+{
+    if (!model_.remove_finished(upload_each()))
+        return;
+    _update_panel();
+    _update_queue_status();
+    Q_EMIT controls_changed();
+}
+
 void QueueController::stop()
 {
     look_ahead_.reset();
@@ -519,7 +568,7 @@ void QueueController::_save()
 
 void QueueController::_update_panel()
 {
-    panel_->setVisible(has_queue());
+    panel_->setVisible(model_.size() > 0);
 }
 
 void QueueController::_update_queue_status()

@@ -47,8 +47,9 @@ public:
     // `paths` (the command line's).
     void start_up(const QStringList &paths);
 
-    // The window's Compress button runs the queue while it holds videos.
-    bool has_queue() const { return model_.size() > 0; }
+    // The window's Compress button runs the queue while it runs or has work left. Finished
+    // rows stay listed beside a single video until Clear Finished.
+    bool has_queue() const { return running_ || left() > 0; }
     // True from start() until the last job reported.
     bool running() const { return running_; }
     bool can_start() const;
@@ -104,6 +105,10 @@ private:
     void _remove_rows(const QVector<int> &rows);
     void _move_row(int row, int delta);
     void _cancel_row(int row);
+    void _retry_row(int row);
+    void _copy_link(int row);
+    void _show_in_folder(int row);
+    void _clear_finished();
     QString _name(int row) const;
 
     JobRunner *runner_;

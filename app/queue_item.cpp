@@ -3,7 +3,9 @@
 #include "common/size_format.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 struct StateKey {
@@ -98,4 +100,19 @@ QString queue_row_text(const QueueItem &item)
 {
     return QCoreApplication::translate("QueueItem", "%1 · %2 MB · %3")
         .arg(QFileInfo(item.input_path).fileName(), fixed(to_megabytes(item.size_bytes), 2), queue_state_text(item));
+}
+
+QString queue_size_text(const QueueItem &item)
+{
+    return QCoreApplication::translate("QueueItem", "%1 MB").arg(fixed(to_megabytes(item.size_bytes), 2));
+}
+
+QString queue_tooltip_text(const QueueItem &item)
+{
+    QStringList lines{QDir::toNativeSeparators(item.input_path), queue_state_text(item)};
+    if (!item.link.isEmpty())
+        lines.append(item.link);
+    if (!item.quality.isEmpty())
+        lines.append(item.quality);
+    return lines.join(QLatin1Char('\n'));
 }

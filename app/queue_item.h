@@ -49,3 +49,8 @@ QString queue_state_text(const QueueItem &item);
 
 // The whole row: "{name} · {size:.2f} MB · {state}".
 QString queue_row_text(const QueueItem &item);
+// "{size:.2f} MB"
+QString queue_size_text(const QueueItem &item);
+// The row's tooltip: the input's whole path, its state in full, the link and the quality,
+// each on a line of its own when it has one.
+QString queue_tooltip_text(const QueueItem &item);

@@ -21,11 +21,16 @@ QString path_key(const QString &path)
 }
 } // namespace
 
-QueueModel::QueueModel(QObject *parent) : QAbstractListModel(parent) {}
+QueueModel::QueueModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 int QueueModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : items_.size();
+}
+
+int QueueModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant QueueModel::data(const QModelIndex &index, int role) const
@@ -35,9 +40,18 @@ QVariant QueueModel::data(const QModelIndex &index, int role) const
     const QueueItem &item = items_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return queue_row_text(item);
+        switch (index.column()) {
+        case NameColumn:
+            return QFileInfo(item.input_path).fileName();
+        case SizeColumn:
+            return queue_size_text(item);
+        default:
+            return queue_state_text(item);
+        }
+    case Qt::TextAlignmentRole:
+        return index.column() == SizeColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     case Qt::ToolTipRole:
-        return item.quality.isEmpty() ? item.input_path : item.input_path + QLatin1Char('\n') + item.quality;
+        return queue_tooltip_text(item);
     case StateRole:
         return static_cast<int>(item.state);
     default:
@@ -102,6 +116,23 @@ void QueueModel::replace_all(const QVector<QueueItem> &items)
 void QueueModel::clear()
 {
     replace_all({});
+}
+
+bool QueueModel::remove_finished(bool upload_each)
+{
+    bool removed = false;
+    for (int row = items_.size() - 1; row >= 0; --row) {
+        const QueueState state = items_.at(row).state;
+        if (!queue_state_final(state) && (upload_each || state != QueueState::Compressed))
+            continue;
+        beginRemoveRows(QModelIndex(), row, row);
+        items_.remove(row);
+        endRemoveRows();
+        removed = true;
+    }
+    if (removed)
+        Q_EMIT changed();
+    return removed;
 }
 
 bool QueueModel::remove_waiting(const QVector<int> &rows)
@@ -244,8 +275,7 @@ QueueCounts QueueModel::counts() const
 
 void QueueModel::_row_changed(int row, bool save)
 {
-    const QModelIndex at = index(row);
-    Q_EMIT dataChanged(at, at, {Qt::DisplayRole, StateRole});
+    Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::DisplayRole, Qt::ToolTipRole, StateRole});
     if (save)
         Q_EMIT changed();
 }

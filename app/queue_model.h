@@ -2,7 +2,7 @@
 
 #include "app/queue_item.h"
 
-#include <QAbstractListModel>
+#include <QAbstractTableModel>
 #include <QStringList>
 #include <QVector>
 
@@ -16,16 +16,19 @@ struct QueueCounts {
 
 // The videos of a queue, one row each with one state value. The view shows it; the
 // queue controller alone changes it. Rows hold plain values (no item objects), so a
-// long queue stays light.
-class QueueModel : public QAbstractListModel
+// long queue stays light. Name, size and state are columns of their own, so a long name
+// is cut in its middle without hiding the state.
+class QueueModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     enum Role { StateRole = Qt::UserRole + 1 };
+    enum Column { NameColumn, SizeColumn, StateColumn, ColumnCount };
 
     explicit QueueModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     const QVector<QueueItem> &items() const { return items_; }
@@ -49,6 +52,9 @@ public:
     Added add_videos(const QStringList &paths);
     void replace_all(const QVector<QueueItem> &items);
     void clear();
+    // Removes the rows whose item has ended (see queue_state_final; a compressed one when
+    // nothing is left to upload); false when there was none.
+    bool remove_finished(bool upload_each);
 
     // Removes the rows among `rows` that are waiting; false when none was.
     bool remove_waiting(const QVector<int> &rows);

@@ -135,7 +135,7 @@ QString SingleVideoFlow::show_notice(const JobNotice &notice, bool wait)
     post_message_box(window_, box_for(notice), [this, notice](const QString &action) {
         FitUnderRow *fit_under = compression_panel_->fit_under_row;
         if (action == JobRunner::show_in_folder_action())
-            show_in_folder(notice.subject);
+            show_in_folder(notice.subject, window_);
         else if (action == JobRunner::other_folder_action() && _choose_output_folder(notice.subject) &&
                  input_file == notice.subject)
             start_compression();

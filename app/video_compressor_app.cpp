@@ -167,9 +167,14 @@ void VideoCompressorApp::init_ui()
         if (notice.settings_next)
             open_settings();
     });
-    // Ctrl+O adds files; Esc cancels the running job, the queue's or the single one's.
+    // Ctrl+O does what Select Video File does, and nothing while it is greyed (during an encode,
+    // a new file would replace "Selected:" under the old job's bar). Esc cancels the running
+    // job, the queue's or the single one's.
     auto *open_shortcut = new QShortcut(QKeySequence::Open, this);
-    connect(open_shortcut, &QShortcut::activated, this, &VideoCompressorApp::select_file);
+    connect(open_shortcut, &QShortcut::activated, this, [this] {
+        if (select_btn->isEnabled())
+            select_file();
+    });
     auto *cancel_shortcut = new QShortcut(QKeySequence::Cancel, this);
     connect(cancel_shortcut, &QShortcut::activated, this, [this] {
         if (queue_->running())
@@ -192,6 +197,7 @@ void VideoCompressorApp::init_ui()
     show_focus_on_buttons(central); // their style sheets took the focus frame away
 
     ensurePolished(); // the window and every child, so the style sheets count
+    log_panel_->keep_least_lines();
     // Room for two lines of status and of the file's name and sizes, so a line that
     // appears or wraps does not push the buttons down. Measured on a sample: an emoji
     // comes from another font, with a taller line.
@@ -213,8 +219,8 @@ void VideoCompressorApp::init_ui()
 }
 QSize VideoCompressorApp::preferred_size() const
 {
-    // Everything at its least, and some 10 lines of log.
-    constexpr int log_extra = 100;
+    // Everything at its least, and some 10 lines of log (4 of them in the least).
+    constexpr int log_extra = 70;
     const QSize least = minimumSizeHint();
     return QSize(qMax(least.width(), minimumWidth()), least.height() + log_extra).expandedTo(minimumSize());
 }

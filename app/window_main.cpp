@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,22 @@
 namespace {
 // A second launch is done well within half a second; the owner answers at once unless busy.
 constexpr int hand_over_ms = 400;
+
+// A launch from the desktop has no terminal: the one who started it is told in a box.
+int tell_headless_owns_queue(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    install_translations(app);
+    const QString text = QCoreApplication::translate(
+        "WindowMain", "A headless run is compressing videos and owns the queue. Open the window again when it has "
+                      "finished.");
+    std::fprintf(stderr, "vantor-video-compressor: %s\n", text.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Vantor Video Compressor"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowIcon(app_icon());
+    box.exec();
+    return 1;
+}
 } // namespace
 
 int run_window(int argc, char *argv[])
@@ -34,8 +51,14 @@ int run_window(int argc, char *argv[])
     InstanceGuard guard(InstanceGuard::default_data_folder());
     if (!guard.claim()) {
         QString error;
-        if (guard.hand_over(arguments, hand_over_ms, &error))
+        switch (guard.hand_over(arguments, hand_over_ms, &error)) {
+        case InstanceGuard::HandOver::Taken:
             return 0;
+        case InstanceGuard::HandOver::Refused:
+            return tell_headless_owns_queue(argc, argv);
+        case InstanceGuard::HandOver::Unanswered:
+            break;
+        }
         std::fprintf(stderr, "vantor-video-compressor: another instance runs but did not answer: %s\n",
                      error.toLocal8Bit().constData());
         return 1;

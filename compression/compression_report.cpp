@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 QString compressed_output_path(const QString &input_path)
 {
@@ -69,6 +70,24 @@ QString compression_dialog_text(const CompressionSummary &s, const QString &outp
                "Saved to: %6\n\nNote: Quality has been reduced for maximum compression.")
         .arg(headline, fixed(s.original_mb, 2), fixed(s.compressed_mb, 2), fixed(s.ratio, 1), fixed(s.reduction, 1),
              output_name);
+}
+
+namespace {
+QString folder_of(const QString &path)
+{
+    // Canonical where it exists, so a link to the same folder is no other folder.
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalPath();
+    return canonical.isEmpty() ? info.absolutePath() : canonical;
+}
+} // namespace
+
+QString output_folder_line(const QString &input_path, const QString &output_path)
+{
+    if (input_path.isEmpty() || folder_of(input_path) == folder_of(output_path))
+        return QString();
+    return QCoreApplication::translate("CompressionReport", "📁 Saved in %1")
+        .arg(QDir::toNativeSeparators(QFileInfo(output_path).absolutePath()));
 }
 
 QString larger_result_text(const CompressionSummary &s)

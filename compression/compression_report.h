@@ -26,5 +26,9 @@ QString compression_dialog_text(const CompressionSummary &summary, const QString
 // the ratio's praise or scolding.
 QString compression_dialog_text(const CompressionSummary &summary, const QString &output_name, const QString &headline);
 
+// "📁 Saved in {folder}" when `output_path` is not in `input_path`'s folder (another folder was
+// chosen); empty when it is.
+QString output_folder_line(const QString &input_path, const QString &output_path);
+
 // Said when the output is not smaller than the source, which is then the better file to share.
 QString larger_result_text(const CompressionSummary &summary);

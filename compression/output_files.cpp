@@ -82,14 +82,34 @@ bool older_than(const QFileInfo &entry, qint64 age_s)
 }
 } // namespace
 
-int remove_stale_temporary_outputs(const QString &output_path, qint64 lockless_min_age_s)
+namespace {
+// Our temporary names for `output` and their locks; the lock suffix is the first capture.
+QRegularExpression temporary_pattern(const QFileInfo &output)
 {
-    const QFileInfo info(output_path);
-    const TemporaryName name = temporary_name(info);
+    const TemporaryName name = temporary_name(output);
     QString pattern = QStringLiteral("^\\.") + QRegularExpression::escape(name.base) + QStringLiteral("\\.[0-9a-f]{8}");
     if (!name.suffix.isEmpty())
         pattern += QStringLiteral("\\.") + QRegularExpression::escape(name.suffix);
-    const QRegularExpression ours(pattern + QStringLiteral("(\\.lock)?$"));
+    return QRegularExpression(pattern + QStringLiteral("(\\.lock)?$"));
+}
+} // namespace
+
+bool has_temporary_outputs(const QString &output_path)
+{
+    const QFileInfo info(output_path);
+    const QRegularExpression ours = temporary_pattern(info);
+    const QStringList names = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (ours.match(name).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+int remove_stale_temporary_outputs(const QString &output_path, qint64 lockless_min_age_s)
+{
+    const QFileInfo info(output_path);
+    const QRegularExpression ours = temporary_pattern(info);
     const QString lock_suffix = QStringLiteral(".lock");
     int removed = 0;
     const QFileInfoList entries = info.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);

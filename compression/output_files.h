@@ -19,6 +19,8 @@ QString temporary_output_lock_path(const QString &temporary_path);
 // lock (its encode died before FFmpeg started) goes once older than `lockless_min_age_s`
 // as a live encode takes its lock only then. Returns how many outputs it removed.
 int remove_stale_temporary_outputs(const QString &output_path, qint64 lockless_min_age_s = 3600);
+// True while any temporary output for `output_path`, or a lock of one, is there.
+bool has_temporary_outputs(const QString &output_path);
 
 // The lock an encode's work folder ("vantor-work-*" in the temporary folder) holds
 // inside itself while its process lives.

@@ -29,9 +29,20 @@ QMutex &record_mutex()
 
 bool same_file(const QString &a, const QString &b)
 {
+    const QFileInfo first(a);
+    const QFileInfo second(b);
     // QFileInfo compares canonical paths where the files exist, and case-insensitively
-    // where the file system is.
-    return QFileInfo(a) == QFileInfo(b);
+    // where the file system is. Two that do not exist (outputs still being written) both
+    // have an empty canonical path and would compare equal: their paths tell them apart.
+    if (first.exists() && second.exists())
+        return first == second;
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    constexpr Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
+#endif
+    return QDir::cleanPath(first.absoluteFilePath()).compare(QDir::cleanPath(second.absoluteFilePath()), sensitivity) ==
+           0;
 }
 
 qint64 number(const QJsonObject &object, const char *key)

@@ -15,9 +15,8 @@ if [ "${1:-run}" = test ]; then
     packages+=(qtbase5-dev qtkeychain-qt5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n)
     # The translations check reads the .ts files with Python's XML parser.
     packages+=(python3)
-    # Not installed: fonts-urw-base35 and fonts-droid-fallback (Ghostscript's), installed
-    # system-wide, give the Qt 5 window a minimum of 556 px, which its layout does not yet
-    # follow. The layout test runs with them where they are found.
+    # The layout test runs a second time over Ghostscript's fonts (URW base35, Droid fallback).
+    packages+=(fonts-urw-base35 fonts-droid-fallback)
     packages+=(dbus dbus-daemon gnome-keyring libsecret-tools openssl libssl-dev curl tinyproxy-bin xvfb xauth x11-utils)
     # Fuzzing (libFuzzer ships in clang's runtime package) and static analysis.
     packages+=(clang libclang-rt-14-dev clang-tidy clazy)

@@ -11,30 +11,36 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh test
 jobs=$(nproc)
+# Each stage ends with its wall and CPU time, which shows where a small machine's time goes.
+TIMEFORMAT='   (%R s wall, %U s user, %S s sys)'
 
-scripts/build_release.sh --qt 5
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTOR_QT_MAJOR=6 -DVANTOR_SANITIZE=ON \
-    -DVANTOR_BUILD_BENCH=OFF
-cmake --build build/sanitize -j"$jobs"
+echo "== build (release, Qt 5) =="
+time scripts/build_release.sh --qt 5
+echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer, Qt 6) =="
+time {
+    cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTOR_QT_MAJOR=6 -DVANTOR_SANITIZE=ON \
+        -DVANTOR_BUILD_BENCH=OFF
+    cmake --build build/sanitize -j"$jobs"
+}
 
 export QT_QPA_PLATFORM=offscreen
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer build, Qt 6) =="
 # Leak reports stay off: system libraries (fontconfig, GLib) keep allocations for the process's life.
 # A callback that writes to a local of a function that has returned is caught as well.
-(cd build/sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=1 \
+time (cd build/sanitize && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j"$jobs")
 echo "== tests (release build, Qt 5) =="
-(cd build/release-qt5 && ctest --output-on-failure -j"$jobs")
+time (cd build/release-qt5 && ctest --output-on-failure -j"$jobs")
 
 # Each runs even when an earlier one finds something, so one run shows every finding.
 status=0
 echo "== fuzzing (libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer) =="
-scripts/fuzz.sh || status=1
+time scripts/fuzz.sh || status=1
 echo "== translations (complete, placeholders kept) =="
-scripts/translations_check.sh || status=1
+time scripts/translations_check.sh || status=1
 echo "== static analysis (clazy, clang-tidy) =="
-scripts/static_check.sh || status=1
+time scripts/static_check.sh || status=1
 echo "== Debian package =="
-scripts/package_check.sh || status=1
+time scripts/package_check.sh || status=1
 exit $status

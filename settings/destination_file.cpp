@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 
+#include <utility>
+
 const StateFileKind destination_file_kind{qint64(1024) * 1024, 1};
 
 namespace {
@@ -60,13 +62,22 @@ QString body_name(UploadDestination::Body body)
 
 QStringList values_stored_by_rule(const UploadDestination &destination)
 {
+    // Saved both ways, the keys only the first way gives are the answer: the rule lives in
+    // destination_to_json alone.
+    UploadDestination all = destination;
+    UploadDestination by_name = destination;
+    QVector<DestinationSecret> unused;
+    destination_to_json(&all, &unused, SecretRule::AllValues);
+    destination_to_json(&by_name, &unused, SecretRule::ByName);
     QStringList names;
-    if (address_without_credentials(destination.request_url) != destination.request_url)
+    if (all.request_url_secret != by_name.request_url_secret)
         names.append(QStringLiteral("RequestURL"));
-    for (const DestinationFields *list : {&destination.parameters, &destination.arguments}) {
-        for (const DestinationField &field : *list) {
-            if (!field.value.isEmpty() && !is_secret_name(field.name))
-                names.append(field.name);
+    const std::pair<const DestinationFields *, const DestinationFields *> lists[] = {
+        {&all.parameters, &by_name.parameters}, {&all.headers, &by_name.headers}, {&all.arguments, &by_name.arguments}};
+    for (const auto &[stored, kept] : lists) {
+        for (int i = 0; i < stored->size() && i < kept->size(); ++i) {
+            if (stored->at(i).secret_key != kept->at(i).secret_key)
+                names.append(stored->at(i).name);
         }
     }
     return names;

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void sigterm_leaves_no_orphan_nor_partial_output();
     void add_to_window_data();
     void add_to_window();
+    void window_beside_a_headless_run_says_so();
 
 private:
     // Starts the program with `arguments` in the temporary home, with no display.
@@ -264,21 +265,27 @@ void TestHeadlessRun::sigterm_leaves_no_orphan_nor_partial_output()
 void TestHeadlessRun::add_to_window_data()
 {
     QTest::addColumn<bool>("owned");   // another instance holds the queue
-    QTest::addColumn<bool>("listens"); // ... and takes hand-overs, as the window does
+    QTest::addColumn<bool>("listens"); // ... and answers hand-overs
+    QTest::addColumn<bool>("takes");   // ... taking them, as the window does, or refusing, as a headless run does
     QTest::addColumn<bool>("add");     // --add-to-window
     QTest::addColumn<int>("status");
-    QTest::newRow("handed to the window") << true << true << true << 0;
-    QTest::newRow("no window to take them") << false << false << true << 1;
-    QTest::newRow("the owner does not answer") << true << false << true << 1;
-    QTest::newRow("no second queue beside the window") << true << true << false << 1;
+    QTest::addColumn<QString>("says"); // part of the line on stderr
+    QTest::newRow("handed to the window") << true << true << true << true << 0 << "Handed the files";
+    QTest::newRow("no window to take them") << false << false << true << true << 1 << "No window is running";
+    QTest::newRow("the owner does not answer") << true << false << true << true << 1 << "did not take the files";
+    QTest::newRow("no second queue beside the window") << true << true << true << false << 1 << "owns the queue";
+    QTest::newRow("a headless run takes no files") << true << true << false << true << 1 << "takes no files";
+    QTest::newRow("no second headless run") << true << true << false << false << 1 << "owns the queue";
 }
 
 void TestHeadlessRun::add_to_window()
 {
     QFETCH(bool, owned);
     QFETCH(bool, listens);
+    QFETCH(bool, takes);
     QFETCH(bool, add);
     QFETCH(int, status);
+    QFETCH(QString, says);
     const QString clip = _clip(QStringLiteral("handed.mp4"), 1);
     // This process stands in for the window: the same lock and socket, in the same home.
     InstanceGuard window(InstanceGuard::default_data_folder());
@@ -286,7 +293,7 @@ void TestHeadlessRun::add_to_window()
     if (owned)
         QVERIFY(window.claim());
     if (listens)
-        window.listen();
+        window.listen(takes ? InstanceGuard::Answer::Take : InstanceGuard::Answer::Refuse);
     QStringList arguments{"--headless"};
     if (add)
         arguments << "--add-to-window";
@@ -299,6 +306,7 @@ void TestHeadlessRun::add_to_window()
     const QString errors = QString::fromUtf8(process.readAllStandardError());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == status, qPrintable(errors));
+    QVERIFY2(errors.contains(says), qPrintable(errors));
     if (status == 0) {
         QCOMPARE(received.size(), 1);
         QCOMPARE(received.first().first().toStringList(), QStringList{clip});
@@ -309,6 +317,34 @@ void TestHeadlessRun::add_to_window()
     QVERIFY(process.readAllStandardOutput().isEmpty());
     // Whatever happened, nothing was compressed here.
     QCOMPARE(QDir(videos_.path()).entryList({QStringLiteral("handed_*")}, QDir::Files), QStringList());
+}
+
+void TestHeadlessRun::window_beside_a_headless_run_says_so()
+{
+    // This process stands in for a headless run: it owns the queue and refuses hand-overs.
+    InstanceGuard headless(InstanceGuard::default_data_folder());
+    QSignalSpy received(&headless, &InstanceGuard::received);
+    QVERIFY(headless.claim());
+    headless.listen(InstanceGuard::Answer::Refuse);
+    const QString clip = _clip(QStringLiteral("beside.mp4"), 1);
+    QProcess window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral(VANTOR_APP), {clip});
+    QString errors;
+    // The refusal comes back at once (not after the hand-over's time-out), and the box that
+    // tells the user stays open until closed.
+    QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromUtf8(window.readAllStandardError()))
+                                 .contains(QStringLiteral("A headless run is compressing videos")),
+                             20000);
+    QTest::qWait(300);
+    QCOMPARE(window.state(), QProcess::Running);
+    window.kill();
+    QVERIFY(window.waitForFinished(10000));
+    QVERIFY(received.isEmpty());
+    QVERIFY(headless.owns());
+    QCOMPARE(QDir(videos_.path()).entryList({QStringLiteral("beside_*")}, QDir::Files), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestHeadlessRun)

@@ -246,8 +246,14 @@ void TestMainWindow::drop_of_several_queues_them()
     QVERIFY(window.input_file.isEmpty());
     QVERIFY(queue_view->isVisibleTo(&window));
     QCOMPARE(queue_view->model()->rowCount(), 2);
-    QCOMPARE(queue_view->model()->index(0, 0).data().toString(), QString("first.mp4 · 2.00 MB · waiting"));
-    QCOMPARE(queue_view->model()->index(1, 0).data().toString(), QString("second.mp4 · 1.00 MB · waiting"));
+    // Name, size and state, each in its column.
+    const QAbstractItemModel *rows = queue_view->model();
+    QCOMPARE(rows->columnCount(), 3);
+    const QStringList first_row{rows->index(0, 0).data().toString(), rows->index(0, 1).data().toString(),
+                                rows->index(0, 2).data().toString()};
+    QCOMPARE(first_row, (QStringList{"first.mp4", "2.00 MB", "waiting"}));
+    QCOMPARE(rows->index(1, 0).data().toString(), QString("second.mp4"));
+    QCOMPARE(rows->index(1, 2).data().toString(), QString("waiting"));
     QVERIFY(window.compress_btn->isEnabled());
     const QStringList lines = log_lines(window);
     QCOMPARE(lines.size(), 5);

@@ -174,6 +174,10 @@ void TestOutputFolder::unwritable_folder_refused()
     QCOMPARE(window.compressed_file, output);
     QVERIFY(watcher_->wait_for_boxes(2, run_limit_ms));
     QCOMPARE(watcher_->boxes[1].title, QString("Compression Complete!"));
+    // "Saved to:" names the file alone: the folder, not the input's, is said beside it.
+    const QString saved_in = QString::fromUtf8("📁 Saved in ") + QDir::toNativeSeparators(elsewhere);
+    QCOMPARE(watcher_->boxes[1].informative, saved_in);
+    QVERIFY(log_messages(window).contains(saved_in));
     QCOMPARE(QFileInfo(output).size(), qint64(10 * 1024));
     QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden), QStringList{"clip.mov"});
 }

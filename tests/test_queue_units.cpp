@@ -8,9 +8,13 @@
 #include "app/queue_progress.h"
 #include "app/video_intake.h"
 #include "compression/compression_report.h"
+#include "compression/leftover_sweep.h"
+#include "compression/output_files.h"
 #include "compression/output_record.h"
 #include "support/test_env.h"
 
+#include <QLockFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -61,6 +65,7 @@ private Q_SLOTS:
     void others_outputs_are_kept_data();
     void others_outputs_are_kept();
     void interrupted_upload_resumes_failed();
+    void start_sweeps_only_dead_encodes_leftovers();
     void only_waiting_rows_move_or_go();
     void left_and_counts_follow_states();
     void queue_file_round_trip();
@@ -200,6 +205,52 @@ void TestQueueUnits::interrupted_upload_resumes_failed()
     QVERIFY(!model.retry(1));
 }
 
+// Queue items killed mid-encode left their hidden outputs and locks beside the videos: the
+// next start removes those whose process is gone, and keeps a live process's, still pending.
+void TestQueueUnits::start_sweeps_only_dead_encodes_leftovers()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString record = QDir(dir.path()).filePath("data/outputs.json");
+    const QString dead = QDir(dir.path()).filePath("a_compressed_10x.mp4");
+    const QString live = QDir(dir.path()).filePath("b_compressed_10x.mp4");
+    record_output_started(record, dead, QDir(dir.path()).filePath("a.mp4"));
+    record_output_started(record, live, QDir(dir.path()).filePath("b.mp4"));
+    QCOMPARE(read_output_record(record).size(), 2); // two outputs not written yet are two entries
+    QString error;
+    const QString dead_temporary = create_temporary_output(dead, &error);
+    const QString live_temporary = create_temporary_output(live, &error);
+    QVERIFY2(!dead_temporary.isEmpty() && !live_temporary.isEmpty(), qPrintable(error));
+    // This process holds one lock; the other is the same lock as an ended process leaves it.
+    QLockFile live_lock(temporary_output_lock_path(live_temporary));
+    QVERIFY(live_lock.tryLock(0));
+    const QString dead_lock = temporary_output_lock_path(dead_temporary);
+    {
+        QLockFile held(dead_lock);
+        QVERIFY(held.tryLock(0));
+        const QByteArray mine = read_file(dead_lock);
+        held.unlock();
+        QProcess gone;
+        gone.start("true", QStringList());
+        QVERIFY(gone.waitForFinished(10000));
+        QVERIFY(write_file(dead_lock, QByteArray::number(gone.processId() > 0 ? gone.processId() : 999999) +
+                                          mine.mid(mine.indexOf('\n'))));
+    }
+
+    const LeftoverSweep swept = sweep_leftovers(record);
+    QCOMPARE(swept.outputs, 1);
+    QVERIFY(!QFileInfo::exists(dead_temporary));
+    QVERIFY(!QFileInfo::exists(dead_lock));
+    QVERIFY(QFileInfo::exists(live_temporary));
+    QVERIFY(QFileInfo::exists(temporary_output_lock_path(live_temporary)));
+    QStringList pending;
+    for (const OutputRecordEntry &entry : read_output_record(record)) {
+        if (entry.pending)
+            pending.append(entry.output);
+    }
+    QCOMPARE(pending, QStringList{live});
+}
+
 void TestQueueUnits::only_waiting_rows_move_or_go()
 {
     QTemporaryDir dir;
@@ -233,7 +284,7 @@ void TestQueueUnits::only_waiting_rows_move_or_go()
     // Percentages are shown but not saved.
     model.set_percent(0, 40);
     QCOMPARE(saved.count(), 3);
-    QVERIFY(model.data(model.index(0)).toString().endsWith("compressing 40 %"));
+    QVERIFY(model.data(model.index(0, QueueModel::StateColumn)).toString().endsWith("compressing 40 %"));
 }
 
 void TestQueueUnits::left_and_counts_follow_states()
@@ -262,10 +313,32 @@ void TestQueueUnits::left_and_counts_follow_states()
     QCOMPARE(counts.cancelled, 1);
     QCOMPARE(model.first_in(QueueState::Waiting), 6);
     QCOMPARE(model.first_in(QueueState::Uploading), -1);
-    const QString upload_failed = model.data(model.index(2)).toString();
+    const QString upload_failed = model.data(model.index(2, QueueModel::StateColumn)).toString();
     QVERIFY2(upload_failed.contains("8.0x") && upload_failed.endsWith("upload failed: Upload failed: 500 - oops"),
              qPrintable(upload_failed));
-    QVERIFY(model.data(model.index(0)).toString().endsWith("uploaded: https://example.com/v0"));
+    QVERIFY(
+        model.data(model.index(0, QueueModel::StateColumn)).toString().endsWith("uploaded: https://example.com/v0"));
+    // The link is in the row's tooltip in full, however narrow the column.
+    QVERIFY(model.data(model.index(0, QueueModel::NameColumn), Qt::ToolTipRole)
+                .toString()
+                .split('\n')
+                .contains("https://example.com/v0"));
+
+    // Clear Finished: what has ended goes, what is left to do stays (a result still to upload, too).
+    const auto names = [&model] {
+        QStringList out;
+        for (const QueueItem &item : model.items())
+            out.append(QFileInfo(item.input_path).fileName());
+        return out;
+    };
+    QueueModel uploading;
+    uploading.replace_all(model.items());
+    QVERIFY(uploading.remove_finished(true));
+    QVERIFY(model.remove_finished(false));
+    QCOMPARE(names(), (QStringList{"v5.mp4", "v6.mp4"}));
+    QVERIFY(!model.remove_finished(false));
+    QCOMPARE(uploading.size(), 3);
+    QCOMPARE(QFileInfo(uploading.item(0).input_path).fileName(), QString("v1.mp4"));
 }
 
 void TestQueueUnits::queue_file_round_trip()

@@ -49,7 +49,7 @@ void TestQueueWithoutStore::uploads_fail_and_the_queue_ends()
     QCOMPARE(watcher.boxes.size(), 0);
     const QAbstractItemModel *model = window.findChild<QAbstractItemView *>("queue_view")->model();
     for (int row = 0; row < model->rowCount(); ++row) {
-        const QString text = model->index(row, 0).data().toString();
+        const QString text = model->index(row, 2).data().toString(); // the state's column
         QVERIFY2(text.contains("upload failed: Nothing was sent: the token could not be read"), qPrintable(text));
     }
 }

@@ -6,10 +6,12 @@
 #include "app/queue_controller.h"
 #include "app/queue_file.h"
 #include "app/queue_options.h"
+#include "app/queue_view.h"
 #include "app/video_compressor_app.h"
 #include "compression/compression_report.h"
 #include "settings/settings_json.h"
 #include "support/fake_ffmpeg.h"
+#include "support/fake_notifications.h"
 #include "support/http_receiver.h"
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
@@ -18,9 +20,11 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -62,8 +66,12 @@ QStringList rows(const VideoCompressorApp &window)
 {
     QStringList out;
     const QAbstractItemModel *model = window.findChild<QAbstractItemView *>("queue_view")->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        out.append(model->index(row, 0).data().toString());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList columns; // name, size, state
+        for (int column = 0; column < model->columnCount(); ++column)
+            columns.append(model->index(row, column).data().toString());
+        out.append(columns.join(QStringLiteral(" · ")));
+    }
     return out;
 }
 
@@ -165,6 +173,7 @@ private Q_SLOTS:
     void failure_in_the_middle_and_same_stems();
     void keyboard_removes_and_cancels();
     void resumes_after_kill();
+    void row_menu_after_the_queue_ended();
     void changed_file_is_probed_again_data();
     void changed_file_is_probed_again();
     void command_line_queues_both();
@@ -374,6 +383,87 @@ void TestQueueWorkflow::keyboard_removes_and_cancels()
     QVERIFY(!QFileInfo::exists(compressed_output_path(clips[0])));
     QVERIFY(QFileInfo::exists(compressed_output_path(clips[2])));
     QVERIFY(!QFileInfo::exists(compressed_output_path(clips[1])));
+}
+
+// Once the queue has ended, its rows still offer what applies to each, and it works:
+// the link, the folder, a retry that runs the queue again, and clearing what is done.
+void TestQueueWorkflow::row_menu_after_the_queue_ended()
+{
+    FakeNotifications desktop; // its file manager records what it is asked to show
+    QVERIFY(desktop.registered());
+    const QString good = clip("good.mp4", 1);
+    QVERIFY(!good.isEmpty());
+    // An MP4's first bytes and nothing else: taken in as a video, refused by the probe.
+    const QString broken = QDir(work_->path()).filePath("broken.mp4");
+    QVERIFY(write_file(broken, QByteArray("\0\0\0\030ftypisom\0\0\002\0isommp41", 24) + QByteArray(1000, 'v')));
+    const QString link = "https://files.example/v/1";
+    const auto finished = [](const VideoCompressorApp &w) { return log_messages(w).filter("Queue finished: ").size(); };
+
+    VideoCompressorApp window;
+    window.settings.insert("server_url", receiver_->url());
+    window.findChild<QCheckBox *>("auto_upload_check")->setChecked(true);
+    drop_files(window, {good, broken});
+    QTRY_COMPARE(rows(window).size(), 2);
+    window.compress_btn->click();
+    QTRY_COMPARE_WITH_TIMEOUT(finished(window), 1, queue_limit_ms);
+    QVERIFY(!window.queue()->running());
+    QVERIFY2(rows(window).at(0).endsWith("uploaded: " + link), qPrintable(rows(window).at(0)));
+    QVERIFY2(rows(window).at(1).contains("failed: "), qPrintable(rows(window).at(1)));
+
+    auto *view = window.findChild<QueueView *>("queue_view");
+    QVERIFY(view);
+    const auto action = [view](int row, const char *name) {
+        const std::unique_ptr<QMenu> menu = view->make_menu(row);
+        QAction *found = menu->findChild<QAction *>(QLatin1String(name));
+        if (!found)
+            qFatal("no action %s", name);
+        return std::make_pair(found->isEnabled(), found->text());
+    };
+    struct Offer {
+        int row;
+        const char *action;
+        bool enabled;
+    };
+    // What each row offers: 0 was uploaded, 1 failed.
+    const Offer offers[] = {
+        {0, "copy_link_action", true},      {1, "copy_link_action", false},     {0, "retry_action", false},
+        {1, "retry_action", true},          {0, "show_in_folder_action", true}, {1, "show_in_folder_action", true},
+        {0, "clear_finished_action", true}, {0, "cancel_action", false},        {1, "remove_action", false},
+    };
+    for (const Offer &offer : offers)
+        QVERIFY2(action(offer.row, offer.action).first == offer.enabled, offer.action);
+    QCOMPARE(action(0, "copy_link_action").second, QString("Copy Link"));
+    QCOMPARE(action(0, "show_in_folder_action").second, QString("Show in Folder"));
+    QCOMPARE(action(0, "clear_finished_action").second, QString("Clear Finished"));
+
+    QGuiApplication::clipboard()->setText("before");
+    view->make_menu(0)->findChild<QAction *>("copy_link_action")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), link);
+    // The result's folder, with the result selected.
+    view->make_menu(0)->findChild<QAction *>("show_in_folder_action")->trigger();
+    QTRY_COMPARE(desktop.shown_items, QStringList{QUrl::fromLocalFile(compressed_output_path(good)).toString()});
+
+    // A single video beside the finished list: the list stays, Compress takes the video.
+    window.load_file(good);
+    QCOMPARE(window.input_file, good);
+    QCOMPARE(rows(window).size(), 2);
+    QVERIFY(view->isVisibleTo(&window));
+    QVERIFY(!window.queue()->has_queue());
+    QVERIFY(window.compress_btn->isEnabled());
+
+    // Fixed, and retried from the menu: the queue runs again, for it alone.
+    QVERIFY(QFile::remove(broken));
+    QVERIFY(!clip("broken.mp4", 1).isEmpty());
+    view->make_menu(1)->findChild<QAction *>("retry_action")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(finished(window), 2, queue_limit_ms);
+    QVERIFY2(rows(window).at(1).endsWith("uploaded: " + link), qPrintable(rows(window).at(1)));
+    QCOMPARE(receiver_->requests.size(), 2);
+    QCOMPARE(uploaded_names(*receiver_).last(), QFileInfo(compressed_output_path(broken)).fileName());
+
+    view->make_menu(0)->findChild<QAction *>("clear_finished_action")->trigger();
+    QCOMPARE(rows(window).size(), 0);
+    QVERIFY(!view->isVisibleTo(&window));
+    QCOMPARE(window.input_file, good);
 }
 
 void TestQueueWorkflow::resumes_after_kill()

@@ -242,7 +242,7 @@ void TestUploadWorkflow::failure_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("message"); // empty: any "Upload error: ..."
     QTest::addColumn<bool>("early");      // answered right after the request head, then closed
-    QTest::addColumn<QString>("hint");    // the log line after the error line; empty for none
+    QTest::addColumn<QString>("hint");    // the log line after the error line and the box's second text; empty for none
 
     const QByteArray html = "text/html; charset=utf-8";
     const QByteArray nginx_413 = "<html>\r\n<head><title>413 Request Entity Too Large</title></head>\r\n<body>\r\n"
@@ -297,6 +297,8 @@ void TestUploadWorkflow::failure()
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.title, QStringLiteral("Upload Error"));
     QCOMPARE(box.text, message);
+    // What to check is in the box too, not only in the log.
+    QCOMPARE(box.informative, hint);
     // Server replies are shown as they are, never rendered as HTML.
     QCOMPARE(box.format, Qt::PlainText);
     QCOMPARE(window.upload_status->textFormat(), Qt::PlainText);

@@ -6,6 +6,7 @@
 #include "support/modal_watcher.h"
 #include "support/test_env.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,16 +24,23 @@ QString name_of(const QWidget *w)
 }
 
 // Everything a busy window shows at once: both bars with their Cancel buttons,
-// two-line status texts and a loaded file's two lines.
-void show_everything(VideoCompressorApp &window)
+// status texts (of two lines when `long_statuses`) and a loaded file's two lines.
+void show_everything(VideoCompressorApp &window, bool long_statuses)
 {
     for (QWidget *w :
          {static_cast<QWidget *>(window.compress_progress), static_cast<QWidget *>(window.upload_progress),
           static_cast<QWidget *>(window.compress_cancel_btn), static_cast<QWidget *>(window.upload_cancel_btn)})
         w->show();
-    window.compress_status->setText(QString::fromUtf8("✅ Complete! 100.00 MB → 10.00 MB (10.0x smaller, 90.0% "
-                                                      "reduction)"));
-    window.upload_status->setText(QString::fromUtf8("Uploading... 50% · 1.2 MB/s · 0:42 left"));
+    if (long_statuses) {
+        window.compress_status->setText(
+            QString::fromUtf8("✅ Complete! 100.00 MB → 10.00 MB (10.0x smaller, 90.0% reduction)\n"
+                              "🎯 Quality: SSIM 0.912 (good), PSNR 31.2 dB"));
+        window.upload_status->setText(QString::fromUtf8("❌ Error: Upload error: Couldn't connect to server\n"
+                                                        "🌐 Check the address in Settings"));
+    } else {
+        window.compress_status->setText(QString::fromUtf8("✅ Complete! 100.00 MB → 10.00 MB"));
+        window.upload_status->setText(QString::fromUtf8("Uploading... 50% · 1.2 MB/s · 0:42 left"));
+    }
     window.file_label->setText(
         QString::fromUtf8("Selected: holiday_2026.mp4\nSize: 100.00 MB → Estimated: ~10.00 MB (10x compression)"));
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -113,27 +121,33 @@ void TestWindowLayout::nothing_overlaps_data()
 {
     QTest::addColumn<QSize>("size"); // empty: as it opens
     QTest::addColumn<bool>("queue");
-    QTest::addColumn<QString>("language"); // empty: the English source texts
-    QTest::addColumn<int>("font_points");  // 0: the platform's own font
-    QTest::newRow("minimum 650x550") << QSize(650, 550) << false << QString() << 0;
-    QTest::newRow("as it opens") << QSize() << false << QString() << 0;
-    QTest::newRow("wide and short") << QSize(1200, 550) << false << QString() << 0;
-    QTest::newRow("minimum, with a queue") << QSize(650, 550) << true << QString() << 0;
+    QTest::addColumn<bool>("long_statuses"); // two lines under each bar
+    QTest::addColumn<QString>("language");   // empty: the English source texts
+    QTest::addColumn<int>("font_points");    // 0: the platform's own font
+    QTest::newRow("minimum 650x550") << QSize(650, 550) << false << false << QString() << 0;
+    QTest::newRow("as it opens") << QSize() << false << false << QString() << 0;
+    QTest::newRow("wide and short") << QSize(1200, 550) << false << true << QString() << 0;
     // Translations run longer than the English; at the minimum size nothing may be cut off or overlap.
-    for (const char *language : {"de", "fr", "es", "pt_BR", "ru", "zh_CN", "ja"}) {
-        QTest::addRow("minimum, %s", language) << QSize(650, 550) << false << QString::fromLatin1(language) << 0;
-        QTest::addRow("minimum, with a queue, %s", language)
-            << QSize(650, 550) << true << QString::fromLatin1(language) << 0;
+    for (const char *language : {"", "de", "fr", "es", "pt_BR", "ru", "zh_CN", "ja"}) {
+        const QString name = *language ? QString::fromLatin1(language) : QStringLiteral("en");
+        for (const bool queue : {false, true}) {
+            for (const bool long_statuses : {false, true}) {
+                QTest::addRow("minimum, %s%s%s", qPrintable(name), queue ? ", with a queue" : "",
+                              long_statuses ? ", two-line statuses" : "")
+                    << QSize(650, 550) << queue << long_statuses << QString::fromLatin1(language) << 0;
+            }
+        }
     }
     // A large system font: the window grows past its minimum rather than squeezing rows.
-    QTest::newRow("large font") << QSize(650, 550) << false << QString() << 16;
-    QTest::newRow("large font, with a queue, de") << QSize(650, 550) << true << QString("de") << 16;
+    QTest::newRow("large font") << QSize(650, 550) << false << false << QString() << 16;
+    QTest::newRow("large font, with a queue, de") << QSize(650, 550) << true << true << QString("de") << 16;
 }
 
 void TestWindowLayout::nothing_overlaps()
 {
     QFETCH(QSize, size);
     QFETCH(bool, queue);
+    QFETCH(bool, long_statuses);
     QFETCH(QString, language);
     QFETCH(int, font_points);
     struct FontGuard {
@@ -166,8 +180,12 @@ void TestWindowLayout::nothing_overlaps()
         window.queue()->take_in(videos);
         QVERIFY(window.findChild<QWidget *>("queue_panel")->isVisible());
     }
-    show_everything(window);
-    if (font_points > 0 || !language.isEmpty()) {
+    show_everything(window, long_statuses);
+    // Faces other than the default set's (URW base35 with Droid, as Ghostscript brings) are taller.
+    // So is Qt 5's offscreen default (12 pt), and a scaled screen rounds each row up.
+    const bool other_fonts = !qEnvironmentVariableIsEmpty("VANTOR_EXPECT_FONT") ||
+                             QT_VERSION < QT_VERSION_CHECK(6, 0, 0) || !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
+    if (font_points > 0 || !language.isEmpty() || long_statuses || other_fonts) {
         // Other texts and fonts (Qt 5's offscreen default is 12 pt, a CJK font has taller lines) may
         // need more than the minimum: the window grows instead, and the checks below see nothing squeezed.
         QVERIFY2(window.width() >= size.width() && window.height() >= size.height(),
@@ -183,17 +201,26 @@ void TestWindowLayout::nothing_overlaps()
     const QList<QWidget *> all = window.centralWidget()->findChildren<QWidget *>();
     int checked = 0;
     for (const QWidget *w : all) {
+        // A scroll bar is as long as its view, whatever it would like.
         if (!w->isVisibleTo(&window) || w->objectName().startsWith("qt_") ||
-            w->parentWidget()->inherits("QAbstractScrollArea"))
+            w->parentWidget()->inherits("QAbstractScrollArea") || w->inherits("QScrollBar"))
             continue;
         ++checked;
         const QString name = name_of(w);
-        // Inside its parent, and given the height its content needs at its width.
+        // Inside its parent, and given the height its content needs at its width: a scrolling
+        // view its least, anything else what it asks for.
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(name + " sticks out of its parent"));
-        const int least = w->minimumHeight() > 0 ? w->minimumHeight() : w->minimumSizeHint().height();
+        const bool scrolls = w->inherits("QAbstractScrollArea");
+        const int least = scrolls ? (w->minimumHeight() > 0 ? w->minimumHeight() : w->minimumSizeHint().height())
+                                  : qMax(w->minimumHeight(), w->sizeHint().height());
         const int needed = w->hasHeightForWidth() ? qMax(w->heightForWidth(w->width()), w->minimumHeight()) : least;
         QVERIFY2(w->height() >= needed,
                  qPrintable(QString("%1 has %2 px of the %3 it needs").arg(name).arg(w->height()).arg(needed)));
+        if (!w->hasHeightForWidth() && w->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
+            const int wide = qMax(w->minimumWidth(), w->minimumSizeHint().width());
+            QVERIFY2(w->width() >= wide,
+                     qPrintable(QString("%1 is %2 px wide of the %3 it needs").arg(name).arg(w->width()).arg(wide)));
+        }
         for (const QWidget *other : all) {
             if (other == w || other->parentWidget() != w->parentWidget() || !other->isVisibleTo(&window) ||
                 other->objectName().startsWith("qt_"))
@@ -202,6 +229,14 @@ void TestWindowLayout::nothing_overlaps()
         }
     }
     QVERIFY(checked >= 18);
+    // Rows to read: three of the queue, four of the log.
+    const int log_line = QFontMetrics(window.log_text->font()).lineSpacing();
+    QVERIFY2(window.log_text->viewport()->height() >= 4 * log_line,
+             qPrintable(QString("the log shows %1 px").arg(window.log_text->viewport()->height())));
+    if (queue) {
+        auto *view = window.findChild<QAbstractItemView *>("queue_view");
+        QVERIFY(view->viewport()->height() >= 3 * view->sizeHintForRow(0));
+    }
 }
 
 void TestWindowLayout::opening_size_data()
@@ -260,15 +295,17 @@ void TestWindowLayout::opens_within_the_screen()
 void TestWindowLayout::log_takes_spare_height()
 {
     VideoCompressorApp window;
-    window.resize(650, 550);
+    window.resize(650, 900);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const int log_small = window.log_text->height();
-    const int settings_y = window.settings_btn->y();
-    window.resize(650, 900);
     QTRY_COMPARE(window.height(), 900);
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCOMPARE(window.log_text->height() - log_small, 350);
+    const int log_big = window.log_text->height();
+    const int settings_y = window.settings_btn->y();
+    // Down to its least: 550, or more where taller fonts need it.
+    window.resize(650, 550);
+    QTRY_COMPARE(window.height(), qMax(550, window.minimumHeight()));
+    QTRY_COMPARE(log_big - window.log_text->height(), 900 - window.height());
     QCOMPARE(window.settings_btn->y(), settings_y);
 }
 

@@ -210,32 +210,47 @@ void TestWindowReports::larger_result_warned()
 
 void TestWindowReports::show_in_folder_data()
 {
-    QTest::addColumn<bool>("file_manager");
-    QTest::newRow("file manager on the bus") << true;
-    QTest::newRow("no file manager: the folder opens") << false;
+    QTest::addColumn<QString>("opener"); // what the desktop has: "file manager", "url opener" or "nothing"
+    QTest::newRow("file manager on the bus") << "file manager";
+    QTest::newRow("no file manager: the folder opens") << "url opener";
+    QTest::newRow("nothing opens the folder: a box names it") << "nothing";
 }
 
 void TestWindowReports::show_in_folder()
 {
-    QFETCH(bool, file_manager);
-    if (file_manager)
+    QFETCH(QString, opener);
+    if (opener == "file manager")
         QVERIFY(QDBusConnection::sessionBus().registerService("org.freedesktop.FileManager1"));
-    UrlOpener opener;
-    QDesktopServices::setUrlHandler("file", &opener, "open");
+    UrlOpener url_opener;
+    if (opener != "nothing")
+        QDesktopServices::setUrlHandler("file", &url_opener, "open");
+    // No xdg-open either: the stand-in FFmpeg sets its own search path.
+    const QByteArray old_path = qgetenv("PATH");
+    QTemporaryDir empty;
+    if (opener == "nothing")
+        qputenv("PATH", QFile::encodeName(empty.path()));
     watcher_->answer_button = "Show in Folder";
     compress(video("trip.mov", qint64(100) * 1024), qint64(10) * 1024);
     QCOMPARE(watcher_->boxes.constLast().title, QString("Compression Complete!"));
     QVERIFY(watcher_->boxes.constLast().buttons.contains("Show in Folder"));
 
     const QString output = work_->filePath("videos/trip_compressed_10x.mp4");
-    if (file_manager) {
+    if (opener == "file manager") {
         QTRY_COMPARE(file_manager_.shown, QStringList{QUrl::fromLocalFile(output).toString()});
         QTest::qWait(100);
-        QCOMPARE(opener.opened, QList<QUrl>());
-    } else {
-        QTRY_COMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(work_->filePath("videos"))});
+        QCOMPARE(url_opener.opened, QList<QUrl>());
+    } else if (opener == "url opener") {
+        QTRY_COMPARE(url_opener.opened, QList<QUrl>{QUrl::fromLocalFile(work_->filePath("videos"))});
         QCOMPARE(file_manager_.shown, QStringList());
+    } else {
+        const bool told = watcher_->wait_for_boxes(2, run_limit_ms);
+        qputenv("PATH", old_path);
+        QVERIFY(told);
+        const ModalWatcher::Box box = watcher_->boxes.constLast();
+        QCOMPARE(box.title, QString("Show in Folder"));
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(work_->filePath("videos"))), qPrintable(box.text));
     }
+    qputenv("PATH", old_path);
 }
 
 void TestWindowReports::file_dialog_start_and_filter_data()

@@ -161,6 +161,10 @@ Exit-Status: 0, wenn jedes Video gelang, 1, wenn eines fehlschlug, 2 bei einem A
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 lässt sich nicht mit --add-to-window verbinden</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ Ein Lauf ohne Fenster besitzt die Warteschlange und nimmt keine Dateien an: rufen Sie dies erneut auf, wenn er fertig ist</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -183,6 +187,10 @@ Exit-Status: 0, wenn jedes Video gelang, 1, wenn eines fehlschlug, 2 bei einem A
 </context>
 <context>
     <name>CompressionReport</name>
+    <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 Gespeichert in %1</translation>
+    </message>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 AUSGEZEICHNET! %1x Komprimierung erreicht!</translation>
@@ -1146,6 +1154,18 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Upload von %1 %2</translation>
     </message>
+    <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 Die abgeschlossene Warteschlange mit 1 Video wurde durch die neue ersetzt</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 Die abgeschlossene Warteschlange mit %1 Videos wurde durch die neue ersetzt</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 Link kopiert: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1228,6 +1248,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>interrupted — it may already be on the server</source>
         <translation>unterbrochen – die Datei ist vielleicht schon auf dem Server</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1276,6 +1300,22 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Erledigte entfernen</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>Spalten der Warteschlange</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2070,13 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>End of the part to keep</source>
         <translation>Ende des zu behaltenden Teils</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>Ein Lauf ohne Fenster komprimiert gerade Videos und besitzt die Warteschlange. Öffnen Sie das Fenster erneut, wenn er fertig ist.</translation>
     </message>
 </context>
 <context>

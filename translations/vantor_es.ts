@@ -161,6 +161,10 @@ Estado de salida: 0 si todos los vídeos salieron bien, 1 si alguno falló, 2 po
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 no se puede usar con --add-to-window</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ Una ejecución sin ventana tiene la cola y no acepta archivos: vuelva a ejecutar esto cuando termine</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -183,6 +187,10 @@ Estado de salida: 0 si todos los vídeos salieron bien, 1 si alguno falló, 2 po
 </context>
 <context>
     <name>CompressionReport</name>
+    <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 Guardado en %1</translation>
+    </message>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 ¡EXCELENTE! ¡Compresión de %1x conseguida!</translation>
@@ -1146,6 +1154,18 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Subida de %1 %2</translation>
     </message>
+    <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 La cola terminada (1 vídeo) se ha sustituido por la nueva</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 La cola terminada (%1 vídeos) se ha sustituido por la nueva</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 Enlace copiado: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1228,6 +1248,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>interrupted — it may already be on the server</source>
         <translation>interrumpida: puede que ya esté en el servidor</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1276,6 +1300,22 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Retry</source>
         <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Quitar terminados</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>Columnas de la cola</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2070,13 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>End of the part to keep</source>
         <translation>Final de la parte a conservar</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>Una ejecución sin ventana está comprimiendo vídeos y tiene la cola. Vuelva a abrir la ventana cuando termine.</translation>
     </message>
 </context>
 <context>

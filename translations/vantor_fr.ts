@@ -161,6 +161,10 @@ Code de sortie&#xa0;: 0 si chaque vidéo a réussi, 1 si l’une a échoué, 2 p
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 ne peut pas aller avec --add-to-window</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ Une exécution sans fenêtre détient la file et n’accepte aucun fichier : relancez ceci quand elle sera terminée</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -183,6 +187,10 @@ Code de sortie&#xa0;: 0 si chaque vidéo a réussi, 1 si l’une a échoué, 2 p
 </context>
 <context>
     <name>CompressionReport</name>
+    <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 Enregistré dans %1</translation>
+    </message>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 EXCELLENT&#xa0;! Compression %1x atteinte&#xa0;!</translation>
@@ -1146,6 +1154,18 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Envoi de %1 %2</translation>
     </message>
+    <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 La file terminée (1 vidéo) a été remplacée par la nouvelle</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 La file terminée (%1 vidéos) a été remplacée par la nouvelle</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 Lien copié : %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1228,6 +1248,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>interrupted — it may already be on the server</source>
         <translation>interrompu — il est peut-être déjà sur le serveur</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1276,6 +1300,22 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Retry</source>
         <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Retirer les terminées</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>Colonnes de la file d’attente</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2070,13 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>End of the part to keep</source>
         <translation>Fin de la partie à garder</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>Une exécution sans fenêtre compresse des vidéos et détient la file. Rouvrez la fenêtre quand elle sera terminée.</translation>
     </message>
 </context>
 <context>

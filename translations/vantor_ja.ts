@@ -161,6 +161,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 は --add-to-window と併用できません</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ ウィンドウなしの実行がキューを所有しており、ファイルを受け付けません: 終了後にもう一度実行してください</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -183,6 +187,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
 </context>
 <context>
     <name>CompressionReport</name>
+    <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 保存先: %1</translation>
+    </message>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 素晴らしい！%1x の圧縮を達成しました！</translation>
@@ -1146,6 +1154,18 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ %1 のアップロード: %2</translation>
     </message>
+    <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 完了したキュー (動画 1 本) を新しいキューに置き換えました</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 完了したキュー (動画 %1 本) を新しいキューに置き換えました</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 リンクをコピーしました: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1228,6 +1248,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>interrupted — it may already be on the server</source>
         <translation>中断されました — すでにサーバーにある可能性があります</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1276,6 +1300,22 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Retry</source>
         <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>完了した項目を消去</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>キューの列</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2070,13 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>End of the part to keep</source>
         <translation>残す範囲の終了</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>ウィンドウなしの実行が動画を圧縮中で、キューを所有しています。終了後にもう一度ウィンドウを開いてください。</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@ Código de saída: 0 quando todos os vídeos deram certo, 1 quando algum falhou,
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 não pode ser usado com --add-to-window</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ Uma execução sem janela possui a fila e não aceita arquivos: execute isto novamente quando ela terminar</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -183,6 +187,10 @@ Código de saída: 0 quando todos os vídeos deram certo, 1 quando algum falhou,
 </context>
 <context>
     <name>CompressionReport</name>
+    <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 Salvo em %1</translation>
+    </message>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 EXCELENTE! Compressão de %1x alcançada!</translation>
@@ -1146,6 +1154,18 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Envio de %1 %2</translation>
     </message>
+    <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 A fila concluída (1 vídeo) foi substituída pela nova</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 A fila concluída (%1 vídeos) foi substituída pela nova</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 Link copiado: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1228,6 +1248,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>interrupted — it may already be on the server</source>
         <translation>interrompido — talvez já esteja no servidor</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1276,6 +1300,22 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Limpar concluídos</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>Colunas da fila</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2070,13 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>End of the part to keep</source>
         <translation>Fim da parte a manter</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>Uma execução sem janela está comprimindo vídeos e possui a fila. Abra a janela novamente quando ela terminar.</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 нельзя сочетать с --add-to-window</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ Очередью владеет запуск без окна, и он не принимает файлы: повторите, когда он завершится</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -183,6 +187,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
 </context>
 <context>
     <name>CompressionReport</name>
+    <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 Сохранено в %1</translation>
+    </message>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 ОТЛИЧНО! Достигнута степень сжатия %1x!</translation>
@@ -1146,6 +1154,18 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ Загрузка %1: %2</translation>
     </message>
+    <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 Завершённая очередь (1 видео) заменена новой</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 Завершённая очередь (видео: %1) заменена новой</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 Ссылка скопирована: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1228,6 +1248,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>interrupted — it may already be on the server</source>
         <translation>прервано — файл, возможно, уже на сервере</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1276,6 +1300,22 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Retry</source>
         <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Убрать завершённые</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>Столбцы очереди</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2070,13 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>End of the part to keep</source>
         <translation>Конец оставляемой части</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>Запуск без окна сжимает видео и владеет очередью. Откройте окно снова, когда он завершится.</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
         <source>--%1 cannot go with --add-to-window</source>
         <translation>--%1 不能与 --add-to-window 一起使用</translation>
     </message>
+    <message>
+        <source>❌ A headless run owns the queue and takes no files: run this again when it has finished</source>
+        <translation>❌ 无窗口运行占用着队列，不接收文件：请在其结束后再运行此命令</translation>
+    </message>
 </context>
 <context>
     <name>CompressionPanel</name>
@@ -183,6 +187,10 @@ Exit status: 0 when every video succeeded, 1 when any failed, 2 for a usage erro
 </context>
 <context>
     <name>CompressionReport</name>
+    <message>
+        <source>📁 Saved in %1</source>
+        <translation>📁 已保存到 %1</translation>
+    </message>
     <message>
         <source>🎉 EXCELLENT! Achieved %1x compression!</source>
         <translation>🎉 太棒了！压缩比达到 %1x！</translation>
@@ -1146,6 +1154,18 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>⚠️ Upload of %1 %2</source>
         <translation>⚠️ %1 的上传：%2</translation>
     </message>
+    <message>
+        <source>📁 The finished queue of 1 video was replaced by the new one</source>
+        <translation>📁 已完成的队列（1 个视频）已被新队列替换</translation>
+    </message>
+    <message>
+        <source>📁 The finished queue of %1 videos was replaced by the new one</source>
+        <translation>📁 已完成的队列（%1 个视频）已被新队列替换</translation>
+    </message>
+    <message>
+        <source>📋 Link copied: %1</source>
+        <translation>📋 链接已复制：%1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1228,6 +1248,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>interrupted — it may already be on the server</source>
         <translation>已中断 — 文件可能已在服务器上</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>QueuePanel</name>
@@ -1276,6 +1300,22 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Retry</source>
         <translation>重试</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>清除已完成</translation>
+    </message>
+    <message>
+        <source>Columns of the queue</source>
+        <translation>队列的列</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +2070,13 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>End of the part to keep</source>
         <translation>要保留部分的结束</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMain</name>
+    <message>
+        <source>A headless run is compressing videos and owns the queue. Open the window again when it has finished.</source>
+        <translation>无窗口运行正在压缩视频并占用着队列。请在其结束后再打开窗口。</translation>
     </message>
 </context>
 <context>
