@@ -306,7 +306,7 @@ int main(int argc, char **argv)
         " cpu%%: the preview's and the measurement's CPU time, with their tools', as a share of the encode's)\n");
     std::printf("%-18s %-11s %8s %8s %7s %9s %9s %7s %7s %7s %8s %8s %7s %7s %7s %7s %13s\n", "clip", "level", "encode",
                 "preview", "prev%", "expected", "real", "err%", "±%", "qual%", "ssim~", "ssim", "stall", "idle", "busy",
-                "dialog");
+                "dialog", "cpu% prev/qual");
     for (const Source &source : qAsConst(sources)) {
         QStringList levels = parser.value(levels_option).split(',', Qt::SkipEmptyParts);
         // Each row of the long clip costs minutes: unless told, the fastest and the slowest level only.

@@ -93,6 +93,7 @@ QStringList with_sample(QStringList command, const PreviewSample &sample, double
         }
         command[filter] = QStringLiteral("-filter_complex");
         command[filter + 1] = graph;
+
         command.insert(filter + 2, QStringLiteral("-map"));
         command.insert(filter + 3, QStringLiteral("[v]"));
         const int last = static_cast<int>(command.size()) - 1;
@@ -119,6 +120,12 @@ QStringList with_sample(QStringList command, const PreviewSample &sample, double
     const QStringList inputs = piece_inputs(sample, input_path, duration, keep);
     for (int i = static_cast<int>(inputs.size()) - 1; i >= 0; --i)
         command.insert(input, inputs.at(i));
+    if (command.contains(QStringLiteral("-filter_complex"))) {
+        // The same pictures from one filter thread, sooner for a few seconds of frames (1.6 s
+        // against 1.9-2.3 s for five 1 s pieces on a loaded machine).
+        command.insert(1, QStringLiteral("1"));
+        command.insert(1, QStringLiteral("-filter_complex_threads"));
+    }
     return command;
 }
 
