@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 namespace {
 constexpr int probe_timeout_ms = 30 * 1000;
@@ -128,6 +129,12 @@ QStringList with_sample(QStringList command, const PreviewSample &sample, double
     }
     return command;
 }
+
+// Waits for a helper thread on every way out of the scope.
+struct ThreadJoin {
+    QThread *thread;
+    ~ThreadJoin() { thread->wait(); }
+};
 
 int gop_of(const QStringList &command)
 {
@@ -283,55 +290,28 @@ void PreviewWorker::run()
         }
         const double encode_seconds = static_cast<double>(clock.elapsed()) / 1000.0;
 
-        // The sample's picture and its frames' sizes, in one listing.
-        const ToolRun listing =
-            run_tool({ffprobe_path_for(ffmpeg_path), QStringLiteral("-v"), QStringLiteral("error"),
-                      QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                      QStringLiteral("stream=width,height,r_frame_rate:packet=size,flags"), QStringLiteral("-of"),
-                      QStringLiteral("compact=p=1"), sample_path},
-                     is_cancelled);
-        if (listing.cancelled || is_cancelled) {
-            _fail(QString());
-            return;
-        }
-        const SampleCoding coded = sample_coding_from_probe(listing.output);
-        if (coded.width <= 0 || coded.height <= 0) {
-            _fail(tr("Preview error: the sample has no picture"));
-            return;
-        }
-        if (result.sample.whole) {
-            // The whole kept part, audio and all: the sample is the result.
-            result.expected_bytes = QFileInfo(sample_path).size();
-        } else {
-            int audio_bitrate = 0;
-            if (plan.possible && fit_passes)
-                audio_bitrate = plan.audio_bitrate;
-            else if (source.has_audio)
-                audio_bitrate = bitrate_of(presets().value(compression_preset).audio_bitrate);
-            SampleCoding frames = coded;
-            if (fit_passes) {
-                // Two passes spend their rate over whatever frames there are: the pieces' keyframes
-                // take from the others, not on top.
-                frames.other_bytes += frames.key_bytes;
-                frames.other_frames += frames.key_frames;
-                frames.key_bytes = 0;
-                frames.key_frames = 0;
-            }
-            result.expected_bytes =
-                predicted_full_bytes(frames, result.length, coded.fps, gop_of(commands.constLast()), audio_bitrate);
-        }
-        // Two passes aim at the limit, whatever the sample's scenes cost.
-        if (plan.possible)
-            result.expected_bytes = std::min(result.expected_bytes, plan.target_bytes);
-        result.spread_percent = prediction_spread_percent(result.sample, result.length);
-        result.full_seconds = predicted_full_seconds(encode_seconds, result.sample, result.length);
+        // The sample's picture and its frames' sizes are listed while it is compared.
+        const QStringList list_sample{ffprobe_path_for(ffmpeg_path),
+                                      QStringLiteral("-v"),
+                                      QStringLiteral("error"),
+                                      QStringLiteral("-select_streams"),
+                                      QStringLiteral("v:0"),
+                                      QStringLiteral("-show_entries"),
+                                      QStringLiteral("stream=width,height,r_frame_rate:packet=size,flags"),
+                                      QStringLiteral("-of"),
+                                      QStringLiteral("compact=p=1"),
+                                      sample_path};
+        ToolRun listing;
+        const std::unique_ptr<QThread> lister(
+            QThread::create([this, &listing, &list_sample] { listing = run_tool(list_sample, is_cancelled); }));
+        lister->start();
+        const ThreadJoin join_lister{lister.get()};
 
         // The sample against the encode's own reference, frame by frame (both thinned alike), and a
-        // few frames of both for the dialog.
-        const double fps = coded.fps > 0.0 ? coded.fps : 25.0;
-        const qint64 frames = std::max<qint64>(1, std::llround(std::min(result.sample.length() * fps, 1e9)) / thin);
-        const qint64 step = std::max<qint64>(1, frames / frame_count);
-        const QString pick = QStringLiteral("select='not(mod(n\\,%1))'").arg(step);
+        // few frames of both for the dialog, picked by time, so alike on both sides.
+        const QString interval = QString::number(result.sample.length() / frame_count, 'f', 3);
+        const QString pick =
+            QStringLiteral("select='isnan(prev_selected_t)+gte(t-prev_selected_t\\,%1)'").arg(interval);
         const QString graph =
             QStringLiteral("[0:v]split[r1][r2];[1:v]select='not(mod(n\\,%1))',format=yuv420p,split[d1][d2];"
                            "[d1][r1]ssim[s];[d2]%2[dp];[r2]%2[rp]")
@@ -383,6 +363,43 @@ void PreviewWorker::run()
             _fail(tr("Preview error: the sample could not be compared"));
             return;
         }
+        lister->wait();
+        if (listing.cancelled || is_cancelled) {
+            _fail(QString());
+            return;
+        }
+        const SampleCoding coded = sample_coding_from_probe(listing.output);
+        if (coded.width <= 0 || coded.height <= 0) {
+            _fail(tr("Preview error: the sample has no picture"));
+            return;
+        }
+        if (result.sample.whole) {
+            // The whole kept part, audio and all: the sample is the result.
+            result.expected_bytes = QFileInfo(sample_path).size();
+        } else {
+            int audio_bitrate = 0;
+            if (plan.possible && fit_passes)
+                audio_bitrate = plan.audio_bitrate;
+            else if (source.has_audio)
+                audio_bitrate = bitrate_of(presets().value(compression_preset).audio_bitrate);
+            SampleCoding frames = coded;
+            if (fit_passes) {
+                // Two passes spend their rate over whatever frames there are: the pieces' keyframes
+                // take from the others, not on top.
+                frames.other_bytes += frames.key_bytes;
+                frames.other_frames += frames.key_frames;
+                frames.key_bytes = 0;
+                frames.key_frames = 0;
+            }
+            result.expected_bytes =
+                predicted_full_bytes(frames, result.length, coded.fps, gop_of(commands.constLast()), audio_bitrate);
+        }
+        // Two passes aim at the limit, whatever the sample's scenes cost.
+        if (plan.possible)
+            result.expected_bytes = std::min(result.expected_bytes, plan.target_bytes);
+        result.spread_percent = prediction_spread_percent(result.sample, result.length);
+        result.full_seconds = predicted_full_seconds(encode_seconds, result.sample, result.length);
+
         Q_EMIT signals.finished(QString());
     } catch (const std::exception &e) {
         _fail(tr("Preview error: %1").arg(QString::fromStdString(e.what())));
