@@ -46,9 +46,11 @@ QStringList piece_inputs(const PreviewSample &sample, const QString &input_path,
         return command;
     }
     QStringList inputs;
+    // Two decoding threads each: a piece is a second or two, and a pool per input of one thread
+    // per core cost more than it gained (1.1-1.3 s against 1.6-1.7 s for five pieces, the same result).
     for (const double start : sample.starts)
-        inputs << QStringLiteral("-ss") << seek_text(start) << QStringLiteral("-t")
-               << QString::number(sample.piece, 'f', 3) << QStringLiteral("-i") << input_path;
+        inputs << QStringLiteral("-threads") << QStringLiteral("2") << QStringLiteral("-ss") << seek_text(start)
+               << QStringLiteral("-t") << QString::number(sample.piece, 'f', 3) << QStringLiteral("-i") << input_path;
     return inputs;
 }
 
