@@ -4,11 +4,13 @@
 #include "settings/settings_json.h"
 #include "settings/token_loader.h"
 #include "settings/token_store.h"
+#include "upload/upload_destination.h"
 #include "upload/upload_history.h"
 #include "upload/upload_worker.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 const QString preset_key_name = QStringLiteral("compression_preset");
@@ -48,6 +50,28 @@ QString AppSession::preset_key() const
 bool AppSession::upload_target_set() const
 {
     return !destinations_->current_id().isEmpty() || !settings.value(url_key).isEmpty();
+}
+
+QString AppSession::upload_target_name() const
+{
+    // Never the whole address: it may carry a user, a password or a key in its query.
+    const auto host_of = [](const QString &address) {
+        const QUrl url = QUrl::fromUserInput(address);
+        return url.port() > 0 ? QStringLiteral("%1:%2").arg(url.host()).arg(url.port()) : url.host();
+    };
+    const QString id = destinations_->current_id();
+    if (!id.isEmpty()) {
+        const UploadDestination *destination = destinations_->find(id);
+        if (!destination)
+            return id;
+        const QString host = host_of(destination->request_url);
+        return host.isEmpty() ? destination->name : QStringLiteral("%1 (%2)").arg(destination->name, host);
+    }
+    const QString address = settings.value(url_key).trimmed();
+    if (address.isEmpty())
+        return QString();
+    const QString host = host_of(address);
+    return host.isEmpty() ? address : host;
 }
 
 void AppSession::make_upload_worker(const QString &file, const UploadReady &done)

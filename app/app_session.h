@@ -35,6 +35,9 @@ public:
 
     // Where uploads go: the current destination, else the server address with the token.
     bool upload_target_set() const;
+    // Where uploads go, in a few words: the destination's name and host, or the server's
+    // host (and port); empty when nothing is set.
+    QString upload_target_name() const;
     // The worker that sends `file` there, not started. `done` gets it, or none and why
     // not; it runs from the event loop when a destination's credentials must come first.
     using UploadReady = std::function<void(UploadWorker *worker, const QString &problem)>;

@@ -50,6 +50,12 @@ QString fit_file_label_text(const QString &name, const FileEstimate &e, double l
         .arg(name, fixed(e.size_mb, 2), fit_limit_text(limit_mb));
 }
 
+QString fit_refused_file_label_text(const QString &name, const FileEstimate &e, const QString &refusal)
+{
+    return QCoreApplication::translate("FileEstimate", "Selected: %1\nSize: %2 MB → %3")
+        .arg(name, fixed(e.size_mb, 2), refusal);
+}
+
 QString fit_target_log_text(double limit_mb)
 {
     return QCoreApplication::translate("FileEstimate", "📊 Target: under %1 MB (1 MB = 1,000,000 bytes)")

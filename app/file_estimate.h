@@ -23,3 +23,5 @@ QString target_log_text(const FileEstimate &estimate);
 // log's target line naming the limit.
 QString fit_file_label_text(const QString &name, const FileEstimate &estimate, double limit_mb);
 QString fit_target_log_text(double limit_mb);
+// "Selected: {name}\nSize: {size} MB → {refusal}", when the planner refuses the limit.
+QString fit_refused_file_label_text(const QString &name, const FileEstimate &estimate, const QString &refusal);

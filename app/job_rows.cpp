@@ -69,7 +69,14 @@ JobRows JobRows::make(QWidget *parent, const QString &caption, const QString &ca
 
 void JobRows::place(QGridLayout *grid, int column) const
 {
-    grid->addWidget(caption, 0, column);
+    if (note) {
+        auto *caption_row = new QHBoxLayout();
+        caption_row->addWidget(caption);
+        caption_row->addWidget(note, 1);
+        grid->addLayout(caption_row, 0, column);
+    } else {
+        grid->addWidget(caption, 0, column);
+    }
     auto *bar_row = new QHBoxLayout();
     bar_row->addWidget(bar, 1);
     bar_row->addWidget(cancel);

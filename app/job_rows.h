@@ -18,6 +18,8 @@ struct JobRows {
     QPushButton *action = nullptr;
     // A second, narrower button beside the action, as tall as it; none when null.
     QPushButton *beside = nullptr;
+    // A small label at the caption's right; none when null.
+    QLabel *note = nullptr;
 
     // `name` gives the object names: {name}_progress, {name}_cancel_btn, {name}_status;
     // the action button is named `action_name`. `color` and `hover` are the button's.

@@ -12,6 +12,7 @@
 #include "compression/ffmpeg_locator.h"
 #include "compression/fit_planner.h"
 #include "compression/fit_report.h"
+#include "compression/fit_source.h"
 #include "settings/destination_catalog.h"
 #include "settings/token_loader.h"
 #include "settings/token_wait.h"
@@ -291,15 +292,10 @@ void JobRunner::report_compression_error(const QString &message)
     if (worker && worker->fit_under_mb > 0.0 && !worker->fit_plan.possible &&
         worker->fit_plan.minimum_limit_bytes > 0) {
         // A refused fit offers a part from the start that fits, or the least limit that does.
-        box.least_limit_mb = fit_minimum_mb(worker->fit_plan.minimum_limit_bytes);
-        if (worker->fit_longest_seconds > 0) {
-            box.keep_part.from = worker->trim.from > 0.0 ? worker->trim.from : 0.0;
-            box.keep_part.to = box.keep_part.from + worker->fit_longest_seconds;
-            box.informative = fit_keep_offer_text(worker->fit_longest_seconds);
-            box.actions << keep_part_action();
+        box = _fit_refusal(message, FitCheck{worker->fit_plan, worker->fit_longest_seconds}, worker->trim);
+        box.subject = worker->input_path;
+        if (!box.informative.isEmpty())
             Q_EMIT log_line(box.informative);
-        }
-        box.actions << use_limit_action(box.least_limit_mb);
     } else if (worker) {
         // FFmpeg's own words: "FFmpeg error (code 1)" alone tells a user nothing.
         for (const QString &line : qAsConst(worker->ffmpeg_messages))
@@ -351,6 +347,52 @@ void JobRunner::clear_compression_outcome()
         compression_state_ = JobState::Idle;
 }
 
+void JobRunner::clear_upload_outcome()
+{
+    if (job_active(upload_state_))
+        return;
+    upload_state_ = JobState::Idle;
+    // The upload's row shows only what the runner reports: it is told to start afresh.
+    Q_EMIT upload_status(QString());
+    Q_EMIT upload_progress(0);
+}
+
+JobNotice JobRunner::_fit_refusal(const QString &text, const FitCheck &check, const FitTrim &trim)
+{
+    JobNotice box;
+    box.kind = JobNotice::Kind::Critical;
+    box.title = tr("Compression Error");
+    box.text = text;
+    box.least_limit_mb = fit_minimum_mb(check.plan.minimum_limit_bytes);
+    if (check.longest_seconds > 0) {
+        box.keep_part.from = trim.from > 0.0 ? trim.from : 0.0;
+        box.keep_part.to = box.keep_part.from + check.longest_seconds;
+        box.informative = fit_keep_offer_text(check.longest_seconds);
+        box.actions << keep_part_action();
+    }
+    box.actions << use_limit_action(box.least_limit_mb);
+    return box;
+}
+
+std::optional<JobNotice> JobRunner::check_fit(const CompressionJob &job) const
+{
+    if (!(job.fit_under_mb > 0.0) || !job.known_source || !(job.known_source->duration > 0.0))
+        return std::nullopt;
+    const double duration = job.known_source->duration;
+    // A part outside the video is the encode's to refuse, in its own words.
+    if (job.trim.is_set() && trim_problem(job.trim, duration) != TrimProblem::None)
+        return std::nullopt;
+    const FitCheck check = ::check_fit(fit_source_of(*job.known_source, duration, QFileInfo(job.input).size()),
+                                       job.trim, job.fit_under_mb);
+    if (check.plan.possible || check.plan.minimum_limit_bytes <= 0)
+        return std::nullopt;
+    JobNotice box = _fit_refusal(
+        fit_refusal_text(trimmed_duration(job.trim, duration), job.fit_under_mb, check.plan.minimum_limit_bytes), check,
+        job.trim);
+    box.subject = job.input;
+    return box;
+}
+
 void JobRunner::begin_run()
 {
     clear_token_said_ = false;
@@ -374,6 +416,8 @@ void JobRunner::start_upload(const UploadJob &job)
         Q_EMIT upload_status(QString());
     Q_EMIT states_changed();
     to_destination_ = !session_->destinations()->current_id().isEmpty();
+    if (job.id == 0 && session_->upload_target_set())
+        Q_EMIT upload_status(tr("Uploading to %1…").arg(session_->upload_target_name()));
     // Never sent without the token: until the store has answered, the upload waits for it
     // through the event loop (token_wait_ then starts it or reports why it cannot).
     if (!to_destination_ && !session_->token_loader()->token_known()) {
@@ -494,10 +538,14 @@ void JobRunner::report_upload_finished(const QString &message)
             Q_EMIT log_line(tr("🔗 Link: %1").arg(link));
     } else {
         Q_EMIT log_line(QStringLiteral("✅ %1").arg(message));
+        // Which file went: the loaded input may not be the one it came from.
+        box.informative = upload_job_.source_name.isEmpty()
+                              ? tr("Sent: %1").arg(_name(upload_job_.file))
+                              : tr("Sent: %1 (from %2)").arg(_name(upload_job_.file), upload_job_.source_name);
         // The reply's link to the file, as plain text in the log and ready to paste.
         if (!link.isEmpty()) {
             Q_EMIT log_line(tr("🔗 Link: %1").arg(link));
-            box.informative = tr("Link copied: %1").arg(link);
+            box.informative += QLatin1Char('\n') + tr("Link copied: %1").arg(link);
         }
         if (upload_worker)
             session_->record_upload(*upload_worker);

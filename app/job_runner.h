@@ -72,6 +72,11 @@ public:
     QString compression_bar_text(int percent) const;
     // A finished or failed compression's outcome no longer applies (another input is loaded).
     void clear_compression_outcome();
+    // The same for the upload's (a queue now fills the rows); its status and bar start empty.
+    void clear_upload_outcome();
+    // Fit under: the refusal the planner gives for `job` on its known source, before anything
+    // starts; nothing when it fits, or when the source or the limit is not known.
+    std::optional<JobNotice> check_fit(const CompressionJob &job) const;
 
     struct UploadJob {
         quint64 id = 0;
@@ -140,6 +145,8 @@ Q_SIGNALS:
 
 private:
     QString _name(const QString &path) const;
+    // A refused fit's box: the refusal, with the part from the start that fits and the least limit.
+    static JobNotice _fit_refusal(const QString &text, const FitCheck &check, const FitTrim &trim);
     void _compression_cancelled();
     void _measure_quality(quint64 id, const QString &source, const QString &result, const QString &ffmpeg);
     // The single video's outcome box and desktop notification.

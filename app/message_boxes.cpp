@@ -122,14 +122,14 @@ void post_message_box(QWidget *parent, QMessageBox::Icon icon, const QString &ti
 }
 
 bool ask_question(QWidget *parent, const QString &title, const QString &text, const QString &yes_text,
-                  const QString &no_text)
+                  const QString &no_text, bool yes_default)
 {
     QMessageBox box(QMessageBox::Question, title, QString(), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     QPushButton *yes = box.addButton(yes_text, QMessageBox::AcceptRole);
     QPushButton *no = box.addButton(no_text, QMessageBox::RejectRole);
-    box.setDefaultButton(no);
+    box.setDefaultButton(yes_default ? yes : no);
     box.setEscapeButton(no);
     make_room_for_title(box);
     const KeepAbove keep_above(&box, parent);

@@ -28,9 +28,9 @@ void post_message_box(QWidget *parent, const BoxContent &content,
                       const std::function<void(const QString &)> &on_action = {});
 void post_message_box(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
 
-// Asks a yes/no question; true for yes.
+// Asks a yes/no question; true for yes. Enter answers no unless `yes_default`; Esc always does.
 bool ask_question(QWidget *parent, const QString &title, const QString &text, const QString &yes_text,
-                  const QString &no_text);
+                  const QString &no_text, bool yes_default = false);
 
 // The action that opens the settings dialog from a box.
 QString open_settings_action();

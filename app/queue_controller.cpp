@@ -216,15 +216,21 @@ void QueueController::start_up(const QStringList &paths)
             interrupted.append(QFileInfo(item.output_path).fileName());
     }
     int n = 0;
+    QStringList names;
     for (const QueueItem &item : qAsConst(read.items)) {
-        if (item.state == QueueState::Waiting || (upload_each() && item.state == QueueState::Compressed))
+        if (item.state == QueueState::Waiting || (upload_each() && item.state == QueueState::Compressed)) {
             ++n;
+            names.append(QFileInfo(item.input_path).fileName());
+        }
     }
     bool resume = false;
     if (n > 0) {
         const QString text = n == 1 ? tr("Resume the 1 video left from last time?")
                                     : tr("Resume the %1 videos left from last time?").arg(n);
-        resume = ask_question(panel_->window(), tr("Resume Queue"), text, tr("Resume"), tr("Discard"));
+        // Enter keeps the work: throwing a queue away takes a deliberate click.
+        resume =
+            ask_question(panel_->window(), tr("Resume Queue"), text + QStringLiteral("\n\n") + first_names_text(names),
+                         tr("Resume"), tr("Discard"), true);
     }
     if (resume) {
         model_.replace_all(read.items);
@@ -421,8 +427,11 @@ void QueueController::_finish()
 {
     running_ = false;
     look_ahead_.reset();
-    const QString summary = queue_summary_text(model_.counts());
-    Q_EMIT log_line(tr("✅ Queue finished: %1").arg(summary));
+    const QueueCounts counts = model_.counts();
+    const QString summary = queue_summary_text(counts);
+    // A failure must not hide behind a tick.
+    Q_EMIT log_line(counts.failed > 0 ? tr("⚠️ Queue finished: %1").arg(summary)
+                                      : tr("✅ Queue finished: %1").arg(summary));
     if (!notifier_)
         notifier_ = new DesktopNotifier(this);
     notifier_->notify(tr("Queue Finished"), summary);

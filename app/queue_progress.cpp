@@ -31,6 +31,15 @@ QString queue_summary_text(const QueueCounts &counts)
         .arg(counts.failed);
 }
 
+QString first_names_text(const QStringList &names)
+{
+    constexpr int shown = 3;
+    const QString first = names.mid(0, shown).join(QStringLiteral(", "));
+    if (names.size() <= shown)
+        return first;
+    return QCoreApplication::translate("QueueProgress", "%1 and %2 more").arg(first).arg(names.size() - shown);
+}
+
 std::optional<double> queue_seconds_left(const QueuePace &pace)
 {
     const double fraction = std::isfinite(pace.current_fraction) ? std::clamp(pace.current_fraction, 0.0, 1.0) : 0.0;

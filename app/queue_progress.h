@@ -3,6 +3,7 @@
 #include "app/queue_model.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,6 +13,9 @@ QString queue_status_text(int done, int total, std::optional<double> seconds_lef
 
 // "9 compressed, 8 uploaded, 1 failed", with ", 2 cancelled" when any were.
 QString queue_summary_text(const QueueCounts &counts);
+
+// The first three names, then how many more: "a.mp4, b.mp4, c.mp4 and 2 more".
+QString first_names_text(const QStringList &names);
 
 // What the queue's encodes have shown so far, for the time the rest will take.
 struct QueuePace {

@@ -7,9 +7,15 @@
 #include "app/keep_row.h"
 #include "app/message_boxes.h"
 #include "app/queue_controller.h"
+#include "app/queue_model.h"
 #include "app/show_in_folder.h"
+#include "app/source_lookup.h"
 #include "common/preset_names.h"
+#include "common/size_format.h"
+#include "common/stray_threads.h"
 #include "compression/compression_report.h"
+#include "compression/fit_report.h"
+#include "compression/fit_source.h"
 #include "compression/output_record.h"
 #include "upload/upload_worker.h"
 
@@ -20,6 +26,9 @@
 #include <QProgressBar>
 
 namespace {
+// How long closing the window waits for a lookup; one stuck past it is let go.
+constexpr int lookup_wait_ms = 2000;
+
 BoxContent box_for(const JobNotice &notice)
 {
     BoxContent box;
@@ -37,6 +46,19 @@ BoxContent box_for(const JobNotice &notice)
 SingleVideoFlow::SingleVideoFlow(AppSession *session, JobRunner *runner, QWidget *window)
     : QObject(window), session_(session), runner_(runner), window_(window)
 {}
+
+SingleVideoFlow::~SingleVideoFlow()
+{
+    for (SourceLookup *lookup : qAsConst(lookups_))
+        lookup->is_cancelled = true;
+    for (SourceLookup *lookup : qAsConst(lookups_)) {
+        lookup->disconnect(this);
+        if (lookup->wait(lookup_wait_ms))
+            delete lookup;
+        else
+            stray_threads::adopt(lookup);
+    }
+}
 
 void SingleVideoFlow::attach(QueueController *queue, CompressionPanel *compression_panel, QLabel *file_label)
 {
@@ -65,6 +87,7 @@ void SingleVideoFlow::load_file(const QString &file_path)
     if (input_file.isEmpty() || QFileInfo(input_file) != info)
         compression_panel_->fit_under_row->keep_row->clear();
     input_file = file_path;
+    _look_up();
     const FileEstimate estimate = _show_input_size();
     Q_EMIT controls_changed();
     Q_EMIT log_line(loaded_log_text(info.fileName(), estimate));
@@ -74,18 +97,113 @@ void SingleVideoFlow::load_file(const QString &file_path)
 
 void SingleVideoFlow::refresh_input_size()
 {
-    if (!input_file.isEmpty() && QFileInfo::exists(input_file))
+    _look_up();
+    show_file_label();
+}
+
+void SingleVideoFlow::show_file_label()
+{
+    if (queue_->has_queue()) {
+        // The single video's line would speak of a file the queue does not hold.
+        const QueueModel *model = queue_->model();
+        qint64 bytes = 0;
+        for (const QueueItem &item : model->items())
+            bytes += item.size_bytes;
+        const QString megabytes = fixed(to_megabytes(bytes), 1);
+        file_label_->setText(model->size() == 1 ? tr("1 video, %1 MB").arg(megabytes)
+                                                : tr("%1 videos, %2 MB").arg(model->size()).arg(megabytes));
+    } else if (!input_file.isEmpty() && QFileInfo::exists(input_file)) {
         _show_input_size();
+    } else if (input_file.isEmpty()) {
+        file_label_->setText(tr("No file selected"));
+    }
 }
 
 FileEstimate SingleVideoFlow::_show_input_size()
 {
     const QFileInfo info(input_file);
     const FileEstimate estimate = estimate_file(info.size(), session_->preset_key());
-    const double fit_mb = compression_panel_->fit_under_limit_mb();
-    file_label_->setText(fit_mb > 0.0 ? fit_file_label_text(info.fileName(), estimate, fit_mb)
-                                      : file_label_text(info.fileName(), estimate));
+    if (queue_->has_queue())
+        return estimate;
+    JobRunner::CompressionJob job;
+    job.input = input_file;
+    fill_fit_under(job);
+    job.known_source = _known_source();
+    if (job.fit_under_mb <= 0.0) {
+        file_label_->setText(file_label_text(info.fileName(), estimate));
+    } else if (const std::optional<JobNotice> refusal = runner_->check_fit(job)) {
+        file_label_->setText(fit_refused_file_label_text(
+            info.fileName(), estimate,
+            fit_cannot_fit_text(job.fit_under_mb, fit_limit_bytes(refusal->least_limit_mb))));
+    } else {
+        file_label_->setText(fit_file_label_text(info.fileName(), estimate, job.fit_under_mb));
+    }
     return estimate;
+}
+
+void SingleVideoFlow::_look_up()
+{
+    // Only Fit under needs the source before the encode; the encode probes it anyway.
+    if (input_file.isEmpty() || compression_panel_->fit_under_limit_mb() <= 0.0 || !QFileInfo(input_file).isFile())
+        return;
+    // Asked again only when the file has changed: a probe that failed would fail again,
+    // and the encode then probes for itself.
+    const QFileInfo info(input_file);
+    if (looked_up_path_ == input_file && info.size() == looked_up_size_ && info.lastModified() == looked_up_modified_)
+        return;
+    for (SourceLookup *old : qAsConst(lookups_))
+        old->is_cancelled = true;
+    // A COMPRESS that waited for another file's answer is not this one's.
+    if (looked_up_path_ != input_file)
+        start_pending_ = false;
+    looked_up_path_ = input_file;
+    looked_up_.reset();
+    lookup_done_ = false;
+    auto *lookup = new SourceLookup(input_file);
+    looked_up_size_ = info.size();
+    looked_up_modified_ = info.lastModified();
+    lookups_.append(lookup);
+    connect(lookup, &QThread::finished, this, [this, lookup] { _lookup_ended(lookup); });
+    lookup->start();
+}
+
+void SingleVideoFlow::_lookup_ended(SourceLookup *lookup)
+{
+    lookups_.removeOne(lookup);
+    const bool current = !lookup->is_cancelled && lookup->path == looked_up_path_;
+    if (current) {
+        lookup_done_ = true;
+        if (lookup->found.duration > 0.0 && lookup->still_holds())
+            looked_up_ = lookup->found;
+    }
+    lookup->deleteLater();
+    if (!current)
+        return;
+    if (lookup->path == input_file)
+        show_file_label();
+    if (start_pending_) {
+        start_pending_ = false;
+        if (lookup->path == input_file)
+            start_compression();
+    }
+}
+
+std::optional<SourceInfo> SingleVideoFlow::_known_source() const
+{
+    if (!looked_up_ || looked_up_path_ != input_file)
+        return std::nullopt;
+    const QFileInfo info(input_file);
+    if (!info.isFile() || info.size() != looked_up_size_ || info.lastModified() != looked_up_modified_)
+        return std::nullopt;
+    return looked_up_;
+}
+
+void SingleVideoFlow::_clear_single_outcome()
+{
+    runner_->clear_compression_outcome();
+    runner_->clear_upload_outcome();
+    compression_panel_->compress_progress->setValue(0);
+    compression_panel_->compress_status->clear();
 }
 
 void SingleVideoFlow::fill_fit_under(JobRunner::CompressionJob &job) const
@@ -113,6 +231,7 @@ WindowState SingleVideoFlow::window_state() const
     state.upload_unlocked = upload_unlocked_;
     state.chosen_level = preset_display_name(session_->preset_key());
     state.running_level = preset_display_name(running_preset_);
+    state.destination = session_->upload_target_name();
     state.queue_shown = queue_->has_queue();
     state.queue_running = queue_->running();
     state.queue_ready = queue_->can_start();
@@ -156,7 +275,10 @@ void SingleVideoFlow::start_compression()
                              tr("A job is still running. Please wait until it has finished."));
             return;
         }
+        // The single video's lines and outcomes would read as the queue's.
+        _clear_single_outcome();
         queue_->start();
+        Q_EMIT controls_changed();
         return;
     }
     if (input_file.isEmpty())
@@ -187,15 +309,33 @@ void SingleVideoFlow::start_compression()
         show_notice(*refusal, true);
         return;
     }
+    job.input = input_file;
+    fill_fit_under(job);
+    // A limit the planner refuses is said before anything starts: the probe runs first.
+    if (job.fit_under_mb > 0.0) {
+        _look_up();
+        if (looked_up_path_ == input_file && !lookup_done_) {
+            start_pending_ = true;
+            Q_EMIT log_line(tr("📊 Reading %1 before the encode…").arg(QFileInfo(input_file).fileName()));
+            return;
+        }
+        job.known_source = _known_source();
+        if (const std::optional<JobNotice> refusal = runner_->check_fit(job)) {
+            Q_EMIT log_line(tr("❌ Compression error: %1").arg(refusal->text));
+            if (!refusal->informative.isEmpty())
+                Q_EMIT log_line(refusal->informative);
+            show_notice(*refusal, false);
+            return;
+        }
+    }
     previous_output_ = {compressed_file, compressed_source_, compressed_file_complete_, upload_unlocked_};
     compressed_file = output;
     compressed_source_ = input_file;
     compressed_file_complete_ = false;
     running_preset_ = preset;
-    job.input = input_file;
     job.output = output;
     job.preset = preset;
-    fill_fit_under(job);
+    job.known_source = _known_source();
     job.output_record_path = default_output_record_path();
     runner_->start_compression(job);
 }
@@ -235,7 +375,19 @@ void SingleVideoFlow::start_upload()
         Q_EMIT settings_wanted();
         return;
     }
+    if (!_confirm_other_source())
+        return;
     runner_->start_upload({0, compressed_file, window_state().output_source});
+}
+
+bool SingleVideoFlow::_confirm_other_source() const
+{
+    const QString source = window_state().output_source;
+    if (source.isEmpty())
+        return true;
+    const QString text = tr("%1 has not been compressed. Upload %2 (made from %3) instead?")
+                             .arg(QFileInfo(input_file).fileName(), QFileInfo(compressed_file).fileName(), source);
+    return ask_question(window_, tr("Upload Another Video?"), text, tr("Upload It"), tr("Cancel"));
 }
 
 QString SingleVideoFlow::_output_path_for(const QString &input) const

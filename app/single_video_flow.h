@@ -3,14 +3,20 @@
 #include "app/file_estimate.h"
 #include "app/job_runner.h"
 #include "app/window_state.h"
+#include "compression/source_info.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class AppSession;
 class CompressionPanel;
 class QLabel;
 class QueueController;
+class SourceLookup;
 class QWidget;
 struct JobNotice;
 
@@ -22,6 +28,8 @@ class SingleVideoFlow : public QObject
     Q_OBJECT
 public:
     SingleVideoFlow(AppSession *session, JobRunner *runner, QWidget *window);
+    // Waits for the source lookups still running (each ends within its probe's time-out).
+    ~SingleVideoFlow() override;
     // The parts the window builds after the flow; called once, before any other call.
     void attach(QueueController *queue, CompressionPanel *compression_panel, QLabel *file_label);
 
@@ -31,6 +39,8 @@ public:
     void load_file(const QString &file_path);
     // Refreshes the file label's size line, when a video is loaded.
     void refresh_input_size();
+    // The file label: the queue while one is loaded, else the loaded video's size line.
+    void show_file_label();
     void start_compression();
     void start_upload();
     // A notice of the runner's as a box; `wait` shows it at once and returns the action.
@@ -52,8 +62,18 @@ Q_SIGNALS:
     void settings_wanted();
 
 private:
-    // The file label's size line for input_file: the estimate, or the limit while "Fit under" is on.
+    // The file label's size line for input_file: the estimate, or the limit while "Fit under" is on
+    // (or that the limit cannot be met, once the planner knows the source).
     FileEstimate _show_input_size();
+    // Under Fit under: asks ffprobe about input_file off the GUI thread, once per file.
+    void _look_up();
+    void _lookup_ended(SourceLookup *lookup);
+    // What the lookup found of input_file, while the file is still the one probed.
+    std::optional<SourceInfo> _known_source() const;
+    // The single video's texts and outcomes give way to a queue.
+    void _clear_single_outcome();
+    // Asks before sending an output that was not made from the loaded input; true to send it.
+    bool _confirm_other_source() const;
     void _compression_ended(quint64 id, JobState state, const QString &detail);
     // Where the output of `input` goes: beside it, or in the folder the user chose for it.
     QString _output_path_for(const QString &input) const;
@@ -82,6 +102,15 @@ private:
         bool upload_unlocked = false;
     };
     OutputFields previous_output_;
+    // The lookups still running; the last one is for input_file.
+    QList<SourceLookup *> lookups_;
+    QString looked_up_path_; // the input the last lookup was for
+    std::optional<SourceInfo> looked_up_;
+    bool lookup_done_ = false;
+    qint64 looked_up_size_ = -1; // the file as it was probed
+    QDateTime looked_up_modified_;
+    // COMPRESS was clicked while the lookup ran: the encode starts when it has answered.
+    bool start_pending_ = false;
     // A folder the user chose for one input's output, when its own folder could not take it.
     QString output_folder_;
     QString output_folder_input_;

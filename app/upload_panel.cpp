@@ -18,6 +18,13 @@ UploadPanel::UploadPanel(JobRunner *runner, QWidget *parent) : QObject(parent), 
     upload_cancel_btn = rows_.cancel;
     upload_status = rows_.status;
     upload_btn = rows_.action;
+    destination_label = plain_label(QString(), parent);
+    destination_label->setObjectName(QStringLiteral("destination_label"));
+    destination_label->setStyleSheet(QStringLiteral("QLabel { color: #666; font-size: 10px; }"));
+    destination_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A long name is cut, not allowed to widen the window; the tooltip has it whole.
+    destination_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    rows_.note = destination_label;
     history_btn = new QPushButton(tr("History"), parent);
     history_btn->setObjectName(QStringLiteral("history_btn"));
     connect(history_btn, &QPushButton::clicked, this, &UploadPanel::open_history);
@@ -55,4 +62,6 @@ void UploadPanel::show_controls(const WindowControls &c)
     upload_cancel_btn->setVisible(c.upload_cancel_visible);
     upload_cancel_btn->setEnabled(c.upload_cancel_enabled);
     upload_btn->setToolTip(c.upload_tooltip);
+    destination_label->setText(c.destination_text);
+    destination_label->setToolTip(c.destination_text);
 }

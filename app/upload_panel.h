@@ -27,6 +27,8 @@ public:
     QLabel *upload_status = nullptr;
     QPushButton *upload_btn = nullptr;
     QPushButton *history_btn = nullptr;
+    // Where Upload sends to, beside the column's caption.
+    QLabel *destination_label = nullptr;
 
 public Q_SLOTS:
     void show_progress(int value);

@@ -20,6 +20,7 @@
 #include "app/upload_panel.h"
 #include "app/window_access.h"
 #include "common/preset_names.h"
+#include "settings/destination_catalog.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -159,6 +160,7 @@ void VideoCompressorApp::init_ui()
     settings_flow_ = new SettingsFlow(session_, this);
     connect(settings_flow_, &SettingsFlow::log_line, this, &VideoCompressorApp::log);
     connect(queue_, &QueueController::controls_changed, this, &VideoCompressorApp::_update_controls);
+    connect(session_->destinations(), &DestinationCatalog::changed, this, &VideoCompressorApp::_update_controls);
     connect(queue_, &QueueController::log_line, this, &VideoCompressorApp::log);
     connect(upload_panel_, &UploadPanel::log_line, this, &VideoCompressorApp::log);
     connect(queue_, &QueueController::single_file, this, &VideoCompressorApp::load_file);
@@ -307,6 +309,7 @@ bool VideoCompressorApp::job_running() const
 
 void VideoCompressorApp::_update_controls()
 {
+    flow_->show_file_label();
     const WindowControls c = derive_controls(flow_->window_state());
     select_btn->setEnabled(c.select_enabled);
     settings_btn->setEnabled(c.settings_enabled);

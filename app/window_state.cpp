@@ -44,5 +44,10 @@ WindowControls derive_controls(const WindowState &state)
                                : QCoreApplication::translate("WindowState", "Sends %1 (from %2)")
                                      .arg(state.output_name, state.output_source);
     }
+    if (!state.destination.isEmpty()) {
+        c.destination_text = QCoreApplication::translate("WindowState", "To: %1").arg(state.destination);
+        c.upload_tooltip =
+            c.upload_tooltip.isEmpty() ? c.destination_text : c.upload_tooltip + QLatin1Char('\n') + c.destination_text;
+    }
     return c;
 }

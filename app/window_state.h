@@ -20,6 +20,7 @@ struct WindowState {
     QString running_level; // display name of the level the running compression uses
     QString output_name;   // file name of compressed_file; empty when there is none
     QString output_source; // name of the input it came from, when that is not the loaded input
+    QString destination;   // where uploads go, in a few words; empty when nothing is set
     // The queue of several videos, when there is one: Compress then runs it, not the loaded
     // file, and while it runs its jobs fill the same two rows.
     bool queue_shown = false;
@@ -45,6 +46,7 @@ struct WindowControls {
     bool keep_visible = false;
     QString preset_text;
     QString upload_tooltip;
+    QString destination_text; // beside Upload; empty when nothing is set
 };
 
 WindowControls derive_controls(const WindowState &state);

@@ -142,15 +142,11 @@ void CompressionWorker::_encode_any(double duration)
 {
     const bool fit = fit_under_mb > 0.0;
     if (fit) {
-        const FitSource whole = _fit_source(source_duration_);
-        fit_plan = plan_fit_under(trimmed_source(whole, trim), fit_under_mb);
+        const FitCheck check = check_fit(_fit_source(source_duration_), trim, fit_under_mb);
+        fit_plan = check.plan;
         if (!fit_plan.possible) {
-            // Refused before anything is written or started; from the trim's start on, the same offer holds.
-            FitSource rest = whole;
-            rest.duration = std::max(0.0, source_duration_ - trim.from);
-            rest.file_size = trimmed_source(whole, FitTrim{trim.from, 0.0}).file_size;
-            fit_longest_seconds = std::min<int>(longest_fitting_seconds(rest, fit_under_mb),
-                                                static_cast<int>(std::max(0.0, duration - 1.0)));
+            // Refused before anything is written or started.
+            fit_longest_seconds = check.longest_seconds;
             Q_EMIT signals.error(fit_refusal_text(duration, fit_under_mb, fit_plan.minimum_limit_bytes));
             return;
         }

@@ -333,3 +333,19 @@ int retry_video_bitrate(int video_bitrate, qint64 target_bytes, qint64 actual_by
                           static_cast<double>(actual_bytes) * (1.0 - fit_safety_margin);
     return to_bitrate(scaled);
 }
+
+FitCheck check_fit(const FitSource &whole, const FitTrim &trim, double limit_mb)
+{
+    FitCheck check;
+    check.plan = plan_fit_under(trimmed_source(whole, trim), limit_mb);
+    if (check.plan.possible)
+        return check;
+    // From the trim's start on, the same offer holds.
+    FitSource rest = whole;
+    rest.duration = std::max(0.0, whole.duration - trim.from);
+    rest.file_size = trimmed_source(whole, FitTrim{trim.from, 0.0}).file_size;
+    const double part = trimmed_duration(trim, whole.duration);
+    check.longest_seconds =
+        std::min<int>(longest_fitting_seconds(rest, limit_mb), static_cast<int>(std::max(0.0, part - 1.0)));
+    return check;
+}

@@ -102,6 +102,15 @@ FitSource trimmed_source(const FitSource &source, const FitTrim &trim);
 // 0 when not even a second does.
 int longest_fitting_seconds(const FitSource &source, double limit_mb);
 
+// The plan for the part `trim` of `whole` under `limit_mb`, and when it is refused, the longest
+// part from the trim's start that fits (whole seconds, shorter than the part; 0 when none does).
+// The one rule for a refusal, whether said before the encode or by it.
+struct FitCheck {
+    FitPlan plan;
+    int longest_seconds = 0;
+};
+FitCheck check_fit(const FitSource &whole, const FitTrim &trim, double limit_mb);
+
 // A result that leaves more than this share of its limit unused is redone once.
 constexpr double fit_fill_floor = 0.85;
 // The pass-2 rate that fills the room a result of `actual_bytes` left under `target_bytes`:

@@ -73,6 +73,12 @@ QString fit_refusal_text(double duration_s, double limit_mb, qint64 minimum_byte
         .arg(duration_words(duration_s), fit_limit_text(limit_mb), tenths_text(tenths));
 }
 
+QString fit_cannot_fit_text(double limit_mb, qint64 minimum_bytes)
+{
+    return QCoreApplication::translate("FitReport", "Cannot fit under %1 MB (needs at least %2 MB)")
+        .arg(fit_limit_text(limit_mb), tenths_text(minimum_tenths(minimum_bytes)));
+}
+
 QString fit_failure_text(double limit_mb, qint64 closest_bytes)
 {
     return QCoreApplication::translate("FitReport", "Could not fit under %1 MB: the closest result was %2 MB")

@@ -21,6 +21,10 @@ QString fit_size_text(qint64 bytes, bool round_up);
 // rounded up: to a whole MB from 10 MB on, else to a tenth.
 QString fit_refusal_text(double duration_s, double limit_mb, qint64 minimum_bytes);
 
+// "Cannot fit under 0.1 MB (needs at least 3.6 MB)": the file label's word before an encode
+// that the planner refuses, with the refusal's minimum.
+QString fit_cannot_fit_text(double limit_mb, qint64 minimum_bytes);
+
 // The minimum a refusal names, in MB, rounded up as it says it: to a whole MB from 10 MB on, else to a tenth.
 double fit_minimum_mb(qint64 minimum_bytes);
 

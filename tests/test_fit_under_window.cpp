@@ -195,17 +195,20 @@ void TestFitUnderWindow::refusal_writes_nothing()
     QCOMPARE(watcher.boxes[0].title, "Compression Error");
     QVERIFY2(watcher.boxes[0].text.startsWith("A 62-minute video cannot fit under 1 MB; it needs at least "),
              qPrintable(watcher.boxes[0].text));
-    QVERIFY(!window.compression_worker->fit_plan.possible);
+    // Refused from the probe before any encode started.
+    QVERIFY(!window.compression_worker);
+    QVERIFY(window.log_text->toPlainText().indexOf(QString::fromUtf8("🔥 Starting")) < 0);
     QCOMPARE(entries(dir), QStringList({"long.mp4"}));
     QVERIFY(!window.compress_progress->isVisible());
 
     // The way out: the part from the start that fits, or the least limit, named as the refusal rounds it.
-    const int longest = window.compression_worker->fit_longest_seconds;
+    const QRegularExpressionMatch keep =
+        QRegularExpression(QString::fromUtf8("^…or keep the first (\\d+):(\\d\\d) — Keep that part\\?$"))
+            .match(watcher.boxes[0].informative);
+    QVERIFY2(keep.hasMatch(), qPrintable(watcher.boxes[0].informative));
+    const int longest = keep.captured(1).toInt() * 60 + keep.captured(2).toInt();
     QVERIFY(longest > 0 && longest < 3720);
     const QString minimum = watcher.boxes[0].text.section(' ', -2, -2);
-    QCOMPARE(watcher.boxes[0].informative, QStringLiteral("…or keep the first %1:%2 — Keep that part?")
-                                               .arg(longest / 60)
-                                               .arg(longest % 60, 2, 10, QLatin1Char('0')));
     QVERIFY2(watcher.boxes[0].buttons.contains("Keep That Part"), qPrintable(watcher.boxes[0].buttons.join('|')));
     QVERIFY2(watcher.boxes[0].buttons.contains("Use " + minimum + " MB"),
              qPrintable(watcher.boxes[0].buttons.join('|')));

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void video_detection();
     void texts_data();
     void texts();
+    void resume_names_data();
+    void resume_names();
     void time_left_follows_the_pace_data();
     void time_left_follows_the_pace();
 };
@@ -549,6 +551,23 @@ void TestQueueUnits::texts()
     QFETCH(double, seconds);
     QFETCH(QString, line);
     QCOMPARE(queue_status_text(done, total, seconds < 0 ? std::nullopt : std::optional<double>(seconds)), line);
+}
+
+void TestQueueUnits::resume_names_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one") << QStringList{"a.mp4"} << "a.mp4";
+    QTest::newRow("three, all named") << QStringList{"a.mp4", "b.mp4", "c.mp4"} << "a.mp4, b.mp4, c.mp4";
+    QTest::newRow("five: three and the count")
+        << QStringList{"a.mp4", "b.mp4", "c.mp4", "d.mp4", "e.mp4"} << "a.mp4, b.mp4, c.mp4 and 2 more";
+}
+
+void TestQueueUnits::resume_names()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, line);
+    QCOMPARE(first_names_text(names), line);
 }
 
 void TestQueueUnits::time_left_follows_the_pace_data()

@@ -40,11 +40,11 @@ void TestQueueWithoutStore::uploads_fail_and_the_queue_ends()
     window.queue()->take_in(clips);
     window.compress_btn->click();
     const auto summary = [&window] {
-        const QStringList lines = log_messages(window).filter("✅ Queue finished: ");
+        const QStringList lines = log_messages(window).filter("Queue finished: ");
         return lines.isEmpty() ? QString() : lines.first();
     };
     QTRY_VERIFY_WITH_TIMEOUT(!summary().isEmpty(), 120000);
-    QCOMPARE(summary(), QString("✅ Queue finished: 2 compressed, 0 uploaded, 2 failed"));
+    QCOMPARE(summary(), QString("⚠️ Queue finished: 2 compressed, 0 uploaded, 2 failed"));
     QCOMPARE(receiver.connections, 0);
     QCOMPARE(watcher.boxes.size(), 0);
     const QAbstractItemModel *model = window.findChild<QAbstractItemView *>("queue_view")->model();

@@ -56,7 +56,8 @@ QString summary_line(const VideoCompressorApp &window)
 {
     const QStringList messages = log_messages(window);
     for (const QString &message : messages) {
-        if (message.startsWith(QStringLiteral("✅ Queue finished: ")))
+        if (message.startsWith(QStringLiteral("✅ Queue finished: ")) ||
+            message.startsWith(QStringLiteral("⚠️ Queue finished: ")))
             return message;
     }
     return QString();
@@ -333,7 +334,7 @@ void TestQueueWorkflow::failure_in_the_middle_and_same_stems()
     window.compress_btn->click();
     QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
 
-    QCOMPARE(summary_line(window), QString("✅ Queue finished: 2 compressed, 0 uploaded, 1 failed"));
+    QCOMPARE(summary_line(window), QString("⚠️ Queue finished: 2 compressed, 0 uploaded, 1 failed"));
     QCOMPARE(watcher_->boxes.size(), 0);
     // Neither output overwrote the other: each has its own input's length.
     QVERIFY(qAbs(duration_of(compressed_output_path(first)) - 2.0) < 0.3);
@@ -485,12 +486,12 @@ void TestQueueWorkflow::resumes_after_kill()
     QCOMPARE(uploaded_names(*receiver_), QStringList{"one_compressed_10x.mp4"});
     const QDateTime first_written = QFileInfo(compressed_output_path(clips[0])).lastModified();
 
-    watcher_->answer_button = "Resume";
+    // No answer set: the box's default button, the one Enter presses, must resume.
     VideoCompressorApp window;
     window.start_up({});
     QVERIFY(watcher_->wait_for_boxes(1));
     QCOMPARE(watcher_->boxes[0].title, QString("Resume Queue"));
-    QCOMPARE(watcher_->boxes[0].text, QString("Resume the 2 videos left from last time?"));
+    QCOMPARE(watcher_->boxes[0].text, QString("Resume the 2 videos left from last time?\n\ntwo.mp4, three.mp4"));
     QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
 
     QCOMPARE(summary_line(window), QString("✅ Queue finished: 3 compressed, 3 uploaded, 0 failed"));
@@ -553,7 +554,7 @@ void TestQueueWorkflow::changed_file_is_probed_again()
                  QString("360,640"));
         QVERIFY(qAbs(duration_of(output) - 3.0) < 0.3);
     } else {
-        QCOMPARE(summary_line(window), QString("✅ Queue finished: 1 compressed, 0 uploaded, 1 failed"));
+        QCOMPARE(summary_line(window), QString("⚠️ Queue finished: 1 compressed, 0 uploaded, 1 failed"));
         QVERIFY(!calls().contains("encode " + next));
         QVERIFY2(rows(window).at(1).endsWith("failed: Could not determine video duration"),
                  qPrintable(rows(window).at(1)));
@@ -661,7 +662,7 @@ void TestQueueWorkflow::interrupted_upload_is_not_sent_again()
     VideoCompressorApp window;
     window.start_up({});
     QTRY_VERIFY_WITH_TIMEOUT(!summary_line(window).isEmpty(), queue_limit_ms);
-    QCOMPARE(summary_line(window), QString("✅ Queue finished: 2 compressed, 1 uploaded, 1 failed"));
+    QCOMPARE(summary_line(window), QString("⚠️ Queue finished: 2 compressed, 1 uploaded, 1 failed"));
     QVERIFY2(rows(window).at(0).endsWith("failed: interrupted — it may already be on the server"),
              qPrintable(rows(window).at(0)));
     QVERIFY(log_messages(window).contains(

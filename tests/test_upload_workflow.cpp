@@ -348,7 +348,10 @@ void TestUploadWorkflow::link_from_reply()
     window.start_upload();
     QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
     QCOMPARE(watcher_->boxes.first().text, QStringLiteral("Upload completed successfully!"));
-    QCOMPARE(watcher_->boxes.first().informative, link.isEmpty() ? QString() : QStringLiteral("Link copied: ") + link);
+    // The file sent, then the link when the reply named one.
+    const QString sent = QStringLiteral("Sent: ") + QFileInfo(window.compressed_file).fileName();
+    QCOMPARE(watcher_->boxes.first().informative,
+             link.isEmpty() ? sent : sent + QStringLiteral("\nLink copied: ") + link);
     const QStringList log = log_messages(window);
     if (link.isEmpty()) {
         QCOMPARE(log.constLast(), QStringLiteral("✅ Upload completed successfully!"));

@@ -162,8 +162,11 @@ void TestWindowReports::sending_line_names_the_file()
         QCOMPARE(window.compress_status->text(), QString());
         from = " (from a.mp4)";
     }
-    QCOMPARE(window.upload_btn->toolTip(), "Sends a_compressed_10x.mp4" + from);
+    QCOMPARE(window.upload_btn->toolTip(),
+             "Sends a_compressed_10x.mp4" + from + "\nTo: " + QUrl(receiver.url()).authority());
 
+    // Another input's output is sent only once the user says so.
+    watcher_->answer_button = "Upload It";
     window.start_upload();
     const QString sending =
         QString::fromUtf8("📤 Sending: a_compressed_10x.mp4 (%1 MB)%2").arg(megabytes(QFileInfo(output).size()), from);

@@ -465,6 +465,12 @@ Size: %2 MB → Target: under %3 MB</source>
         <translation>Ausgewählt: %1
 Größe: %2 MB → Ziel: unter %3 MB</translation>
     </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → %3</source>
+        <translation>Ausgewählt: %1
+Größe: %2 MB → %3</translation>
+    </message>
 </context>
 <context>
     <name>FitPresets</name>
@@ -516,6 +522,10 @@ Größe: %2 MB → Ziel: unter %3 MB</translation>
     <message>
         <source>…or keep the first %1 — Keep that part?</source>
         <translation>…oder die ersten %1 behalten — diesen Teil behalten?</translation>
+    </message>
+    <message>
+        <source>Cannot fit under %1 MB (needs at least %2 MB)</source>
+        <translation>Passt nicht unter %1 MB (braucht mindestens %2 MB)</translation>
     </message>
 </context>
 <context>
@@ -855,6 +865,18 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Die Anmeldedaten von %1 werden unverschlüsselt gesendet: Verwenden Sie eine https://-Adresse</translation>
     </message>
+    <message>
+        <source>Uploading to %1…</source>
+        <translation>Upload zu %1…</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Gesendet: %1</translation>
+    </message>
+    <message>
+        <source>Sent: %1 (from %2)</source>
+        <translation>Gesendet: %1 (aus %2)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -1166,6 +1188,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
         <source>📋 Link copied: %1</source>
         <translation>📋 Link kopiert: %1</translation>
     </message>
+    <message>
+        <source>⚠️ Queue finished: %1</source>
+        <translation>⚠️ Warteschlange beendet: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1277,6 +1303,10 @@ FFmpeg herunterladen: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
         <translation>%1 komprimiert, %2 hochgeladen, %3 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1524,42 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>📁 Output folder for %1: %2</source>
         <translation>📁 Ausgabeordner für %1: %2</translation>
+    </message>
+    <message>
+        <source>1 video, %1 MB</source>
+        <translation>1 Video, %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 videos, %2 MB</source>
+        <translation>%1 Videos, %2 MB</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Keine Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>📊 Reading %1 before the encode…</source>
+        <translation>📊 %1 wird vor der Kodierung gelesen…</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Komprimierungsfehler: %1</translation>
+    </message>
+    <message>
+        <source>%1 has not been compressed. Upload %2 (made from %3) instead?</source>
+        <translation>%1 wurde nicht komprimiert. Stattdessen %2 (aus %3 erstellt) hochladen?</translation>
+    </message>
+    <message>
+        <source>Upload Another Video?</source>
+        <translation>Ein anderes Video hochladen?</translation>
+    </message>
+    <message>
+        <source>Upload It</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2162,10 @@ Hinweis: Geringere Qualität = kleinere Datei</translation>
     <message>
         <source>Sends %1 (from %2)</source>
         <translation>Sendet %1 (aus %2)</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Ziel: %1</translation>
     </message>
 </context>
 </TS>

@@ -465,6 +465,12 @@ Size: %2 MB → Target: under %3 MB</source>
         <translation>Seleccionado: %1
 Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
     </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → %3</source>
+        <translation>Seleccionado: %1
+Tamaño: %2 MB → %3</translation>
+    </message>
 </context>
 <context>
     <name>FitPresets</name>
@@ -516,6 +522,10 @@ Tamaño: %2 MB → Objetivo: menos de %3 MB</translation>
     <message>
         <source>…or keep the first %1 — Keep that part?</source>
         <translation>…o conservar los primeros %1 — ¿Conservar esa parte?</translation>
+    </message>
+    <message>
+        <source>Cannot fit under %1 MB (needs at least %2 MB)</source>
+        <translation>No cabe en menos de %1 MB (necesita al menos %2 MB)</translation>
     </message>
 </context>
 <context>
@@ -855,6 +865,18 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Las credenciales de %1 se envían sin cifrar: use una dirección https://</translation>
     </message>
+    <message>
+        <source>Uploading to %1…</source>
+        <translation>Subiendo a %1…</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Enviado: %1</translation>
+    </message>
+    <message>
+        <source>Sent: %1 (from %2)</source>
+        <translation>Enviado: %1 (de %2)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -1166,6 +1188,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
         <source>📋 Link copied: %1</source>
         <translation>📋 Enlace copiado: %1</translation>
     </message>
+    <message>
+        <source>⚠️ Queue finished: %1</source>
+        <translation>⚠️ Cola terminada: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1277,6 +1303,10 @@ Descarga FFmpeg desde: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
         <translation>%1 comprimidos, %2 subidos, %3 con error</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1524,42 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>📁 Output folder for %1: %2</source>
         <translation>📁 Carpeta de salida para %1: %2</translation>
+    </message>
+    <message>
+        <source>1 video, %1 MB</source>
+        <translation>1 vídeo, %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 videos, %2 MB</source>
+        <translation>%1 vídeos, %2 MB</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Ningún archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>📊 Reading %1 before the encode…</source>
+        <translation>📊 Leyendo %1 antes de codificar…</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Error de compresión: %1</translation>
+    </message>
+    <message>
+        <source>%1 has not been compressed. Upload %2 (made from %3) instead?</source>
+        <translation>%1 no se ha comprimido. ¿Subir %2 (hecho a partir de %3) en su lugar?</translation>
+    </message>
+    <message>
+        <source>Upload Another Video?</source>
+        <translation>¿Subir otro vídeo?</translation>
+    </message>
+    <message>
+        <source>Upload It</source>
+        <translation>Subirlo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2162,10 @@ Nota: menor calidad = archivo más pequeño</translation>
     <message>
         <source>Sends %1 (from %2)</source>
         <translation>Envía %1 (desde %2)</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Destino: %1</translation>
     </message>
 </context>
 </TS>

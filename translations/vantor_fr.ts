@@ -465,6 +465,12 @@ Size: %2 MB → Target: under %3 MB</source>
         <translation>Sélectionné : %1
 Taille : %2 Mo → Cible : sous %3 Mo</translation>
     </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → %3</source>
+        <translation>Sélectionné : %1
+Taille : %2 Mo → %3</translation>
+    </message>
 </context>
 <context>
     <name>FitPresets</name>
@@ -516,6 +522,10 @@ Taille : %2 Mo → Cible : sous %3 Mo</translation>
     <message>
         <source>…or keep the first %1 — Keep that part?</source>
         <translation>…ou garder les %1 premières — Garder cette partie ?</translation>
+    </message>
+    <message>
+        <source>Cannot fit under %1 MB (needs at least %2 MB)</source>
+        <translation>Ne peut pas tenir sous %1 Mo (il faut au moins %2 Mo)</translation>
     </message>
 </context>
 <context>
@@ -855,6 +865,18 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Les identifiants de %1 sont envoyés en clair&#xa0;: utilisez une adresse https://</translation>
     </message>
+    <message>
+        <source>Uploading to %1…</source>
+        <translation>Envoi vers %1…</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Envoyé : %1</translation>
+    </message>
+    <message>
+        <source>Sent: %1 (from %2)</source>
+        <translation>Envoyé : %1 (issu de %2)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -1166,6 +1188,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>📋 Link copied: %1</source>
         <translation>📋 Lien copié : %1</translation>
     </message>
+    <message>
+        <source>⚠️ Queue finished: %1</source>
+        <translation>⚠️ File terminée : %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1277,6 +1303,10 @@ Télécharger FFmpeg&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
         <translation>compressées&#xa0;: %1, envoyées&#xa0;: %2, en échec&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 de plus</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1524,42 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>📁 Output folder for %1: %2</source>
         <translation>📁 Dossier de sortie pour %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>1 video, %1 MB</source>
+        <translation>1 vidéo, %1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 videos, %2 MB</source>
+        <translation>%1 vidéos, %2 Mo</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Aucun fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>📊 Reading %1 before the encode…</source>
+        <translation>📊 Lecture de %1 avant l’encodage…</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Erreur de compression&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 has not been compressed. Upload %2 (made from %3) instead?</source>
+        <translation>%1 n’a pas été compressé. Envoyer plutôt %2 (issu de %3) ?</translation>
+    </message>
+    <message>
+        <source>Upload Another Video?</source>
+        <translation>Envoyer une autre vidéo ?</translation>
+    </message>
+    <message>
+        <source>Upload It</source>
+        <translation>L’envoyer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2162,10 @@ Remarque&#xa0;: qualité plus basse = fichier plus petit</translation>
     <message>
         <source>Sends %1 (from %2)</source>
         <translation>Envoie %1 (issu de %2)</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Vers : %1</translation>
     </message>
 </context>
 </TS>

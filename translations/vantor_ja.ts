@@ -465,6 +465,12 @@ Size: %2 MB → Target: under %3 MB</source>
         <translation>選択: %1
 サイズ: %2 MB → 目標: %3 MB 未満</translation>
     </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → %3</source>
+        <translation>選択: %1
+サイズ: %2 MB → %3</translation>
+    </message>
 </context>
 <context>
     <name>FitPresets</name>
@@ -516,6 +522,10 @@ Size: %2 MB → Target: under %3 MB</source>
     <message>
         <source>…or keep the first %1 — Keep that part?</source>
         <translation>…または最初の %1 を残せます — その部分を残しますか？</translation>
+    </message>
+    <message>
+        <source>Cannot fit under %1 MB (needs at least %2 MB)</source>
+        <translation>%1 MB 未満には収まりません（最低 %2 MB 必要）</translation>
     </message>
 </context>
 <context>
@@ -855,6 +865,18 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ %1 の資格情報は暗号化されずに送信されます: https:// のアドレスを使ってください</translation>
     </message>
+    <message>
+        <source>Uploading to %1…</source>
+        <translation>%1 にアップロード中…</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>送信済み: %1</translation>
+    </message>
+    <message>
+        <source>Sent: %1 (from %2)</source>
+        <translation>送信済み: %1（%2 から作成）</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -1166,6 +1188,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
         <source>📋 Link copied: %1</source>
         <translation>📋 リンクをコピーしました: %1</translation>
     </message>
+    <message>
+        <source>⚠️ Queue finished: %1</source>
+        <translation>⚠️ キュー終了: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1277,6 +1303,10 @@ FFmpeg のダウンロード: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
         <translation>圧縮 %1 件、アップロード %2 件、失敗 %3 件</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 ほか %2 本</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1524,42 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>📁 Output folder for %1: %2</source>
         <translation>📁 %1 の出力先フォルダー: %2</translation>
+    </message>
+    <message>
+        <source>1 video, %1 MB</source>
+        <translation>動画 1 本、%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 videos, %2 MB</source>
+        <translation>動画 %1 本、%2 MB</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>ファイルが選択されていません</translation>
+    </message>
+    <message>
+        <source>📊 Reading %1 before the encode…</source>
+        <translation>📊 エンコード前に %1 を読み取り中…</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ 圧縮エラー: %1</translation>
+    </message>
+    <message>
+        <source>%1 has not been compressed. Upload %2 (made from %3) instead?</source>
+        <translation>%1 はまだ圧縮されていません。代わりに %2（%3 から作成）をアップロードしますか？</translation>
+    </message>
+    <message>
+        <source>Upload Another Video?</source>
+        <translation>別の動画をアップロードしますか？</translation>
+    </message>
+    <message>
+        <source>Upload It</source>
+        <translation>アップロードする</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2162,10 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Sends %1 (from %2)</source>
         <translation>%1 を送信します (元: %2)</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>送信先: %1</translation>
     </message>
 </context>
 </TS>

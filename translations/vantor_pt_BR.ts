@@ -465,6 +465,12 @@ Size: %2 MB → Target: under %3 MB</source>
         <translation>Selecionado: %1
 Tamanho: %2 MB → Meta: menos de %3 MB</translation>
     </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → %3</source>
+        <translation>Selecionado: %1
+Tamanho: %2 MB → %3</translation>
+    </message>
 </context>
 <context>
     <name>FitPresets</name>
@@ -516,6 +522,10 @@ Tamanho: %2 MB → Meta: menos de %3 MB</translation>
     <message>
         <source>…or keep the first %1 — Keep that part?</source>
         <translation>…ou manter os primeiros %1 — Manter essa parte?</translation>
+    </message>
+    <message>
+        <source>Cannot fit under %1 MB (needs at least %2 MB)</source>
+        <translation>Não cabe abaixo de %1 MB (precisa de pelo menos %2 MB)</translation>
     </message>
 </context>
 <context>
@@ -855,6 +865,18 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ As credenciais de %1 são enviadas sem criptografia: use um endereço https://</translation>
     </message>
+    <message>
+        <source>Uploading to %1…</source>
+        <translation>Enviando para %1…</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Enviado: %1</translation>
+    </message>
+    <message>
+        <source>Sent: %1 (from %2)</source>
+        <translation>Enviado: %1 (de %2)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -1166,6 +1188,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
         <source>📋 Link copied: %1</source>
         <translation>📋 Link copiado: %1</translation>
     </message>
+    <message>
+        <source>⚠️ Queue finished: %1</source>
+        <translation>⚠️ Fila concluída: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1277,6 +1303,10 @@ Baixe o FFmpeg em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
         <translation>%1 comprimidos, %2 enviados, %3 com falha</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1524,42 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>📁 Output folder for %1: %2</source>
         <translation>📁 Pasta de saída para %1: %2</translation>
+    </message>
+    <message>
+        <source>1 video, %1 MB</source>
+        <translation>1 vídeo, %1 MB</translation>
+    </message>
+    <message>
+        <source>%1 videos, %2 MB</source>
+        <translation>%1 vídeos, %2 MB</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Nenhum arquivo selecionado</translation>
+    </message>
+    <message>
+        <source>📊 Reading %1 before the encode…</source>
+        <translation>📊 Lendo %1 antes da codificação…</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Erro de compressão: %1</translation>
+    </message>
+    <message>
+        <source>%1 has not been compressed. Upload %2 (made from %3) instead?</source>
+        <translation>%1 não foi comprimido. Enviar %2 (feito a partir de %3) no lugar?</translation>
+    </message>
+    <message>
+        <source>Upload Another Video?</source>
+        <translation>Enviar outro vídeo?</translation>
+    </message>
+    <message>
+        <source>Upload It</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2162,10 @@ Observação: menor qualidade = arquivo menor</translation>
     <message>
         <source>Sends %1 (from %2)</source>
         <translation>Envia %1 (de %2)</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Para: %1</translation>
     </message>
 </context>
 </TS>

@@ -465,6 +465,12 @@ Size: %2 MB → Target: under %3 MB</source>
         <translation>Выбрано: %1
 Размер: %2 МБ → Цель: меньше %3 МБ</translation>
     </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → %3</source>
+        <translation>Выбрано: %1
+Размер: %2 МБ → %3</translation>
+    </message>
 </context>
 <context>
     <name>FitPresets</name>
@@ -516,6 +522,10 @@ Size: %2 MB → Target: under %3 MB</source>
     <message>
         <source>…or keep the first %1 — Keep that part?</source>
         <translation>…или оставить первые %1 — Оставить эту часть?</translation>
+    </message>
+    <message>
+        <source>Cannot fit under %1 MB (needs at least %2 MB)</source>
+        <translation>Не уложится в %1 МБ (нужно не меньше %2 МБ)</translation>
     </message>
 </context>
 <context>
@@ -855,6 +865,18 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ Учётные данные %1 передаются без шифрования: используйте адрес https://</translation>
     </message>
+    <message>
+        <source>Uploading to %1…</source>
+        <translation>Загрузка на %1…</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>Отправлено: %1</translation>
+    </message>
+    <message>
+        <source>Sent: %1 (from %2)</source>
+        <translation>Отправлено: %1 (из %2)</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -1166,6 +1188,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>📋 Link copied: %1</source>
         <translation>📋 Ссылка скопирована: %1</translation>
     </message>
+    <message>
+        <source>⚠️ Queue finished: %1</source>
+        <translation>⚠️ Очередь завершена: %1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1277,6 +1303,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
         <translation>сжато: %1, отправлено: %2, с ошибкой: %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 и ещё %2</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1524,42 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>📁 Output folder for %1: %2</source>
         <translation>📁 Папка результата для %1: %2</translation>
+    </message>
+    <message>
+        <source>1 video, %1 MB</source>
+        <translation>1 видео, %1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 videos, %2 MB</source>
+        <translation>Видео: %1, %2 МБ</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>Файл не выбран</translation>
+    </message>
+    <message>
+        <source>📊 Reading %1 before the encode…</source>
+        <translation>📊 Чтение %1 перед кодированием…</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ Ошибка сжатия: %1</translation>
+    </message>
+    <message>
+        <source>%1 has not been compressed. Upload %2 (made from %3) instead?</source>
+        <translation>%1 не сжат. Загрузить вместо него %2 (сделан из %3)?</translation>
+    </message>
+    <message>
+        <source>Upload Another Video?</source>
+        <translation>Загрузить другое видео?</translation>
+    </message>
+    <message>
+        <source>Upload It</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2162,10 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Sends %1 (from %2)</source>
         <translation>Будет отправлен: %1 (исходное видео: %2)</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Куда: %1</translation>
     </message>
 </context>
 </TS>

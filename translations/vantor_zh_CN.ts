@@ -465,6 +465,12 @@ Size: %2 MB → Target: under %3 MB</source>
         <translation>已选择：%1
 大小：%2 MB → 目标：小于 %3 MB</translation>
     </message>
+    <message>
+        <source>Selected: %1
+Size: %2 MB → %3</source>
+        <translation>已选择：%1
+大小：%2 MB → %3</translation>
+    </message>
 </context>
 <context>
     <name>FitPresets</name>
@@ -516,6 +522,10 @@ Size: %2 MB → Target: under %3 MB</source>
     <message>
         <source>…or keep the first %1 — Keep that part?</source>
         <translation>…或保留前 %1 — 保留这一部分？</translation>
+    </message>
+    <message>
+        <source>Cannot fit under %1 MB (needs at least %2 MB)</source>
+        <translation>无法压到 %1 MB 以下（至少需要 %2 MB）</translation>
     </message>
 </context>
 <context>
@@ -855,6 +865,18 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>⚠️ The credentials of %1 are sent unencrypted: use an https:// address</source>
         <translation>⚠️ %1 的凭据以未加密方式发送：请使用 https:// 地址</translation>
     </message>
+    <message>
+        <source>Uploading to %1…</source>
+        <translation>正在上传到 %1…</translation>
+    </message>
+    <message>
+        <source>Sent: %1</source>
+        <translation>已发送：%1</translation>
+    </message>
+    <message>
+        <source>Sent: %1 (from %2)</source>
+        <translation>已发送：%1（由 %2 生成）</translation>
+    </message>
 </context>
 <context>
     <name>KeepRow</name>
@@ -1166,6 +1188,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
         <source>📋 Link copied: %1</source>
         <translation>📋 链接已复制：%1</translation>
     </message>
+    <message>
+        <source>⚠️ Queue finished: %1</source>
+        <translation>⚠️ 队列已结束：%1</translation>
+    </message>
 </context>
 <context>
     <name>QueueFile</name>
@@ -1277,6 +1303,10 @@ Download FFmpeg from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1 compressed, %2 uploaded, %3 failed</source>
         <translation>已压缩 %1 个，已上传 %2 个，失败 %3 个</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 等另外 %2 个</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1524,42 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>📁 Output folder for %1: %2</source>
         <translation>📁 %1 的输出文件夹：%2</translation>
+    </message>
+    <message>
+        <source>1 video, %1 MB</source>
+        <translation>1 个视频，%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 videos, %2 MB</source>
+        <translation>%1 个视频，%2 MB</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>未选择文件</translation>
+    </message>
+    <message>
+        <source>📊 Reading %1 before the encode…</source>
+        <translation>📊 编码前正在读取 %1…</translation>
+    </message>
+    <message>
+        <source>❌ Compression error: %1</source>
+        <translation>❌ 压缩错误：%1</translation>
+    </message>
+    <message>
+        <source>%1 has not been compressed. Upload %2 (made from %3) instead?</source>
+        <translation>%1 尚未压缩。改为上传 %2（由 %3 生成）吗？</translation>
+    </message>
+    <message>
+        <source>Upload Another Video?</source>
+        <translation>上传另一个视频？</translation>
+    </message>
+    <message>
+        <source>Upload It</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2162,10 @@ Note: Lower quality = smaller file size</source>
     <message>
         <source>Sends %1 (from %2)</source>
         <translation>将发送 %1（来自 %2）</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>发往：%1</translation>
     </message>
 </context>
 </TS>
