@@ -186,27 +186,11 @@ QVector<double> quality_sample_times(const QVector<double> &keyframes, int count
         return {};
     if (sorted.size() <= count)
         return sorted;
-    QVector<double> after_key = avoid;
-    std::sort(after_key.begin(), after_key.end());
-    // How far past the result's keyframe before it `t` lies: the result decodes from there.
-    const auto decoding = [&after_key](double t) {
-        const auto next = std::upper_bound(after_key.cbegin(), after_key.cend(), t);
-        return next == after_key.cbegin() ? t : t - *(next - 1);
-    };
     QVector<double> picked;
     for (int i = 0; i < count; ++i) {
-        // From each of `count` equal shares of the keyframes: the middle one, or, knowing the
-        // result's keyframes, the one the result reaches soonest.
-        const qint64 first = qint64(i) * sorted.size() / count;
-        const qint64 end = (qint64(i) + 1) * sorted.size() / count;
-        qint64 index = (2 * qint64(i) + 1) * sorted.size() / (2 * qint64(count));
-        if (!after_key.isEmpty()) {
-            for (qint64 j = first; j < end; ++j) {
-                if (decoding(sorted.at(j)) < decoding(sorted.at(index)))
-                    index = j;
-            }
-        }
-        picked.append(sorted.at(static_cast<int>(index)));
+        // The middle of each of `count` equal shares of the keyframes.
+        const int index = static_cast<int>((2 * qint64(i) + 1) * sorted.size() / (2 * qint64(count)));
+        picked.append(sorted.at(index));
     }
     return picked;
 }

@@ -75,8 +75,7 @@ QString quality_reference_filter(int width, int height, double fps);
 // Where the quality of a whole result is sampled: up to `count` of the source's `keyframes`
 // (seconds), spread evenly over them, so that each sample decodes from its own keyframe only.
 // Keyframes whose stretch of `stretch` seconds would show one of the result's own keyframes
-// (`avoid`) are left out while others remain: those frames are coded better than the rest. Of
-// the keyframes in each share, the one nearest after a result keyframe: the result decodes from there.
+// (`avoid`) are left out while others remain: those frames are coded better than the rest.
 QVector<double> quality_sample_times(const QVector<double> &keyframes, int count, const QVector<double> &avoid = {},
                                      double stretch = 0.0);
 // One sample a second, at most this many: the measurement costs little beside the encode.

@@ -182,9 +182,6 @@ void TestPreview::quality_samples_data()
     // The result's keyframes every 8 s, the first printed a hair late.
     QTest::newRow("not at the result's keyframes")
         << every_two << 8 << QVector<double>{0.001, 7.98, 16.0} << QVector<double>{2, 4, 6, 10, 12, 14};
-    QTest::newRow("soonest after the result's keyframes")
-        << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << 4 << QVector<double>{0, 5, 10, 15}
-        << QVector<double>{1, 6, 11, 12};
     QTest::newRow("a keyframe just inside the stretch")
         << QVector<double>{0.0, 5.0, 9.9} << 3 << QVector<double>{10.0} << QVector<double>{0.0, 5.0};
     QTest::newRow("nothing else left") << QVector<double>{0.0} << 3 << QVector<double>{0.0} << QVector<double>{0.0};
