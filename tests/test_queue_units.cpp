@@ -246,7 +246,8 @@ void TestQueueUnits::start_sweeps_only_dead_encodes_leftovers()
     QVERIFY(QFileInfo::exists(live_temporary));
     QVERIFY(QFileInfo::exists(temporary_output_lock_path(live_temporary)));
     QStringList pending;
-    for (const OutputRecordEntry &entry : read_output_record(record)) {
+    const QVector<OutputRecordEntry> entries = read_output_record(record);
+    for (const OutputRecordEntry &entry : entries) {
         if (entry.pending)
             pending.append(entry.output);
     }
