@@ -20,7 +20,7 @@ bool PreviewLauncher::running() const
 }
 
 void PreviewLauncher::start(const QString &input_path, const QString &compression_preset, const QString &ffmpeg_path,
-                            double fit_under_mb)
+                            double fit_under_mb, const FitTrim &keep)
 {
     if (running())
         return;
@@ -28,6 +28,7 @@ void PreviewLauncher::start(const QString &input_path, const QString &compressio
     if (dialog_)
         dialog_->close();
     worker_ = new PreviewWorker(input_path, compression_preset, ffmpeg_path, fit_under_mb);
+    worker_->keep = keep;
     connect(&worker_->signals, &WorkerSignals::finished, this, &PreviewLauncher::_finished);
     connect(&worker_->signals, &WorkerSignals::error, this, &PreviewLauncher::_failed);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/preview_dialog.h"
+#include "compression/fit_planner.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,8 +21,9 @@ public:
     explicit PreviewLauncher(QWidget *window);
     ~PreviewLauncher() override;
 
+    // `keep`: the part of the video the compression would keep (nothing set: all of it).
     void start(const QString &input_path, const QString &compression_preset, const QString &ffmpeg_path,
-               double fit_under_mb);
+               double fit_under_mb, const FitTrim &keep = {});
     bool running() const;
     // Cancels a running preview and waits for its thread: FFmpeg is killed and reaped and the
     // temporary folder gone when this returns.

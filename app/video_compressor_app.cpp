@@ -342,7 +342,8 @@ void VideoCompressorApp::start_preview()
         flow_->show_notice(*refusal, true);
         return;
     }
-    preview_launcher_->start(input_file, session_->preset_key(), ffmpeg, fit_under_limit_mb());
+    preview_launcher_->start(input_file, session_->preset_key(), ffmpeg, fit_under_limit_mb(),
+                             compression_panel_->fit_under_row->trim());
 }
 
 void VideoCompressorApp::update_compression_progress(int value)

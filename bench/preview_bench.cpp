@@ -29,6 +29,9 @@
 #include <cstdio>
 #include <functional>
 
+#include <sys/resource.h>
+#include <time.h>
+
 namespace {
 bool run(const QStringList &command, QByteArray *output = nullptr)
 {
@@ -45,11 +48,22 @@ bool run(const QStringList &command, QByteArray *output = nullptr)
     return true;
 }
 
-// The longest gap between two turns of the GUI thread's event loop while `until` is false.
+qint64 thread_cpu_ns()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// The longest gap between two turns of the GUI thread's event loop, in wall time, and the most
+// CPU time the GUI thread itself spent between two turns: on a loaded machine the wall gaps
+// include the time the scheduler gave the thread to others, which the CPU time leaves out.
 struct StallMeter {
     QElapsedTimer clock;
     qint64 last_ns = 0;
     qint64 worst_ns = 0;
+    qint64 last_cpu_ns = 0;
+    qint64 worst_cpu_ns = 0;
     QTimer timer;
     StallMeter()
     {
@@ -59,8 +73,10 @@ struct StallMeter {
     void start()
     {
         worst_ns = 0;
+        worst_cpu_ns = 0;
         clock.start();
         last_ns = 0;
+        last_cpu_ns = thread_cpu_ns();
         timer.start();
     }
     void stop() { timer.stop(); }
@@ -71,16 +87,35 @@ struct StallMeter {
     void _tick()
     {
         const qint64 now = clock.nsecsElapsed();
+        const qint64 cpu = thread_cpu_ns();
         const bool open = opened && opened();
-        if (open && !was_open)
+        if (open && !was_open) {
             opening_ns = now - last_ns;
-        else
+        } else {
             worst_ns = std::max(worst_ns, now - last_ns);
+            worst_cpu_ns = std::max(worst_cpu_ns, cpu - last_cpu_ns);
+        }
         was_open = open;
         last_ns = now;
+        last_cpu_ns = cpu;
     }
     double worst_ms() const { return static_cast<double>(worst_ns) / 1e6; }
+    double worst_cpu_ms() const { return static_cast<double>(worst_cpu_ns) / 1e6; }
 };
+
+// CPU seconds this process and its reaped children (FFmpeg, ffprobe) have used so far: beside
+// the wall times, the share that does not depend on how loaded the machine is.
+double cpu_seconds()
+{
+    double total = 0.0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        total += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+    return total;
+}
 
 void spin_until(const std::function<bool()> &done)
 {
@@ -116,9 +151,10 @@ double full_ssim(const QString &source, const QString &result)
 struct Figures {
     bool ok = false;
     double preview_s = 0, encode_s = 0, quality_s = 0;
+    double preview_cpu = 0, encode_cpu = 0, quality_cpu = 0;
     qint64 expected = 0, real = 0;
     int spread = 0;
-    double sampled_ssim = -1, every_ssim = -1, stall_ms = 0, idle_stall_ms = 0, opening_ms = 0;
+    double sampled_ssim = -1, every_ssim = -1, stall_ms = 0, busy_ms = 0, idle_stall_ms = 0, opening_ms = 0;
 };
 
 Figures measure(QWidget *window, const QString &clip, const QString &level, double fit_mb, const QString &out)
@@ -130,14 +166,17 @@ Figures measure(QWidget *window, const QString &clip, const QString &level, doub
     PreviewLauncher launcher(window);
     stall.opened = [&launcher] { return launcher.dialog() != nullptr; };
     stall.start();
+    double cpu = cpu_seconds();
     clock.start();
     launcher.start(clip, level, QStringLiteral("ffmpeg"), fit_mb);
     spin_until([&] { return launcher.dialog() != nullptr || !launcher.running(); });
     spin_until([&] { return launcher.dialog() != nullptr || !launcher.worker() || launcher.worker()->isFinished(); });
     QCoreApplication::processEvents();
     f.preview_s = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    f.preview_cpu = cpu_seconds() - cpu;
     QCoreApplication::processEvents();
     double worst = stall.worst_ms();
+    double busy = stall.worst_cpu_ms();
     f.opening_ms = static_cast<double>(stall.opening_ns) / 1e6;
     stall.stop();
     stall.opened = nullptr;
@@ -158,11 +197,13 @@ Figures measure(QWidget *window, const QString &clip, const QString &level, doub
         std::fprintf(stderr, "encode failed: %s\n", qPrintable(message));
         ended = true;
     });
+    cpu = cpu_seconds();
     clock.restart();
     encode.start();
     spin_until([&] { return ended; });
     encode.wait();
     f.encode_s = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    f.encode_cpu = cpu_seconds() - cpu;
     if (!good)
         return f;
     f.real = QFileInfo(out).size();
@@ -175,14 +216,18 @@ Figures measure(QWidget *window, const QString &clip, const QString &level, doub
         measured = true;
     });
     stall.start();
+    cpu = cpu_seconds();
     clock.restart();
     quality.start();
     spin_until([&] { return measured; });
     quality.wait();
     f.quality_s = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    f.quality_cpu = cpu_seconds() - cpu;
     worst = std::max(worst, stall.worst_ms());
+    busy = std::max(busy, stall.worst_cpu_ms());
     stall.stop();
     f.stall_ms = worst;
+    f.busy_ms = busy;
     // The same meter while nothing runs: what the machine's own load costs the event loop.
     stall.start();
     clock.restart();
@@ -254,9 +299,14 @@ int main(int argc, char **argv)
         sources.append({QStringLiteral("city (real) 60 s"), path, 60.0});
     }
 
-    std::printf("%-18s %-11s %8s %8s %7s %9s %9s %7s %7s %7s %8s %8s %7s %7s %7s\n", "clip", "level", "encode",
-                "preview", "prev%", "expected", "real", "err%", "±%", "qual%", "ssim~", "ssim", "stall", "idle",
-                "dialog");
+    std::printf(
+        "(stall: the longest wall-clock gap between two turns of the GUI thread while the preview or the\n"
+        " measurement ran; idle: the same on an idle loop afterwards, the machine's own share; busy: the most\n"
+        " CPU time the GUI thread itself spent between two turns meanwhile, the part this program causes;\n"
+        " cpu%%: the preview's and the measurement's CPU time, with their tools', as a share of the encode's)\n");
+    std::printf("%-18s %-11s %8s %8s %7s %9s %9s %7s %7s %7s %8s %8s %7s %7s %7s %7s %13s\n", "clip", "level", "encode",
+                "preview", "prev%", "expected", "real", "err%", "±%", "qual%", "ssim~", "ssim", "stall", "idle", "busy",
+                "dialog", "cpu% prev/qual");
     for (const Source &source : qAsConst(sources)) {
         QStringList levels = parser.value(levels_option).split(',', Qt::SkipEmptyParts);
         // Each row of the long clip costs minutes: unless told, the fastest and the slowest level only.
@@ -266,14 +316,14 @@ int main(int argc, char **argv)
             const Figures f = measure(&window, source.path, level, 0.0, work.filePath("out.mp4"));
             if (!f.ok)
                 continue;
-            std::printf("%-18s %-11s %7.2fs %7.2fs %6.1f%% %7.2fMB %7.2fMB %+6.1f%% %6d%% %6.1f%% %8.4f %8.4f "
-                        "%5.1fms %5.1fms %5.1fms\n",
-                        qPrintable(source.name), qPrintable(level), f.encode_s, f.preview_s,
-                        100.0 * f.preview_s / f.encode_s, static_cast<double>(f.expected) / 1048576.0,
-                        static_cast<double>(f.real) / 1048576.0,
-                        100.0 * (static_cast<double>(f.expected) / static_cast<double>(f.real) - 1.0), f.spread,
-                        100.0 * f.quality_s / f.encode_s, f.sampled_ssim, f.every_ssim, f.stall_ms, f.idle_stall_ms,
-                        f.opening_ms);
+            std::printf(
+                "%-18s %-11s %7.2fs %7.2fs %6.1f%% %7.2fMB %7.2fMB %+6.1f%% %6d%% %6.1f%% %8.4f %8.4f "
+                "%5.1fms %5.1fms %5.1fms %5.1fms %5.1f%%/%5.1f%%\n",
+                qPrintable(source.name), qPrintable(level), f.encode_s, f.preview_s, 100.0 * f.preview_s / f.encode_s,
+                static_cast<double>(f.expected) / 1048576.0, static_cast<double>(f.real) / 1048576.0,
+                100.0 * (static_cast<double>(f.expected) / static_cast<double>(f.real) - 1.0), f.spread,
+                100.0 * f.quality_s / f.encode_s, f.sampled_ssim, f.every_ssim, f.stall_ms, f.idle_stall_ms, f.busy_ms,
+                f.opening_ms, 100.0 * f.preview_cpu / f.encode_cpu, 100.0 * f.quality_cpu / f.encode_cpu);
             std::fflush(stdout);
         }
         // Fit under a limit a little below what the fast level makes, so the passes run.
@@ -281,13 +331,15 @@ int main(int argc, char **argv)
         const Figures f = measure(&window, source.path, QStringLiteral("fast"), limit, work.filePath("out.mp4"));
         if (f.ok)
             std::printf("%-18s %-11s %7.2fs %7.2fs %6.1f%% %7.2fMB %7.2fMB %+6.1f%% %6d%% %6.1f%% %8.4f %8.4f "
-                        "%5.1fms %5.1fms %5.1fms  (limit %.1f MB; err%% is expected against the limit)\n",
+                        "%5.1fms %5.1fms %5.1fms %5.1fms %5.1f%%/%5.1f%%  (limit %.1f MB; err%% is expected against "
+                        "the limit)\n",
                         qPrintable(source.name), qPrintable(QStringLiteral("fit %1MB").arg(limit)), f.encode_s,
                         f.preview_s, 100.0 * f.preview_s / f.encode_s, static_cast<double>(f.expected) / 1048576.0,
                         static_cast<double>(f.real) / 1048576.0,
                         100.0 * (static_cast<double>(f.expected) / (limit * 1e6) - 1.0), f.spread,
                         100.0 * f.quality_s / f.encode_s, f.sampled_ssim, f.every_ssim, f.stall_ms, f.idle_stall_ms,
-                        f.opening_ms, limit);
+                        f.busy_ms, f.opening_ms, 100.0 * f.preview_cpu / f.encode_cpu,
+                        100.0 * f.quality_cpu / f.encode_cpu, limit);
         std::fflush(stdout);
     }
     return 0;

@@ -2,75 +2,146 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMap>
 
 #include <algorithm>
 #include <cmath>
 
-PreviewSample preview_sample(double duration)
+namespace {
+// Where the kept part starts and how long it is; false when the range is unusable.
+bool kept_part(double duration, const FitTrim &keep, double *from, double *length)
+{
+    if (!std::isfinite(duration) || duration <= 0.0)
+        return false;
+    if (keep.is_set() && trim_problem(keep, duration) != TrimProblem::None)
+        return false;
+    *from = keep.is_set() ? keep.from : 0.0;
+    *length = trimmed_duration(keep, duration);
+    return *length > 0.0;
+}
+} // namespace
+
+PreviewSample preview_sample(double duration, const FitTrim &keep)
 {
     PreviewSample sample;
-    if (!std::isfinite(duration) || duration <= 0.0)
+    double from = 0.0;
+    double length = 0.0;
+    if (!kept_part(duration, keep, &from, &length))
         return sample;
-    if (duration < preview_whole_below) {
-        sample.length = duration;
+    if (length < preview_whole_below) {
+        sample.starts = {from};
+        sample.piece = length;
         sample.whole = true;
         return sample;
     }
-    sample.length = std::clamp(duration / 30.0, preview_min_length, preview_max_length);
-    sample.start = (duration - sample.length) / 2.0;
+    const double total = std::clamp(length / 30.0, preview_min_length, preview_max_length);
+    sample.piece = total / preview_pieces;
+    const double share = length / preview_pieces;
+    for (int i = 0; i < preview_pieces; ++i)
+        sample.starts.append(from + (i + 0.5) * share - sample.piece / 2.0);
     return sample;
 }
 
-PreviewSample snap_to_keyframe(const PreviewSample &sample, const QVector<double> &keyframes, double duration)
+PreviewSample snap_to_keyframes(const PreviewSample &sample, const QVector<double> &keyframes, double duration,
+                                const FitTrim &keep)
 {
-    if (sample.whole)
+    double from = 0.0;
+    double length = 0.0;
+    if (sample.whole || sample.starts.isEmpty() || !kept_part(duration, keep, &from, &length))
         return sample;
     PreviewSample snapped = sample;
-    double best = sample.length;
-    for (const double t : keyframes) {
-        if (!std::isfinite(t) || t < 0.0 || t + sample.length > duration)
-            continue;
-        const double distance = std::abs(t - sample.start);
-        if (distance < best) {
-            best = distance;
-            snapped.start = t;
+    const double share = length / static_cast<double>(sample.starts.size());
+    for (int i = 0; i < snapped.starts.size(); ++i) {
+        // Within its own share, so the pieces stay apart and inside the kept part.
+        const double lowest = from + i * share;
+        const double highest = from + (i + 1) * share - sample.piece;
+        const double wanted = sample.starts.at(i);
+        double best = preview_snap_reach;
+        for (const double t : keyframes) {
+            if (!std::isfinite(t) || t < lowest || t > highest)
+                continue;
+            const double distance = std::abs(t - wanted);
+            if (distance <= best) {
+                best = distance;
+                snapped.starts[i] = t;
+            }
         }
     }
     return snapped;
 }
 
-qint64 predicted_full_bytes(qint64 sample_bytes, const PreviewSample &sample, double duration, double fps,
-                            bool has_audio)
+SampleCoding sample_coding_from_probe(const QByteArray &compact)
 {
-    if (sample_bytes <= 0 || !(sample.length > 0.0) || !std::isfinite(duration) || duration <= 0.0)
+    SampleCoding coded;
+    const QList<QByteArray> lines = compact.split('\n');
+    for (const QByteArray &raw : lines) {
+        const QList<QByteArray> fields = raw.trimmed().split('|');
+        QMap<QByteArray, QByteArray> values;
+        for (const QByteArray &field : fields) {
+            const int equals = field.indexOf('=');
+            if (equals > 0)
+                values.insert(field.left(equals), field.mid(equals + 1));
+        }
+        if (fields.first() == "packet") {
+            bool ok = false;
+            const qint64 size = values.value("size").toLongLong(&ok);
+            if (!ok || size < 0)
+                continue;
+            if (values.value("flags").contains('K')) {
+                coded.key_bytes += size;
+                ++coded.key_frames;
+            } else {
+                coded.other_bytes += size;
+                ++coded.other_frames;
+            }
+        } else if (fields.first() == "stream") {
+            coded.width = std::max(0, values.value("width").toInt());
+            coded.height = std::max(0, values.value("height").toInt());
+            const QList<QByteArray> rate = values.value("r_frame_rate").split('/');
+            const double num = rate.value(0).toDouble();
+            const double den = rate.size() > 1 ? rate.at(1).toDouble() : 1.0;
+            const double fps = den > 0.0 ? num / den : 0.0;
+            coded.fps = std::isfinite(fps) && fps > 0.0 && fps < 1000.0 ? fps : 0.0;
+        }
+    }
+    return coded;
+}
+
+qint64 predicted_full_bytes(const SampleCoding &coded, double length, double fps, int gop_frames, int audio_bitrate)
+{
+    const int frames_seen = coded.key_frames + coded.other_frames;
+    if (frames_seen <= 0 || !std::isfinite(length) || length <= 0.0 || length > 1e7)
         return 0;
-    const double rate_fps = std::isfinite(fps) && fps > 0.0 ? fps : 25.0;
-    const auto overhead = [&](double seconds) {
-        const double frames = std::min(seconds * rate_fps, 1e12);
-        return static_cast<double>(
-            mp4_overhead_bytes(static_cast<qint64>(std::llround(frames)), has_audio ? aac_packet_count(seconds) : 0));
-    };
-    const double streams = std::max(0.0, static_cast<double>(sample_bytes) - overhead(sample.length));
-    const double full = streams * (duration / sample.length) + overhead(duration);
+    const double rate = std::isfinite(fps) && fps > 0.0 ? fps : (coded.fps > 0.0 ? coded.fps : 25.0);
+    const double frames = std::min(length * rate, 1e10);
+    const double keys = std::min(frames, std::ceil(frames / std::max(1, gop_frames)));
+    const double mean = static_cast<double>(coded.key_bytes + coded.other_bytes) / frames_seen;
+    const double mean_key = coded.key_frames > 0 ? static_cast<double>(coded.key_bytes) / coded.key_frames : mean;
+    const double mean_other =
+        coded.other_frames > 0 ? static_cast<double>(coded.other_bytes) / coded.other_frames : mean;
+    const double audio = audio_bitrate > 0 ? static_cast<double>(audio_bitrate) * length / 8.0 : 0.0;
+    const double full = mean_key * keys + mean_other * (frames - keys) + audio +
+                        static_cast<double>(mp4_overhead_bytes(static_cast<qint64>(std::llround(frames)),
+                                                               audio_bitrate > 0 ? aac_packet_count(length) : 0));
     if (!std::isfinite(full) || full > 9e18)
         return 0;
     return static_cast<qint64>(std::llround(full));
 }
 
-int prediction_spread_percent(const PreviewSample &sample, double duration)
+int prediction_spread_percent(const PreviewSample &sample, double length)
 {
-    if (sample.whole || !(duration > 0.0))
+    if (sample.whole || !(length > 0.0))
         return 3;
-    const double seen = std::clamp(sample.length / duration, 0.0, 1.0);
+    const double seen = std::clamp(sample.length() / length, 0.0, 1.0);
     // 15 % for a sample that saw a fiftieth or less, falling towards 5 % as it sees more.
     return static_cast<int>(std::lround(5.0 + 10.0 * std::min(1.0, (1.0 - seen) / 0.98)));
 }
 
-double predicted_full_seconds(double sample_seconds, const PreviewSample &sample, double duration)
+double predicted_full_seconds(double sample_seconds, const PreviewSample &sample, double length)
 {
-    if (!std::isfinite(sample_seconds) || sample_seconds <= 0.0 || !(sample.length > 0.0) || !std::isfinite(duration))
+    if (!std::isfinite(sample_seconds) || sample_seconds <= 0.0 || !(sample.length() > 0.0) || !std::isfinite(length))
         return 0.0;
-    return sample_seconds * duration / sample.length;
+    return sample_seconds * length / sample.length();
 }
 
 QString ssim_word(double ssim)
@@ -96,9 +167,20 @@ QString quality_reference_filter(int width, int height, double fps)
                        .arg(w, h);
 }
 
-QVector<double> quality_sample_times(const QVector<double> &keyframes, int count)
+QVector<double> quality_sample_times(const QVector<double> &keyframes, int count, const QVector<double> &avoid,
+                                     double stretch)
 {
-    QVector<double> sorted = keyframes;
+    // Printed times are rounded: a result keyframe a little before the stretch is still its first frame.
+    constexpr double slack = 0.05;
+    QVector<double> sorted;
+    for (const double t : keyframes) {
+        const bool shows_one =
+            std::any_of(avoid.cbegin(), avoid.cend(), [&](double a) { return a >= t - slack && a < t + stretch; });
+        if (!shows_one)
+            sorted.append(t);
+    }
+    if (sorted.isEmpty())
+        sorted = keyframes;
     std::sort(sorted.begin(), sorted.end());
     if (count <= 0 || sorted.isEmpty())
         return {};

@@ -14,6 +14,7 @@
 struct PreviewResult {
     PreviewSample sample;
     double duration = 0.0;     // of the whole source, seconds
+    double length = 0.0;       // of the part the encode keeps, seconds
     qint64 expected_bytes = 0; // of the whole result
     int spread_percent = 0;    // how far expected_bytes may be off
     double ssim = -1.0;        // of the sample against the source
@@ -22,7 +23,7 @@ struct PreviewResult {
     QVector<QImage> results;   // both in the result's frame
 };
 
-// Encodes a few seconds from the middle of a video with the settings a compression would use
+// Encodes a few seconds spread over a video (or the part of it kept) with the settings a compression would use
 // now (the level's command, or Fit under's two passes), measures the sample against the
 // source and takes a few frames of both. Everything it writes lives in a temporary folder
 // that goes with the run. Ends with one finished (empty payload) or one error on `signals`.
@@ -40,6 +41,8 @@ public:
     const QString compression_preset;
     const QString ffmpeg_path;
     const double fit_under_mb;
+    // The part to keep, as the compression would; set before start().
+    FitTrim keep;
     WorkerSignals signals;
     std::atomic<bool> is_cancelled{false};
     // Written before finished; read it after that arrived.

@@ -7,14 +7,20 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
 
 namespace {
 constexpr int probe_timeout_ms = 30 * 1000;
-// Each stretch gives the filters a few frames past the keyframe.
-constexpr double stretch_seconds = 0.2;
+// Keyframes are where the source's scenes cut, as often as not, and the result codes the frames
+// after a cut worst: stretches shorter than about a second misjudged an edited clip by 0.02.
+// The stretches share compared_seconds, no shorter than shortest_stretch, no longer than
+// longest_stretch; keyframes are looked for only up to shortest_stretch from the end.
+constexpr double shortest_stretch = 0.5;
+constexpr double compared_seconds = 12.0;
+constexpr double longest_stretch = 1.2;
 // Just past the keyframe's printed time, which is rounded: a seek before it would decode the
 // whole group of pictures before.
 constexpr double past_keyframe = 0.001;
@@ -40,30 +46,40 @@ void QualityWorker::run()
 {
     try {
         const QString ffprobe = ffprobe_path_for(ffmpeg_path);
-        // The source's packets are listed while the result is probed: either run is mostly
-        // ffprobe's own start. Packets only: ffprobe reads the file but decodes nothing.
+        // Both files' packets are listed while the result is probed: each run is mostly
+        // ffprobe's own start. Packets only: ffprobe reads the files but decodes nothing.
+        const auto list_packets = [&ffprobe](const QString &path) {
+            return QStringList{ffprobe,
+                               QStringLiteral("-v"),
+                               QStringLiteral("error"),
+                               QStringLiteral("-select_streams"),
+                               QStringLiteral("v:0"),
+                               QStringLiteral("-show_entries"),
+                               QStringLiteral("packet=pts_time,flags"),
+                               QStringLiteral("-of"),
+                               QStringLiteral("csv=p=0"),
+                               path};
+        };
         ToolRun packets;
-        const QStringList list_packets{ffprobe,
-                                       QStringLiteral("-v"),
-                                       QStringLiteral("error"),
-                                       QStringLiteral("-select_streams"),
-                                       QStringLiteral("v:0"),
-                                       QStringLiteral("-show_entries"),
-                                       QStringLiteral("packet=pts_time,flags"),
-                                       QStringLiteral("-of"),
-                                       QStringLiteral("csv=p=0"),
-                                       source_path};
+        ToolRun result_packets;
+        const QStringList source_listing = list_packets(source_path);
+        const QStringList result_listing = list_packets(result_path);
         const std::unique_ptr<QThread> lister(
-            QThread::create([this, &packets, &list_packets] { packets = run_tool(list_packets, is_cancelled); }));
+            QThread::create([this, &packets, &source_listing] { packets = run_tool(source_listing, is_cancelled); }));
+        const std::unique_ptr<QThread> result_lister(QThread::create(
+            [this, &result_packets, &result_listing] { result_packets = run_tool(result_listing, is_cancelled); }));
         lister->start();
+        result_lister->start();
         SourceInfo result;
         try {
             result = probe_source(ffprobe, result_path, probe_timeout_ms, is_cancelled);
         } catch (...) {
             lister->wait();
+            result_lister->wait();
             throw;
         }
         lister->wait();
+        result_lister->wait();
         if (is_cancelled)
             return;
         if (!result.has_size() || result.duration <= 0.0) {
@@ -73,11 +89,13 @@ void QualityWorker::run()
         QVector<double> keyframes;
         const QVector<double> found = keyframes_from_packets(packets.output);
         for (const double t : found) {
-            if (t + stretch_seconds < result.duration)
+            if (t + shortest_stretch < result.duration)
                 keyframes.append(t);
         }
         const int wanted = std::max(1, std::min(quality_max_samples, static_cast<int>(result.duration)));
-        const QVector<double> times = quality_sample_times(keyframes, wanted);
+        // Not where the result has a keyframe of its own: its best-coded frames would flatter it.
+        const QVector<double> times =
+            quality_sample_times(keyframes, wanted, keyframes_from_packets(result_packets.output), shortest_stretch);
         if (times.isEmpty()) {
             Q_EMIT signals.error(tr("The source has no keyframes to compare"));
             return;
@@ -85,9 +103,17 @@ void QualityWorker::run()
 
         // Timestamps stay the files' own (-copyts), so the filters pair each result frame with
         // the source frame of the same time, as the encode's frame-rate filter did.
-        const QString seconds = QString::number(stretch_seconds, 'f', 3);
-        QStringList command{ffmpeg_path, QStringLiteral("-hide_banner"), QStringLiteral("-nostats"),
-                            QStringLiteral("-copyts")};
+        const double stretch =
+            std::clamp(compared_seconds / static_cast<double>(times.size()), shortest_stretch, longest_stretch);
+        const QString seconds = QString::number(stretch, 'f', 3);
+        // One filter thread: each of the dozens of filters would start a pool of its own for a few
+        // small frames, which took half the run's time.
+        QStringList command{ffmpeg_path,
+                            QStringLiteral("-hide_banner"),
+                            QStringLiteral("-nostats"),
+                            QStringLiteral("-copyts"),
+                            QStringLiteral("-filter_complex_threads"),
+                            QStringLiteral("1")};
         QString graph;
         QString joined;
         const QString reference = quality_reference_filter(result.width, result.height, result.fps());

@@ -7,9 +7,9 @@
 
 #include <atomic>
 
-// Measures a finished result against its source on a sample of frames: short stretches at up to
-// quality_max_samples of the source's keyframes, the source scaled to the result's frame, so it
-// decodes a small part of either file. Ends with one finished (payload: the log line) or one
+// Measures a finished result against its source on a sample of frames: stretches of about a
+// second at up to quality_max_samples of the source's keyframes (away from the result's own),
+// the source scaled to the result's frame, so it decodes a small part of either file. Ends with one finished (payload: the log line) or one
 // error on `signals`; the figures are written before finished.
 class QualityWorker : public QThread
 {

@@ -2,6 +2,7 @@
 #include "app/preview_launcher.h"
 #include "app/video_compressor_app.h"
 #include "compression/fit_planner.h"
+#include "compression/fit_report.h"
 #include "compression/preview_plan.h"
 #include "compression/preview_worker.h"
 #include "compression/quality_worker.h"
@@ -52,13 +53,17 @@ private Q_SLOTS:
     void sample_window();
     void keyframe_start_data();
     void keyframe_start();
+    void quality_samples_data();
+    void quality_samples();
     void size_prediction_data();
     void size_prediction();
+    void sample_listing();
     void ssim_words_data();
     void ssim_words();
     void filter_summaries_data();
     void filter_summaries();
     void preview_of_a_real_clip();
+    void preview_of_a_kept_part();
     void cancel_leaves_nothing();
     void quality_line_after_a_real_encode();
 
@@ -81,93 +86,182 @@ void TestPreview::initTestCase()
 void TestPreview::sample_window_data()
 {
     QTest::addColumn<double>("duration");
-    QTest::addColumn<double>("start");
-    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("keep_from");
+    QTest::addColumn<double>("keep_to");
+    QTest::addColumn<double>("first_start");
+    QTest::addColumn<double>("piece");
+    QTest::addColumn<int>("pieces");
     QTest::addColumn<bool>("whole");
-    QTest::newRow("short video whole") << 12.0 << 0.0 << 12.0 << true;
-    QTest::newRow("just under the bound whole") << 19.9 << 0.0 << 19.9 << true;
-    QTest::newRow("20 s: 5 s from the middle") << 20.0 << 7.5 << 5.0 << false;
-    QTest::newRow("4 min: a thirtieth") << 240.0 << 116.0 << 8.0 << false;
-    QTest::newRow("10 min: at most 10 s") << 600.0 << 295.0 << 10.0 << false;
-    QTest::newRow("no duration") << 0.0 << 0.0 << 0.0 << false;
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0 << 0.0 << false;
+    QTest::newRow("short video whole") << 12.0 << 0.0 << 0.0 << 0.0 << 12.0 << 1 << true;
+    QTest::newRow("just under the bound whole") << 19.9 << 0.0 << 0.0 << 0.0 << 19.9 << 1 << true;
+    QTest::newRow("20 s: 5 s in five pieces") << 20.0 << 0.0 << 0.0 << 1.5 << 1.0 << 5 << false;
+    QTest::newRow("4 min: a thirtieth") << 240.0 << 0.0 << 0.0 << 23.2 << 1.6 << 5 << false;
+    QTest::newRow("10 min: at most 10 s") << 600.0 << 0.0 << 0.0 << 59.0 << 2.0 << 5 << false;
+    QTest::newRow("kept 5 min of 10") << 600.0 << 100.0 << 400.0 << 129.0 << 2.0 << 5 << false;
+    QTest::newRow("kept to the end") << 600.0 << 500.0 << 0.0 << 509.5 << 1.0 << 5 << false;
+    QTest::newRow("short kept part whole") << 60.0 << 30.0 << 45.0 << 30.0 << 15.0 << 1 << true;
+    QTest::newRow("kept part outside") << 60.0 << 50.0 << 70.0 << 0.0 << 0.0 << 0 << false;
+    QTest::newRow("no duration") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0 << false;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0 << 0.0 << 0.0 << 0.0 << 0 << false;
 }
 
 void TestPreview::sample_window()
 {
     QFETCH(double, duration);
-    QFETCH(double, start);
-    QFETCH(double, length);
+    QFETCH(double, keep_from);
+    QFETCH(double, keep_to);
+    QFETCH(double, first_start);
+    QFETCH(double, piece);
+    QFETCH(int, pieces);
     QFETCH(bool, whole);
-    const PreviewSample sample = preview_sample(duration);
-    QCOMPARE(sample.start, start);
-    QCOMPARE(sample.length, length);
+    const FitTrim keep{keep_from, keep_to};
+    const PreviewSample sample = preview_sample(duration, keep);
+    QCOMPARE(sample.starts.size(), pieces);
     QCOMPARE(sample.whole, whole);
+    if (pieces == 0)
+        return;
+    QCOMPARE(sample.starts.first(), first_start);
+    QVERIFY(std::abs(sample.piece - piece) < 1e-9);
+    // The pieces lie in the kept part, in order, and are centred on its middle.
+    const double from = keep_from;
+    const double to = keep_to > 0.0 ? keep_to : duration;
+    double centres = 0.0;
+    for (int i = 0; i < sample.starts.size(); ++i) {
+        QVERIFY(sample.starts.at(i) >= from);
+        QVERIFY(sample.starts.at(i) + sample.piece <= to + 1e-9);
+        if (i > 0)
+            QVERIFY(sample.starts.at(i) >= sample.starts.at(i - 1) + sample.piece);
+        centres += sample.starts.at(i) + sample.piece / 2.0;
+    }
+    QVERIFY(std::abs(centres / pieces - (from + to) / 2.0) < 1e-6);
 }
 
 void TestPreview::keyframe_start_data()
 {
+    QTest::addColumn<double>("keep_from");
+    QTest::addColumn<double>("keep_to");
     QTest::addColumn<QVector<double>>("keyframes");
-    QTest::addColumn<double>("start");
-    // A 5 s sample of a minute, ideally from 27.5 s.
-    QTest::newRow("nearest keyframe, before") << QVector<double>{0, 8.34, 25.0, 33.4} << 25.0;
-    QTest::newRow("nearest keyframe, after") << QVector<double>{16.7, 29.0} << 29.0;
-    QTest::newRow("none within a sample's length") << QVector<double>{0.0, 40.0} << 27.5;
-    QTest::newRow("one too late to hold the sample") << QVector<double>{57.0} << 27.5;
-    QTest::newRow("no keyframes known") << QVector<double>{} << 27.5;
+    QTest::addColumn<QVector<double>>("starts");
+    // A minute: five pieces of 1 s, ideally from 5.5, 17.5, 29.5, 41.5 and 53.5 s, each within a 12 s share.
+    const QVector<double> ideal{5.5, 17.5, 29.5, 41.5, 53.5};
+    QTest::newRow("nearest keyframe per piece") << 0.0 << 0.0 << QVector<double>{0, 5.0, 16.0, 30.0, 44.0, 53.0}
+                                                << QVector<double>{5.0, 16.0, 30.0, 44.0, 53.0};
+    QTest::newRow("beyond the reach") << 0.0 << 0.0 << QVector<double>{0.0, 11.0} << ideal;
+    QTest::newRow("between two shares") << 0.0 << 0.0 << QVector<double>{11.5} << ideal;
+    QTest::newRow("too late to hold the piece") << 0.0 << 0.0 << QVector<double>{59.5} << ideal;
+    QTest::newRow("no keyframes known") << 0.0 << 0.0 << QVector<double>{} << ideal;
+    // Kept 20-50 s: pieces ideally from 22.5, 28.5, ... within 6 s shares; none before the range.
+    QTest::newRow("kept part") << 20.0 << 50.0 << QVector<double>{19.0, 22.0, 26.0, 40.0}
+                               << QVector<double>{22.0, 26.0, 34.5, 40.0, 46.5};
 }
 
 void TestPreview::keyframe_start()
 {
+    QFETCH(double, keep_from);
+    QFETCH(double, keep_to);
     QFETCH(QVector<double>, keyframes);
-    QFETCH(double, start);
-    PreviewSample sample = preview_sample(60.0);
-    sample.start = 27.5;
-    sample.length = 5.0;
-    const PreviewSample snapped = snap_to_keyframe(sample, keyframes, 60.0);
-    QCOMPARE(snapped.start, start);
-    QCOMPARE(snapped.length, 5.0);
+    QFETCH(QVector<double>, starts);
+    const FitTrim keep{keep_from, keep_to};
+    const PreviewSample snapped = snap_to_keyframes(preview_sample(60.0, keep), keyframes, 60.0, keep);
+    QCOMPARE(snapped.starts, starts);
+    QCOMPARE(snapped.piece, 1.0);
     // A whole video stays whole.
-    QCOMPARE(snap_to_keyframe(preview_sample(12.0), keyframes, 12.0).start, 0.0);
+    QCOMPARE(snap_to_keyframes(preview_sample(12.0), keyframes, 12.0).starts, QVector<double>{0.0});
+}
+
+void TestPreview::quality_samples_data()
+{
+    QTest::addColumn<QVector<double>>("keyframes");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QVector<double>>("avoid");
+    QTest::addColumn<QVector<double>>("times");
+    const QVector<double> every_two{0, 2, 4, 6, 8, 10, 12, 14};
+    QTest::newRow("all when few") << QVector<double>{8.0, 0.0, 4.0} << 5 << QVector<double>{}
+                                  << QVector<double>{0.0, 4.0, 8.0};
+    QTest::newRow("spread over many") << every_two << 4 << QVector<double>{} << QVector<double>{2, 6, 10, 14};
+    // The result's keyframes every 8 s, the first printed a hair late.
+    QTest::newRow("not at the result's keyframes")
+        << every_two << 8 << QVector<double>{0.001, 7.98, 16.0} << QVector<double>{2, 4, 6, 10, 12, 14};
+    QTest::newRow("a keyframe just inside the stretch")
+        << QVector<double>{0.0, 5.0, 9.9} << 3 << QVector<double>{10.0} << QVector<double>{0.0, 5.0};
+    QTest::newRow("nothing else left") << QVector<double>{0.0} << 3 << QVector<double>{0.0} << QVector<double>{0.0};
+    QTest::newRow("no keyframes") << QVector<double>{} << 3 << QVector<double>{0.0} << QVector<double>{};
+}
+
+void TestPreview::quality_samples()
+{
+    QFETCH(QVector<double>, keyframes);
+    QFETCH(int, count);
+    QFETCH(QVector<double>, avoid);
+    QFETCH(QVector<double>, times);
+    QCOMPARE(quality_sample_times(keyframes, count, avoid, 0.2), times);
 }
 
 void TestPreview::size_prediction_data()
 {
-    QTest::addColumn<qint64>("sample_bytes");
-    QTest::addColumn<double>("sample_length");
-    QTest::addColumn<double>("duration");
-    QTest::addColumn<bool>("whole");
-    // The streams' bytes over the container's, per second of the sample.
-    QTest::newRow("10 s of 100 s") << qint64(500000) << 10.0 << 100.0 << false;
-    QTest::newRow("5 s of 600 s") << qint64(120000) << 5.0 << 600.0 << false;
-    QTest::newRow("whole video") << qint64(333333) << 12.0 << 12.0 << true;
+    QTest::addColumn<int>("key_frames");
+    QTest::addColumn<int>("other_frames");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<int>("audio_bitrate");
+    QTest::addColumn<qint64>("expected");
+    // Keyframes of 8000 bytes, other frames of 1000, at 20 fps with a keyframe every 250 frames.
+    QTest::newRow("five pieces, one keyframe each, over a minute")
+        << 5 << 95 << 60.0 << 0 << qint64(5 * 8000 + 1195 * 1000) + mp4_overhead_bytes(1200, 0);
+    QTest::newRow("with audio at its rate")
+        << 5 << 95 << 60.0 << 32000
+        << qint64(5 * 8000 + 1195 * 1000 + 240000) + mp4_overhead_bytes(1200, aac_packet_count(60.0));
+    QTest::newRow("ten minutes") << 5 << 195 << 600.0 << 0
+                                 << qint64(48 * 8000 + 11952 * 1000) + mp4_overhead_bytes(12000, 0);
+    QTest::newRow("keyframes only: their mean")
+        << 3 << 0 << 30.0 << 0 << qint64(600 * 8000) + mp4_overhead_bytes(600, 0);
 }
 
 void TestPreview::size_prediction()
 {
-    QFETCH(qint64, sample_bytes);
-    QFETCH(double, sample_length);
-    QFETCH(double, duration);
-    QFETCH(bool, whole);
-    PreviewSample sample;
-    sample.length = sample_length;
-    sample.whole = whole;
-    const double fps = 24.0;
-    const qint64 predicted = predicted_full_bytes(sample_bytes, sample, duration, fps, true);
-    const auto overhead = [&](double seconds) {
-        return mp4_overhead_bytes(std::llround(seconds * fps), aac_packet_count(seconds));
-    };
-    // The streams scale with the time; each file has its own container tables.
-    const double streams = static_cast<double>(sample_bytes - overhead(sample_length)) * duration / sample_length;
-    QCOMPARE(predicted, std::llround(streams) + overhead(duration));
-    if (whole)
-        QCOMPARE(predicted, sample_bytes);
-    QVERIFY(prediction_spread_percent(sample, duration) >= 3);
-    QVERIFY(prediction_spread_percent(sample, duration) <= 15);
+    QFETCH(int, key_frames);
+    QFETCH(int, other_frames);
+    QFETCH(double, length);
+    QFETCH(int, audio_bitrate);
+    QFETCH(qint64, expected);
+    SampleCoding coded;
+    coded.fps = 20.0;
+    coded.key_frames = key_frames;
+    coded.key_bytes = 8000LL * key_frames;
+    coded.other_frames = other_frames;
+    coded.other_bytes = 1000LL * other_frames;
+    QCOMPARE(predicted_full_bytes(coded, length, 20.0, 250, audio_bitrate), expected);
+    // The output's rate, when known, over the listing's.
+    QCOMPARE(predicted_full_bytes(coded, length, 0.0, 250, audio_bitrate), expected);
     // Nothing to go by gives nothing, never a wild number.
-    QCOMPARE(predicted_full_bytes(0, sample, duration, fps, true), qint64(0));
-    QCOMPARE(predicted_full_bytes(sample_bytes, sample, std::numeric_limits<double>::infinity(), fps, true), qint64(0));
-    QCOMPARE(predicted_full_seconds(2.0, sample, duration), 2.0 * duration / sample_length);
+    QCOMPARE(predicted_full_bytes(SampleCoding{}, length, 20.0, 250, audio_bitrate), qint64(0));
+    QCOMPARE(predicted_full_bytes(coded, std::numeric_limits<double>::infinity(), 20.0, 250, audio_bitrate), qint64(0));
+    QCOMPARE(predicted_full_bytes(coded, std::numeric_limits<double>::quiet_NaN(), 20.0, 250, audio_bitrate),
+             qint64(0));
+
+    const PreviewSample sample = preview_sample(length);
+    QVERIFY(prediction_spread_percent(sample, length) >= 3);
+    QVERIFY(prediction_spread_percent(sample, length) <= 15);
+    QCOMPARE(predicted_full_seconds(2.0, sample, length), 2.0 * length / sample.length());
+}
+
+void TestPreview::sample_listing()
+{
+    const QByteArray listing = "packet|size=9000|flags=K_\n"
+                               "packet|size=1200|flags=__\n"
+                               "packet|size=800|flags=__\n"
+                               "packet|size=7000|flags=K_\n"
+                               "packet|size=garbage|flags=__\n"
+                               "stream|width=640|height=360|r_frame_rate=24000/1001\n";
+    const SampleCoding coded = sample_coding_from_probe(listing);
+    QCOMPARE(coded.width, 640);
+    QCOMPARE(coded.height, 360);
+    QVERIFY(std::abs(coded.fps - 23.976) < 0.001);
+    QCOMPARE(coded.key_frames, 2);
+    QCOMPARE(coded.key_bytes, qint64(16000));
+    QCOMPARE(coded.other_frames, 2);
+    QCOMPARE(coded.other_bytes, qint64(2000));
+    // A rate of 0/0 is no rate.
+    QCOMPARE(sample_coding_from_probe("stream|width=2|height=2|r_frame_rate=0/0\n").fps, 0.0);
 }
 
 void TestPreview::ssim_words_data()
@@ -261,6 +355,33 @@ void TestPreview::preview_of_a_real_clip()
     QTRY_VERIFY(window.compression_worker != nullptr);
     QVERIFY(watcher.wait_for_boxes(1, 120000));
     QCOMPARE(watcher.boxes[0].title, QStringLiteral("Compression Complete!"));
+}
+
+void TestPreview::preview_of_a_kept_part()
+{
+    // 3-9 s of the clip: short enough to be encoded whole, from the range's start.
+    PreviewWorker worker(clip_, QStringLiteral("extreme"), QStringLiteral("ffmpeg"), 0.0);
+    worker.keep = FitTrim{3.0, 9.0};
+    QSignalSpy finished(&worker.signals, &WorkerSignals::finished);
+    worker.start();
+    QVERIFY(worker.wait(120000));
+    QCOMPARE(finished.size(), 1);
+    const PreviewResult &result = worker.result;
+    QCOMPARE(result.length, 6.0);
+    QVERIFY(result.sample.whole);
+    QCOMPARE(result.sample.starts, QVector<double>{3.0});
+    QVERIFY(result.expected_bytes > 0);
+    QVERIFY(result.full_seconds > 0.0);
+    QVERIFY(!result.results.isEmpty());
+
+    // A range the encode would refuse is refused here with the same words.
+    PreviewWorker outside(clip_, QStringLiteral("extreme"), QStringLiteral("ffmpeg"), 0.0);
+    outside.keep = FitTrim{20.0, 30.0};
+    QSignalSpy errors(&outside.signals, &WorkerSignals::error);
+    outside.start();
+    QVERIFY(outside.wait(60000));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), trim_problem_text(TrimProblem::Outside, outside.result.duration));
 }
 
 void TestPreview::cancel_leaves_nothing()
