@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <algorithm>
-
 namespace {
 QString path_key(const QString &path)
 {
@@ -120,31 +118,24 @@ void QueueModel::clear()
 
 bool QueueModel::remove_finished(bool upload_each)
 {
-    bool removed = false;
-    for (int row = items_.size() - 1; row >= 0; --row) {
+    return _remove_rows([this, upload_each](int row) {
         const QueueState state = items_.at(row).state;
-        if (!queue_state_final(state) && (upload_each || state != QueueState::Compressed))
-            continue;
-        beginRemoveRows(QModelIndex(), row, row);
-        items_.remove(row);
-        endRemoveRows();
-        removed = true;
-    }
-    if (removed)
-        Q_EMIT changed();
-    return removed;
+        return queue_state_final(state) || (!upload_each && state == QueueState::Compressed);
+    });
 }
 
 bool QueueModel::remove_waiting(const QVector<int> &rows)
 {
-    QVector<int> sorted = rows;
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    return _remove_rows(
+        [this, &rows](int row) { return rows.contains(row) && items_.at(row).state == QueueState::Waiting; });
+}
+
+bool QueueModel::_remove_rows(const std::function<bool(int)> &picked)
+{
     bool removed = false;
-    // From the bottom, so the rows still to remove keep their numbers.
-    for (auto it = sorted.crbegin(); it != sorted.crend(); ++it) {
-        const int row = *it;
-        if (row < 0 || row >= items_.size() || items_.at(row).state != QueueState::Waiting)
+    // From the bottom, so the rows still to look at keep their numbers.
+    for (int row = items_.size() - 1; row >= 0; --row) {
+        if (!picked(row))
             continue;
         beginRemoveRows(QModelIndex(), row, row);
         items_.remove(row);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // How a queue ended, for its summary line.
 struct QueueCounts {
     int compressed = 0; // compressions that succeeded, uploaded or not
@@ -88,6 +90,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Removes every row `picked` names, and tells of it once.
+    bool _remove_rows(const std::function<bool(int)> &picked);
     void _row_changed(int row, bool save);
 
     QVector<QueueItem> items_;
