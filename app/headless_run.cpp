@@ -44,6 +44,8 @@ HeadlessRun::HeadlessRun(const HeadlessOptions &options, FILE *out, FILE *err, Q
     tty_ = isatty(fileno(err)) != 0;
     session_ = new AppSession(this);
     runner_ = new JobRunner(session_, this);
+    // Only a JSON line carries the quality; the plain lines have no place for it.
+    runner_->set_measures_quality(options_.json);
     connect(session_, &AppSession::log_line, this, [this](const QString &line) {
         if (worth_saying(line))
             _say(line);

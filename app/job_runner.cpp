@@ -258,7 +258,7 @@ void JobRunner::_measure_quality(quint64 id, const QString &source, const QStrin
 {
     // Without the worker (an outcome reported from elsewhere) there is no FFmpeg to measure with.
     // Ended all the same: a caller may wait for every measurement's end.
-    if (ffmpeg.isEmpty()) {
+    if (ffmpeg.isEmpty() || !measures_quality_) {
         Q_EMIT quality_ended(id, -1.0, -1.0);
         return;
     }

@@ -102,6 +102,9 @@ public:
     // Measures every successful result after its outcome is reported; a cancelled
     // compression or stop() drops the measurements still running.
     QualityCheck *quality_check() const { return quality_check_; }
+    // Off for a front end that shows no quality: the measurement would only take CPU from the
+    // next encode. Each result still reports quality_ended, with no figures.
+    void set_measures_quality(bool measures) { measures_quality_ = measures; }
     // A run of uploads starts: the warning about a token sent unencrypted comes once in it.
     void begin_run();
 
@@ -173,6 +176,7 @@ private:
     // thread's end) is not this one's.
     quint64 upload_generation_ = 0;
     bool clear_token_said_ = false;
+    bool measures_quality_ = true;
     bool to_destination_ = false; // the running upload goes to a destination, not the server
 
     ProgressSamples compress_samples_;
