@@ -16,8 +16,10 @@ case $qt in
     5) build=build/release-qt5 ;;
     *) echo "usage: $0 [--qt 5|6] [TARGET...]" >&2; exit 2 ;;
 esac
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_QT_MAJOR="$qt" -DVANTOR_SANITIZE=OFF \
-    -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=ON
+# Line tables (-g1) are all a backtrace needs, and compile faster than full debug
+# information; the package strips them anyway.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DVANTOR_QT_MAJOR="$qt" -DVANTOR_SANITIZE=OFF -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=ON
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$build" -j"$(nproc)" "${targets[@]}"

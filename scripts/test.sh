@@ -18,8 +18,9 @@ echo "== build (release, Qt 5) =="
 time scripts/build_release.sh --qt 5
 echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer, Qt 6) =="
 time {
-    cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTOR_QT_MAJOR=6 -DVANTOR_SANITIZE=ON \
-        -DVANTOR_BUILD_BENCH=OFF
+    # A sanitizer's report names files and lines from the line tables (-g1) alone.
+    cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVANTOR_QT_MAJOR=6 \
+        -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_BENCH=OFF
     cmake --build build/sanitize -j"$jobs"
 }
 
