@@ -214,11 +214,17 @@ void HeadlessRun::_pump()
             job.fit_under_mb = options_.fit_under_mb.value_or(0.0);
             // A video the part does not fit is refused by the encode, as in the window.
             job.trim = item.keep;
+            job.known_source = look_ahead_.take(item.id, item.input_path);
             job.position = row;
             job.count = model_.size();
             runner_->start_compression(job);
             break;
         }
+        const int next = job_active(runner_->compression_state()) ? model_.first_in(QueueState::Waiting) : -1;
+        if (next >= 0)
+            look_ahead_.probe(model_.item(next).id, model_.item(next).input_path, ffprobe_path_for(ffmpeg_));
+        else
+            look_ahead_.reset();
     }
     if (model_.left(options_.upload) == 0 && !job_active(runner_->compression_state()) &&
         !job_active(runner_->upload_state()) && !runner_->upload_busy() && !quality_pending_.contains(true))
@@ -343,6 +349,7 @@ void HeadlessRun::interrupt()
     // As the window's quit: the jobs end without reports, and the saved queue keeps them
     // as running, so the window offers them again.
     disconnect(&model_, &QueueModel::changed, this, &HeadlessRun::_save);
+    look_ahead_.reset();
     runner_->stop();
     _report_unmeasured();
     _finish(exit_status::interrupted);

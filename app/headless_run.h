@@ -2,6 +2,7 @@
 
 #include "app/headless_options.h"
 #include "app/headless_report.h"
+#include "app/look_ahead_probe.h"
 #include "app/queue_model.h"
 #include "app/window_state.h"
 
@@ -63,6 +64,8 @@ private:
     AppSession *session_ = nullptr;
     JobRunner *runner_ = nullptr;
     QueueModel model_;
+    // The next video is probed while one encodes, so the next encode starts at once.
+    LookAheadProbe look_ahead_;
     QString queue_path_;
     QString ffmpeg_;
     QVector<HeadlessResult> results_; // by row
