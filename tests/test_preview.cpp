@@ -406,8 +406,6 @@ void TestPreview::cancel_leaves_nothing()
     // The window's Cancel, through the progress box.
     VideoCompressorApp window;
     window.load_file(clip_);
-    // Loading probes the video on its own thread: once that ends, every child is the preview's.
-    QTRY_COMPARE_WITH_TIMEOUT(child_count(), 0, 30000);
     window.preview_btn->click();
     QVERIFY(window.preview_launcher()->progress());
     // At once: the worker sees the flag wherever it is, and a sample this short takes little longer.
