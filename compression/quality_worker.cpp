@@ -11,6 +11,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int probe_timeout_ms = 30 * 1000;
@@ -24,6 +25,8 @@ constexpr double longest_stretch = 1.2;
 // Just past the keyframe's printed time, which is rounded: a seek before it would decode the
 // whole group of pictures before.
 constexpr double past_keyframe = 0.001;
+// FFmpeg runs side by side at most.
+constexpr int max_runs = 4;
 } // namespace
 
 QualityWorker::QualityWorker(const QString &source_path, const QString &result_path, const QString &ffmpeg_path,
@@ -40,6 +43,38 @@ QString QualityWorker::quality_line(double ssim, double psnr)
 {
     return tr("🎯 Quality: SSIM %1 (%2), PSNR %3 dB")
         .arg(QLocale::c().toString(ssim, 'f', 3), ssim_word(ssim), QLocale::c().toString(psnr, 'f', 1));
+}
+
+QStringList QualityWorker::_compare_command(const QVector<double> &times, double stretch,
+                                            const QString &reference) const
+{
+    const QString seconds = QString::number(stretch, 'f', 3);
+    // One filter thread: each of the dozens of filters would start a pool of its own for a few
+    // small frames, which took half the run's time.
+    QStringList command{ffmpeg_path,
+                        QStringLiteral("-hide_banner"),
+                        QStringLiteral("-nostats"),
+                        QStringLiteral("-copyts"),
+                        QStringLiteral("-filter_complex_threads"),
+                        QStringLiteral("1")};
+    QString graph;
+    QString joined;
+    for (int i = 0; i < times.size(); ++i) {
+        const QString at = QString::number(times.at(i) + past_keyframe, 'f', 6);
+        for (const QString &path : {result_path, source_path})
+            // One decoding thread each: there are dozens of inputs, each for a few frames.
+            command << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-ss") << at
+                    << QStringLiteral("-t") << seconds << QStringLiteral("-i") << path;
+        const QString n = QString::number(i);
+        graph += QStringLiteral("[%1:v]%2,split[ra%3][rb%3];[%4:v]format=yuv420p,split[da%3][db%3];"
+                                "[da%3][ra%3]ssim[s%3];[db%3][rb%3]psnr[p%3];")
+                     .arg(QString::number(2 * i + 1), reference, n, QString::number(2 * i));
+        joined += QStringLiteral("[s%1][p%1]").arg(n);
+    }
+    graph += joined + QStringLiteral("concat=n=%1:v=1:a=0[out]").arg(2 * times.size());
+    command << QStringLiteral("-filter_complex") << graph << QStringLiteral("-map") << QStringLiteral("[out]")
+            << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+    return command;
 }
 
 void QualityWorker::run()
@@ -105,45 +140,55 @@ void QualityWorker::run()
         // the source frame of the same time, as the encode's frame-rate filter did.
         const double stretch =
             std::clamp(compared_seconds / static_cast<double>(times.size()), shortest_stretch, longest_stretch);
-        const QString seconds = QString::number(stretch, 'f', 3);
-        // One filter thread: each of the dozens of filters would start a pool of its own for a few
-        // small frames, which took half the run's time.
-        QStringList command{ffmpeg_path,
-                            QStringLiteral("-hide_banner"),
-                            QStringLiteral("-nostats"),
-                            QStringLiteral("-copyts"),
-                            QStringLiteral("-filter_complex_threads"),
-                            QStringLiteral("1")};
-        QString graph;
-        QString joined;
         const QString reference = quality_reference_filter(result.width, result.height, result.fps());
-        for (int i = 0; i < times.size(); ++i) {
-            const QString at = QString::number(times.at(i) + past_keyframe, 'f', 6);
-            for (const QString &path : {result_path, source_path})
-                // One decoding thread each: there are dozens of inputs, each for a few frames.
-                command << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-ss") << at
-                        << QStringLiteral("-t") << seconds << QStringLiteral("-i") << path;
-            const QString n = QString::number(i);
-            graph += QStringLiteral("[%1:v]%2,split[ra%3][rb%3];[%4:v]format=yuv420p,split[da%3][db%3];"
-                                    "[da%3][ra%3]ssim[s%3];[db%3][rb%3]psnr[p%3];")
-                         .arg(QString::number(2 * i + 1), reference, n, QString::number(2 * i));
-            joined += QStringLiteral("[s%1][p%1]").arg(n);
+        // One FFmpeg runs its inputs one after the other on one thread, and most of its time goes
+        // to decoding the result from its keyframe before each stretch: a few of them side by side,
+        // each with its share of the stretches, end in a third to a quarter of the time.
+        const int runs = std::min(static_cast<int>(times.size()), std::clamp(QThread::idealThreadCount(), 1, max_runs));
+        QVector<QStringList> commands(runs);
+        for (int i = 0; i < runs; ++i) {
+            QVector<double> share;
+            for (int j = i; j < times.size(); j += runs)
+                share.append(times.at(j));
+            commands[i] = _compare_command(share, stretch, reference);
         }
-        graph += joined + QStringLiteral("concat=n=%1:v=1:a=0[out]").arg(2 * times.size());
-        command << QStringLiteral("-filter_complex") << graph << QStringLiteral("-map") << QStringLiteral("[out]")
-                << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
-        const ToolRun run = run_tool(command, is_cancelled);
-        if (run.cancelled || is_cancelled)
+        std::vector<ToolRun> compared(static_cast<size_t>(runs));
+        {
+            // Each helper is waited for on every way out, a throw included.
+            struct Helpers {
+                std::vector<std::unique_ptr<QThread>> threads;
+                ~Helpers()
+                {
+                    for (const auto &thread : threads)
+                        thread->wait();
+                }
+            } helpers;
+            for (int i = 1; i < runs; ++i) {
+                ToolRun *slot = &compared[static_cast<size_t>(i)];
+                const QStringList &command = commands.at(i);
+                helpers.threads.emplace_back(
+                    QThread::create([this, slot, &command] { *slot = run_tool(command, is_cancelled); }));
+                helpers.threads.back()->start();
+            }
+            compared[0] = run_tool(commands.at(0), is_cancelled);
+        }
+        if (is_cancelled)
             return;
-        if (!run.succeeded) {
-            Q_EMIT signals.error(tr("FFmpeg error (code %1)").arg(run.exit_code));
-            return;
+        QString diagnostics;
+        for (const ToolRun &run : qAsConst(compared)) {
+            if (run.cancelled)
+                return;
+            if (!run.succeeded) {
+                Q_EMIT signals.error(tr("FFmpeg error (code %1)").arg(run.exit_code));
+                return;
+            }
+            diagnostics += QString::fromUtf8(run.diagnostics);
         }
         double ssim_sum = 0.0;
         double psnr_sum = 0.0;
         int ssim_count = 0;
         int psnr_count = 0;
-        const QStringList lines = QString::fromUtf8(run.diagnostics).split(QLatin1Char('\n'));
+        const QStringList lines = diagnostics.split(QLatin1Char('\n'));
         for (const QString &line : lines) {
             const double s = ssim_from_log(line);
             if (s >= 0.0) {
