@@ -20,7 +20,7 @@ bool PreviewLauncher::running() const
 }
 
 void PreviewLauncher::start(const QString &input_path, const QString &compression_preset, const QString &ffmpeg_path,
-                            double fit_under_mb, const FitTrim &keep)
+                            double fit_under_mb, const FitTrim &keep, const std::optional<SourceInfo> &known_source)
 {
     if (running())
         return;
@@ -29,6 +29,7 @@ void PreviewLauncher::start(const QString &input_path, const QString &compressio
         dialog_->close();
     worker_ = new PreviewWorker(input_path, compression_preset, ffmpeg_path, fit_under_mb);
     worker_->keep = keep;
+    worker_->known_source = known_source;
     connect(&worker_->signals, &WorkerSignals::finished, this, &PreviewLauncher::_finished);
     connect(&worker_->signals, &WorkerSignals::error, this, &PreviewLauncher::_failed);
 

@@ -2,11 +2,14 @@
 
 #include "app/preview_dialog.h"
 #include "compression/fit_planner.h"
+#include "compression/source_info.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QString>
+
+#include <optional>
 
 class PreviewWorker;
 class QWidget;
@@ -21,9 +24,11 @@ public:
     explicit PreviewLauncher(QWidget *window);
     ~PreviewLauncher() override;
 
-    // `keep`: the part of the video the compression would keep (nothing set: all of it).
+    // `keep`: the part of the video the compression would keep (nothing set: all of it);
+    // `known_source`: what a probe of input_path already found, so the preview needs none.
     void start(const QString &input_path, const QString &compression_preset, const QString &ffmpeg_path,
-               double fit_under_mb, const FitTrim &keep = {});
+               double fit_under_mb, const FitTrim &keep = {},
+               const std::optional<SourceInfo> &known_source = std::nullopt);
     bool running() const;
     // Cancels a running preview and waits for its thread: FFmpeg is killed and reaped and the
     // temporary folder gone when this returns.

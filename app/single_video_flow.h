@@ -47,6 +47,8 @@ public:
     QString show_notice(const JobNotice &notice, bool wait);
     // The Fit under limit and the part to keep, as a job starts.
     void fill_fit_under(JobRunner::CompressionJob &job) const;
+    // What the load's probe found of input_file, while the file is still the one probed.
+    std::optional<SourceInfo> known_source() const { return _known_source(); }
 
     // The single video's jobs (a queue's are the queue's own).
     JobState compression_state() const;

@@ -343,7 +343,7 @@ void VideoCompressorApp::start_preview()
         return;
     }
     preview_launcher_->start(input_file, session_->preset_key(), ffmpeg, fit_under_limit_mb(),
-                             compression_panel_->fit_under_row->trim());
+                             compression_panel_->fit_under_row->trim(), flow_->known_source());
 }
 
 void VideoCompressorApp::update_compression_progress(int value)

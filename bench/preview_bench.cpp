@@ -12,6 +12,7 @@
 #include "compression/preview_plan.h"
 #include "compression/preview_worker.h"
 #include "compression/quality_worker.h"
+#include "compression/source_probe.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,6 +26,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -162,13 +164,17 @@ Figures measure(QWidget *window, const QString &clip, const QString &level, doub
     Figures f;
     StallMeter stall;
     QElapsedTimer clock;
+    // What the window's own probe found when the video was loaded: the preview and the encode are
+    // handed it, as the window hands it to them.
+    const std::atomic<bool> never{false};
+    const SourceInfo known = probe_source(QStringLiteral("ffprobe"), clip, 30000, never);
 
     PreviewLauncher launcher(window);
     stall.opened = [&launcher] { return launcher.dialog() != nullptr; };
     stall.start();
     double cpu = cpu_seconds();
     clock.start();
-    launcher.start(clip, level, QStringLiteral("ffmpeg"), fit_mb);
+    launcher.start(clip, level, QStringLiteral("ffmpeg"), fit_mb, {}, known);
     spin_until([&] { return launcher.dialog() != nullptr || !launcher.running(); });
     spin_until([&] { return launcher.dialog() != nullptr || !launcher.worker() || launcher.worker()->isFinished(); });
     QCoreApplication::processEvents();
@@ -190,6 +196,7 @@ Figures measure(QWidget *window, const QString &clip, const QString &level, doub
 
     CompressionWorker encode(clip, out, level, QStringLiteral("ffmpeg"));
     encode.fit_under_mb = fit_mb;
+    encode.known_source = known;
     bool ended = false;
     bool good = false;
     QObject::connect(&encode.signals, &WorkerSignals::finished, [&] { ended = good = true; });

@@ -190,7 +190,9 @@ void PreviewWorker::run()
 {
     try {
         const SourceInfo source =
-            probe_source(ffprobe_path_for(ffmpeg_path), input_path, probe_timeout_ms, is_cancelled);
+            known_source && known_source->duration > 0.0
+                ? *known_source
+                : probe_source(ffprobe_path_for(ffmpeg_path), input_path, probe_timeout_ms, is_cancelled);
         if (is_cancelled) {
             _fail(QString());
             return;

@@ -2,6 +2,7 @@
 
 #include "common/worker_signals.h"
 #include "compression/preview_plan.h"
+#include "compression/source_info.h"
 
 #include <QImage>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <optional>
 
 // What a preview found, read after its finished signal arrived.
 struct PreviewResult {
@@ -43,6 +45,9 @@ public:
     const double fit_under_mb;
     // The part to keep, as the compression would; set before start().
     FitTrim keep;
+    // When set before start: what a probe of input_path just found (with a duration), so the
+    // run starts without probing again.
+    std::optional<SourceInfo> known_source;
     WorkerSignals signals;
     std::atomic<bool> is_cancelled{false};
     // Written before finished; read it after that arrived.
