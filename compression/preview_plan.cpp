@@ -83,11 +83,19 @@ SampleCoding sample_coding_from_probe(const QByteArray &compact)
                 values.insert(field.left(equals), field.mid(equals + 1));
         }
         if (fields.first() == "packet") {
+            const bool key = values.value("flags").contains('K');
             bool ok = false;
+            if (key && values.contains("pts_time")) {
+                const double t = values.value("pts_time").toDouble(&ok);
+                if (ok && std::isfinite(t) && t >= 0.0)
+                    coded.keyframes.append(t);
+            }
+            if (!values.contains("size"))
+                continue;
             const qint64 size = values.value("size").toLongLong(&ok);
             if (!ok || size < 0)
                 continue;
-            if (values.value("flags").contains('K')) {
+            if (key) {
                 coded.key_bytes += size;
                 ++coded.key_frames;
             } else {
@@ -102,6 +110,10 @@ SampleCoding sample_coding_from_probe(const QByteArray &compact)
             const double den = rate.size() > 1 ? rate.at(1).toDouble() : 1.0;
             const double fps = den > 0.0 ? num / den : 0.0;
             coded.fps = std::isfinite(fps) && fps > 0.0 && fps < 1000.0 ? fps : 0.0;
+        } else if (fields.first() == "format") {
+            bool ok = false;
+            const double duration = values.value("duration").toDouble(&ok);
+            coded.duration = ok && std::isfinite(duration) && duration > 0.0 && duration < 1e7 ? duration : 0.0;
         }
     }
     return coded;
@@ -193,22 +205,6 @@ QVector<double> quality_sample_times(const QVector<double> &keyframes, int count
         picked.append(sorted.at(index));
     }
     return picked;
-}
-
-QVector<double> keyframes_from_packets(const QByteArray &csv)
-{
-    QVector<double> times;
-    const QList<QByteArray> lines = csv.split('\n');
-    for (const QByteArray &raw : lines) {
-        const QList<QByteArray> fields = raw.trimmed().split(',');
-        if (fields.size() < 2 || !fields.at(1).contains('K'))
-            continue;
-        bool ok = false;
-        const double t = fields.at(0).toDouble(&ok);
-        if (ok && std::isfinite(t) && t >= 0.0)
-            times.append(t);
-    }
-    return times;
 }
 
 namespace {

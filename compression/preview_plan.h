@@ -39,17 +39,20 @@ PreviewSample preview_sample(double duration, const FitTrim &keep = {});
 PreviewSample snap_to_keyframes(const PreviewSample &sample, const QVector<double> &keyframes, double duration,
                                 const FitTrim &keep = {});
 
-// What ffprobe found in a coded sample: its picture, and its video packets, keyframes apart.
+// What ffprobe found in a coded file: its picture, and its video packets, keyframes apart.
 struct SampleCoding {
     int width = 0;
     int height = 0;
     double fps = 0.0;
+    double duration = 0.0;     // the container's, seconds; 0 when not listed
+    QVector<double> keyframes; // the keyframes' times, seconds, when listed
     qint64 key_bytes = 0;
     int key_frames = 0;
     qint64 other_bytes = 0;
     int other_frames = 0;
 };
-// ffprobe's compact listing ("packet|size=..|flags=K_", "stream|width=..|height=..|r_frame_rate=a/b").
+// ffprobe's compact listing ("packet|pts_time=..|size=..|flags=K_",
+// "stream|width=..|height=..|r_frame_rate=a/b", "format|duration=..").
 SampleCoding sample_coding_from_probe(const QByteArray &compact);
 
 // What a whole encode of `length` seconds at `fps` would come to, from the sample's frames:
@@ -80,9 +83,6 @@ QVector<double> quality_sample_times(const QVector<double> &keyframes, int count
                                      double stretch = 0.0);
 // One sample a second, at most this many: the measurement costs little beside the encode.
 constexpr int quality_max_samples = 12;
-
-// The keyframes' times in ffprobe's compact packet listing (lines "pts_time,flags").
-QVector<double> keyframes_from_packets(const QByteArray &csv);
 
 // ffmpeg's ssim filter's summary ("... All:0.953 (13.3)") -> the figure; negative when absent.
 double ssim_from_log(const QString &line);

@@ -218,14 +218,11 @@ void PreviewWorker::run()
                 intervals << QStringLiteral("%1%+%2").arg(
                     QString::number(std::max(0.0, start - preview_snap_reach), 'f', 3),
                     QString::number(2.0 * preview_snap_reach + result.sample.piece, 'f', 3));
-            const ToolRun packets = run_tool(
-                {ffprobe_path_for(ffmpeg_path), QStringLiteral("-v"), QStringLiteral("error"),
-                 QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-read_intervals"),
-                 intervals.join(QLatin1Char(',')), QStringLiteral("-show_entries"),
-                 QStringLiteral("packet=pts_time,flags"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), input_path},
-                is_cancelled);
+            const QByteArray packets =
+                list_packets(ffprobe_path_for(ffmpeg_path), input_path, QStringLiteral("packet=pts_time,flags"),
+                             intervals.join(QLatin1Char(',')), is_cancelled);
             result.sample =
-                snap_to_keyframes(result.sample, keyframes_from_packets(packets.output), source.duration, keep);
+                snap_to_keyframes(result.sample, sample_coding_from_probe(packets).keyframes, source.duration, keep);
         }
 
         QTemporaryDir dir(QDir(work_root).filePath(QStringLiteral("vantor-preview-XXXXXX")));
@@ -295,19 +292,12 @@ void PreviewWorker::run()
         const double encode_seconds = static_cast<double>(clock.elapsed()) / 1000.0;
 
         // The sample's picture and its frames' sizes are listed while it is compared.
-        const QStringList list_sample{ffprobe_path_for(ffmpeg_path),
-                                      QStringLiteral("-v"),
-                                      QStringLiteral("error"),
-                                      QStringLiteral("-select_streams"),
-                                      QStringLiteral("v:0"),
-                                      QStringLiteral("-show_entries"),
-                                      QStringLiteral("stream=width,height,r_frame_rate:packet=size,flags"),
-                                      QStringLiteral("-of"),
-                                      QStringLiteral("compact=p=1"),
-                                      sample_path};
-        ToolRun listing;
-        const std::unique_ptr<QThread> lister(
-            QThread::create([this, &listing, &list_sample] { listing = run_tool(list_sample, is_cancelled); }));
+        QByteArray listing;
+        const std::unique_ptr<QThread> lister(QThread::create([this, &listing, &sample_path] {
+            listing = list_packets(ffprobe_path_for(ffmpeg_path), sample_path,
+                                   QStringLiteral("stream=width,height,r_frame_rate:packet=size,flags"), QString(),
+                                   is_cancelled);
+        }));
         lister->start();
         const ThreadJoin join_lister{lister.get()};
 
@@ -368,11 +358,11 @@ void PreviewWorker::run()
             return;
         }
         lister->wait();
-        if (listing.cancelled || is_cancelled) {
+        if (is_cancelled) {
             _fail(QString());
             return;
         }
-        const SampleCoding coded = sample_coding_from_probe(listing.output);
+        const SampleCoding coded = sample_coding_from_probe(listing);
         if (coded.width <= 0 || coded.height <= 0) {
             _fail(tr("Preview error: the sample has no picture"));
             return;

@@ -14,7 +14,6 @@
 #include <vector>
 
 namespace {
-constexpr int probe_timeout_ms = 30 * 1000;
 // Keyframes are where the source's scenes cut, as often as not, and the result codes the frames
 // after a cut worst: stretches shorter than about a second misjudged an edited clip by 0.02.
 // The stretches share compared_seconds, no shorter than shortest_stretch, no longer than
@@ -81,56 +80,40 @@ void QualityWorker::run()
 {
     try {
         const QString ffprobe = ffprobe_path_for(ffmpeg_path);
-        // Both files' packets are listed while the result is probed: each run is mostly
-        // ffprobe's own start. Packets only: ffprobe reads the files but decodes nothing.
-        const auto list_packets = [&ffprobe](const QString &path) {
-            return QStringList{ffprobe,
-                               QStringLiteral("-v"),
-                               QStringLiteral("error"),
-                               QStringLiteral("-select_streams"),
-                               QStringLiteral("v:0"),
-                               QStringLiteral("-show_entries"),
-                               QStringLiteral("packet=pts_time,flags"),
-                               QStringLiteral("-of"),
-                               QStringLiteral("csv=p=0"),
-                               path};
-        };
-        ToolRun packets;
-        ToolRun result_packets;
-        const QStringList source_listing = list_packets(source_path);
-        const QStringList result_listing = list_packets(result_path);
-        const std::unique_ptr<QThread> lister(
-            QThread::create([this, &packets, &source_listing] { packets = run_tool(source_listing, is_cancelled); }));
-        const std::unique_ptr<QThread> result_lister(QThread::create(
-            [this, &result_packets, &result_listing] { result_packets = run_tool(result_listing, is_cancelled); }));
+        // Both files' packets at once, each run mostly ffprobe's own start; the result's picture
+        // and length come with its listing. Packets only: ffprobe reads the files but decodes nothing.
+        QByteArray packets;
+        const std::unique_ptr<QThread> lister(QThread::create([this, &packets, &ffprobe] {
+            packets =
+                list_packets(ffprobe, source_path, QStringLiteral("packet=pts_time,flags"), QString(), is_cancelled);
+        }));
         lister->start();
-        result_lister->start();
-        SourceInfo result;
+        SampleCoding result;
         try {
-            result = probe_source(ffprobe, result_path, probe_timeout_ms, is_cancelled);
+            result = sample_coding_from_probe(
+                list_packets(ffprobe, result_path,
+                             QStringLiteral("stream=width,height,r_frame_rate:format=duration:packet=pts_time,flags"),
+                             QString(), is_cancelled));
         } catch (...) {
             lister->wait();
-            result_lister->wait();
             throw;
         }
         lister->wait();
-        result_lister->wait();
         if (is_cancelled)
             return;
-        if (!result.has_size() || result.duration <= 0.0) {
+        if (result.width <= 0 || result.height <= 0 || result.duration <= 0.0) {
             Q_EMIT signals.error(tr("The result could not be read"));
             return;
         }
         QVector<double> keyframes;
-        const QVector<double> found = keyframes_from_packets(packets.output);
+        const QVector<double> found = sample_coding_from_probe(packets).keyframes;
         for (const double t : found) {
             if (t + shortest_stretch < result.duration)
                 keyframes.append(t);
         }
         const int wanted = std::max(1, std::min(quality_max_samples, static_cast<int>(result.duration)));
         // Not where the result has a keyframe of its own: its best-coded frames would flatter it.
-        const QVector<double> times =
-            quality_sample_times(keyframes, wanted, keyframes_from_packets(result_packets.output), shortest_stretch);
+        const QVector<double> times = quality_sample_times(keyframes, wanted, result.keyframes, shortest_stretch);
         if (times.isEmpty()) {
             Q_EMIT signals.error(tr("The source has no keyframes to compare"));
             return;
@@ -140,7 +123,7 @@ void QualityWorker::run()
         // the source frame of the same time, as the encode's frame-rate filter did.
         const double stretch =
             std::clamp(compared_seconds / static_cast<double>(times.size()), shortest_stretch, longest_stretch);
-        const QString reference = quality_reference_filter(result.width, result.height, result.fps());
+        const QString reference = quality_reference_filter(result.width, result.height, result.fps);
         // One FFmpeg runs its inputs one after the other on one thread, and most of its time goes
         // to decoding the result from its keyframe before each stretch: a few of them side by side,
         // each with its share of the stretches, end in a third to a quarter of the time.
@@ -175,7 +158,7 @@ void QualityWorker::run()
         if (is_cancelled)
             return;
         QString diagnostics;
-        for (const ToolRun &run : qAsConst(compared)) {
+        for (const ToolRun &run : compared) {
             if (run.cancelled)
                 return;
             if (!run.succeeded) {

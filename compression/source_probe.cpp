@@ -52,3 +52,16 @@ SourceInfo probe_source(const QString &ffprobe_path, const QString &input_path, 
         info.duration = SourceInfo::end_from_packets_json(*packets, info.start_time);
     return info;
 }
+
+QByteArray list_packets(const QString &ffprobe_path, const QString &input_path, const QString &entries,
+                        const QString &intervals, const std::atomic<bool> &cancelled)
+{
+    QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                          QStringLiteral("v:0")};
+    if (!intervals.isEmpty())
+        arguments << QStringLiteral("-read_intervals") << intervals;
+    arguments << QStringLiteral("-show_entries") << entries << QStringLiteral("-of") << QStringLiteral("compact=p=1")
+              << input_path;
+    return run_ffprobe(ffprobe_path, arguments, QDeadlineTimer(QDeadlineTimer::Forever), cancelled)
+        .value_or(QByteArray());
+}

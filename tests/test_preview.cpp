@@ -246,13 +246,16 @@ void TestPreview::size_prediction()
 
 void TestPreview::sample_listing()
 {
-    const QByteArray listing = "packet|size=9000|flags=K_\n"
-                               "packet|size=1200|flags=__\n"
-                               "packet|size=800|flags=__\n"
-                               "packet|size=7000|flags=K_\n"
-                               "packet|size=garbage|flags=__\n"
-                               "stream|width=640|height=360|r_frame_rate=24000/1001\n";
+    const QByteArray listing = "packet|pts_time=0.000000|size=9000|flags=K_\n"
+                               "packet|pts_time=0.041708|size=1200|flags=__\n"
+                               "packet|pts_time=0.083417|size=800|flags=__\n"
+                               "packet|pts_time=10.427083|size=7000|flags=K_\n"
+                               "packet|pts_time=N/A|size=garbage|flags=K_\n"
+                               "stream|width=640|height=360|r_frame_rate=24000/1001\n"
+                               "format|duration=30.001000\n";
     const SampleCoding coded = sample_coding_from_probe(listing);
+    QCOMPARE(coded.keyframes, (QVector<double>{0.0, 10.427083}));
+    QCOMPARE(coded.duration, 30.001);
     QCOMPARE(coded.width, 640);
     QCOMPARE(coded.height, 360);
     QVERIFY(std::abs(coded.fps - 23.976) < 0.001);
