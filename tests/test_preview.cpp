@@ -24,9 +24,10 @@
 
 namespace {
 // The processes whose parent is this one.
-int child_count()
+// This process's children, as "pid name state", so that a failure says which is left.
+QStringList child_processes()
 {
-    int count = 0;
+    QStringList found;
     const QString me = QString::number(getpid());
     QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
@@ -36,11 +37,14 @@ int child_count()
             continue;
         const QString text = QString::fromUtf8(stat.readAll());
         // "pid (comm) state ppid ...": the name may hold spaces, so read after its closing parenthesis.
-        const QStringList fields = text.mid(text.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
-        if (fields.size() > 1 && fields.at(1) == me)
-            ++count;
+        const int close = text.lastIndexOf(QLatin1Char(')'));
+        const QStringList fields = text.mid(close + 2).split(QLatin1Char(' '));
+        if (fields.size() > 1 && fields.at(1) == me) {
+            const int open = text.indexOf(QLatin1Char('('));
+            found.append(QStringLiteral("%1 %2 %3").arg(it.fileName(), text.mid(open + 1, close - open - 1), fields.at(0)));
+        }
     }
-    return count;
+    return found;
 }
 } // namespace
 
@@ -400,7 +404,7 @@ void TestPreview::cancel_leaves_nothing()
     QCOMPARE(finished.size(), 0);
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Preview cancelled"));
-    QCOMPARE(child_count(), 0);
+    QCOMPARE(child_processes(), QStringList());
     QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 
     // The window's Cancel, through the progress box.
@@ -413,7 +417,7 @@ void TestPreview::cancel_leaves_nothing()
     QVERIFY(cancel);
     cancel->click();
     QTRY_VERIFY_WITH_TIMEOUT(!window.preview_launcher()->running(), 30000);
-    QTRY_COMPARE(child_count(), 0);
+    QTRY_COMPARE(child_processes(), QStringList());
     QVERIFY(!window.preview_launcher()->dialog());
 }
 
@@ -445,7 +449,7 @@ void TestPreview::quality_line_after_a_real_encode()
     QCOMPARE(match.captured(2), ssim_word(ssim));
     // After the specified lines, as the last one.
     QCOMPARE(log_messages(window).constLast(), match.captured(0));
-    QTRY_COMPARE(child_count(), 0);
+    QTRY_COMPARE(child_processes(), QStringList());
 }
 
 QTEST_MAIN(TestPreview)
