@@ -48,6 +48,9 @@ public:
     // The Fit under limit and the part to keep, as a job starts.
     void fill_fit_under(JobRunner::CompressionJob &job) const;
 
+    // True while a probe of a loaded video runs on its own thread.
+    bool looking_up() const { return !lookups_.isEmpty(); }
+
     // The single video's jobs (a queue's are the queue's own).
     JobState compression_state() const;
     JobState upload_state() const;

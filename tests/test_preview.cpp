@@ -1,5 +1,6 @@
 #include "app/preview_dialog.h"
 #include "app/preview_launcher.h"
+#include "app/single_video_flow.h"
 #include "app/video_compressor_app.h"
 #include "compression/fit_planner.h"
 #include "compression/fit_report.h"
@@ -41,7 +42,8 @@ QStringList child_processes()
         const QStringList fields = text.mid(close + 2).split(QLatin1Char(' '));
         if (fields.size() > 1 && fields.at(1) == me) {
             const int open = text.indexOf(QLatin1Char('('));
-            found.append(QStringLiteral("%1 %2 %3").arg(it.fileName(), text.mid(open + 1, close - open - 1), fields.at(0)));
+            found.append(
+                QStringLiteral("%1 %2 %3").arg(it.fileName(), text.mid(open + 1, close - open - 1), fields.at(0)));
         }
     }
     return found;
@@ -410,6 +412,10 @@ void TestPreview::cancel_leaves_nothing()
     // The window's Cancel, through the progress box.
     VideoCompressorApp window;
     window.load_file(clip_);
+    // Loading probes the video on a thread of its own, one child after another: once it has
+    // ended, every child is the preview's, and none comes and goes while they are counted.
+    QTRY_VERIFY_WITH_TIMEOUT(!window.flow()->looking_up(), 30000);
+    QCOMPARE(child_processes(), QStringList());
     window.preview_btn->click();
     QVERIFY(window.preview_launcher()->progress());
     // At once: the worker sees the flag wherever it is, and a sample this short takes little longer.
