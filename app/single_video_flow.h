@@ -50,6 +50,9 @@ public:
     // What the load's probe found of input_file, while the file is still the one probed.
     std::optional<SourceInfo> known_source() const { return _known_source(); }
 
+    // True while a probe of a loaded video runs on its own thread.
+    bool looking_up() const { return !lookups_.isEmpty(); }
+
     // The single video's jobs (a queue's are the queue's own).
     JobState compression_state() const;
     JobState upload_state() const;

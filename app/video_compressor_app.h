@@ -58,6 +58,7 @@ public:
     void start_up(const QStringList &paths);
     QueueController *queue() const { return queue_; }
     PreviewLauncher *preview_launcher() const { return preview_launcher_; }
+    SingleVideoFlow *flow() const { return flow_; }
     JobRunner *runner() const { return runner_; }
     AppSession *session() const { return session_; }
     // The size limit in MB that Fit under asks for, or 0 when it is off.

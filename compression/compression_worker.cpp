@@ -30,6 +30,9 @@
 namespace {
 // How often a wait on a child wakes up to look at the cancel flag.
 constexpr int poll_ms = 100;
+// x264's first-pass statistics take about 150 bytes a frame: some hours of video. Longer
+// ones keep the default cap rather than be read whole.
+constexpr qint64 max_stats_bytes = qint64(64) * 1024 * 1024;
 constexpr int kept_messages = 5;
 constexpr int message_chars = 300;
 
@@ -299,6 +302,10 @@ bool CompressionWorker::_encode_fit(double duration, const Encode &encode)
     if (!_run_ffmpeg(command(FitPass::Analyse, fit_plan.video_bitrate), duration,
                      {0.0, analyse_weight, tr("Pass 1 of 2: analysing..."), hold}, encode.started))
         return false;
+    // Room for the busy stretches of a source whose detail is uneven: read from pass 1's statistics.
+    QFile stats(passlog + QStringLiteral("-0.log"));
+    if (stats.size() < max_stats_bytes && stats.open(QIODevice::ReadOnly))
+        fit_plan.peak_rate_factor = fit_peak_rate_factor(stats.readAll(), fit_buffer_seconds * fit_plan.fps);
     Q_EMIT signals.status(tr("Pass 2 of 2: encoding..."));
     if (!_run_ffmpeg(command(FitPass::Encode, fit_plan.video_bitrate), duration,
                      {analyse_weight, encode_weight, tr("Pass 2 of 2: encoding..."), hold}, encode.started))

@@ -1,5 +1,8 @@
 #include "compression/fit_command.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 // MB-tree's lookahead makes pass 2 miss its size badly on grain and noise; at these rates its
 // gain is under 0.1 % SSIM (measured). A tighter rate tolerance keeps pass 2 on its total where
@@ -11,6 +14,15 @@ const QString fit_encode_x264_params = QStringLiteral("mbtree=0:ratetol=0.2");
 // SSIM and size after pass 2 (measured). x264 checks that both passes agree on what the
 // statistics depend on (B-frames, weighted prediction, keyint, MB-tree), and these are not among them.
 const QString fit_analyse_x264_params = QStringLiteral("mbtree=0:rc-lookahead=10:subme=1:chroma-me=0");
+
+qint64 max_rate(int video_bitrate, double factor)
+{
+    if (!std::isfinite(factor))
+        factor = fit_min_peak_rate_factor;
+    factor = std::clamp(factor, fit_min_peak_rate_factor, fit_max_peak_rate_factor);
+    // Truncated, as the integer 3/2 it stands for.
+    return static_cast<qint64>(static_cast<double>(video_bitrate) * factor);
+}
 } // namespace
 
 QString fit_video_filter(const FitPlan &plan, DynamicRange range, FitPass pass, const QString &tone_map_lut,
@@ -55,9 +67,9 @@ QStringList build_fit_command(const QString &ffmpeg_path, const QString &input_p
                         QStringLiteral("-b:v"), QString::number(video_bitrate),
                         // A rate buffer bounds what pass 2 can spend where the first pass misjudged
                         // (noise: seven times the target without it, measured), and still lets busy
-                        // scenes take half as much again as quiet ones.
-                        QStringLiteral("-maxrate"), QString::number(static_cast<qint64>(video_bitrate) * 3 / 2),
-                        QStringLiteral("-bufsize"), QString::number(static_cast<qint64>(video_bitrate) * 2),
+                        // scenes take half as much again as quiet ones, or what the plan found they need.
+                        QStringLiteral("-maxrate"), QString::number(max_rate(video_bitrate, plan.peak_rate_factor)),
+                        QStringLiteral("-bufsize"), QString::number(static_cast<qint64>(video_bitrate * fit_buffer_seconds)),
                         QStringLiteral("-pass"), analyse ? QStringLiteral("1") : QStringLiteral("2"),
                         QStringLiteral("-passlogfile"), passlog_prefix,
                         QStringLiteral("-flags:v"), QStringLiteral("+cgop"),

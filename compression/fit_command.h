@@ -11,6 +11,9 @@
 // the file at `video_bitrate` using them.
 enum class FitPass { Analyse, Encode };
 
+// The rate buffer (-bufsize) holds this many seconds at the pass's bitrate.
+constexpr double fit_buffer_seconds = 2.0;
+
 // The -vf chain: the frame rate first, so dropped frames are never scaled, then the
 // plan's size, denoise (second pass only) and 8-bit 4:2:0. HDR is tone-mapped as for the
 // levels (see hdr_to_sdr_filter()). In the first pass `analysis_luma_curve`

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 struct Rung {
@@ -348,4 +349,73 @@ FitCheck check_fit(const FitSource &whole, const FitTrim &trim, double limit_mb)
     check.longest_seconds =
         std::min<int>(longest_fitting_seconds(rest, limit_mb), static_cast<int>(std::max(0.0, part - 1.0)));
     return check;
+}
+
+double fit_peak_rate_factor(const QByteArray &first_pass_stats, double buffer_frames)
+{
+    if (!std::isfinite(buffer_frames) || buffer_frames < 1.0)
+        return fit_min_peak_rate_factor;
+    // Frames are listed in coding order; "in:" is the display position.
+    std::vector<double> weight;
+    const QList<QByteArray> lines = first_pass_stats.split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.startsWith("in:"))
+            continue;
+        int in = -1;
+        double q = -1.0, tex = -1.0, mv = -1.0;
+        const QList<QByteArray> fields = line.split(' ');
+        for (const QByteArray &field : fields) {
+            const int colon = field.indexOf(':');
+            if (colon <= 0)
+                continue;
+            const QByteArray key = field.left(colon);
+            bool ok = false;
+            const double value = field.mid(colon + 1).toDouble(&ok);
+            if (!ok || !std::isfinite(value) || value < 0.0)
+                continue;
+            if (key == "in" && value < 1e7)
+                in = static_cast<int>(value);
+            else if (key == "q")
+                q = value;
+            else if (key == "tex")
+                tex = value;
+            else if (key == "mv")
+                mv = value;
+        }
+        if (in < 0 || q < 0.0 || q > 100.0 || tex < 0.0 || mv < 0.0)
+            continue;
+        if (static_cast<size_t>(in) >= weight.size())
+            weight.resize(static_cast<size_t>(in) + 1, 0.0);
+        // x264's own scale of a quantiser, and its model of how texture and motion bits follow it.
+        const double qscale = 0.85 * std::pow(2.0, (q - 12.0) / 6.0);
+        const double complexity = tex * std::pow(qscale, 1.1) + mv * std::sqrt(std::max(qscale, 1.0));
+        // The fixed "misc" bits are left out: they only flatten the spread, which errs towards a higher cap.
+        weight[static_cast<size_t>(in)] = std::pow(complexity, 0.6);
+    }
+    const size_t frames = weight.size();
+    const size_t buffer = static_cast<size_t>(std::min(buffer_frames, 1e7));
+    if (frames == 0 || buffer >= frames)
+        return fit_min_peak_rate_factor;
+    double total = 0.0;
+    for (const double w : weight)
+        total += w;
+    if (!(total > 0.0))
+        return fit_min_peak_rate_factor;
+    // Over a stretch of w frames, x264 may spend maxrate for w frames plus the buffer: the need
+    // is the stretch's share less the buffer's, and the longest stretches decide most sources.
+    double peak = 0.0;
+    for (size_t window = buffer; window < frames; window *= 2) {
+        double sum = 0.0, busiest = 0.0;
+        for (size_t i = 0; i < frames; ++i) {
+            sum += weight[i];
+            if (i >= window)
+                sum -= weight[i - window];
+            busiest = std::max(busiest, sum);
+        }
+        const double share = busiest / total * static_cast<double>(frames);
+        peak = std::max(peak, (share - static_cast<double>(buffer)) / static_cast<double>(window));
+    }
+    if (!std::isfinite(peak))
+        return fit_min_peak_rate_factor;
+    return std::clamp(peak * 1.1, fit_min_peak_rate_factor, fit_max_peak_rate_factor);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -42,6 +43,9 @@ struct FitPlan {
     QString level;
 
     qint64 expected_overhead_bytes = 0; // the container's share, from the frame and packet counts
+    // Pass 2's -maxrate as a multiple of its bitrate; raised after pass 1 for a source whose
+    // detail is uneven (see fit_peak_rate_factor()).
+    double peak_rate_factor = 1.5;
 };
 
 // 1 MB of a limit, in bytes.
@@ -118,6 +122,19 @@ constexpr double fit_fill_floor = 0.85;
 // video rate, when known). 0 when no redo is due: the result fills at least fit_fill_floor of
 // the target, the plan copies or is capped by the source, or the source fits already.
 int fill_video_bitrate(const FitPlan &plan, qint64 actual_bytes, double ceiling_bps = 0.0);
+
+// The least and the most pass 2's -maxrate may be, as multiples of its bitrate. The least
+// bounds what pass 2 spends where the first pass misjudged a flat source (noise: seven times
+// the target without a cap, measured).
+constexpr double fit_min_peak_rate_factor = 1.5;
+constexpr double fit_max_peak_rate_factor = 4.0;
+// The -maxrate factor that lets every stretch of a source take the share of the bits x264's
+// second pass will plan for it, beyond what a rate buffer `buffer_frames` long (at the average
+// rate) absorbs; read from x264's first-pass statistics (one "in:N ... q:Q tex:T mv:M misc:X
+// ..." line per frame). A pass-2 frame's bits grow as its complexity to the power qcomp (0.6),
+// where complexity is its first-pass texture and motion bits at qscale 1. Between fit_min_peak_rate_factor and
+// fit_max_peak_rate_factor, with a tenth to spare; the least for statistics that cannot be read.
+double fit_peak_rate_factor(const QByteArray &first_pass_stats, double buffer_frames);
 
 // The second-pass bitrate after a result of `actual_bytes` came out over `target_bytes`.
 int retry_video_bitrate(int video_bitrate, qint64 target_bytes, qint64 actual_bytes);

@@ -1,8 +1,11 @@
+#include "compression/fit_command.h"
 #include "compression/fit_planner.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 Q_DECLARE_METATYPE(FitSource)
 
@@ -35,6 +38,39 @@ double limit_for_video(double seconds, double video_bps, double fps)
     const double bytes = video_bps * seconds / 8.0 + static_cast<double>(mp4_overhead_bytes(frames, 0));
     return bytes / (1.0 - fit_margin_for(seconds)) / fit_bytes_per_mb;
 }
+
+// x264 first-pass statistics for frames whose texture bits are `tex` (display order), listed
+// in coding order: each B-frame pair after the frame that follows it, as x264 writes them.
+QByteArray first_pass_stats(const QVector<int> &tex)
+{
+    QByteArray text = "#options: 852x480 fps=30/1 bframes=2 rc=abr mbtree=0\n";
+    const auto line = [&](int in, int out) {
+        text += QStringLiteral("in:%1 out:%2 type:P dur:2 cpbdur:2 q:30.00 aq:29.00 tex:%3 mv:%4 misc:120 imb:0 "
+                               "pmb:10 smb:0 d:- ref:0 ;\n")
+                    .arg(in)
+                    .arg(out)
+                    .arg(tex.at(in))
+                    .arg(tex.at(in) / 5)
+                    .toLatin1();
+    };
+    int out = 0;
+    for (int in = 0; in < tex.size(); in += 3) {
+        const int anchor = std::min<int>(in + 2, tex.size() - 1);
+        line(anchor, out++);
+        for (int b = in; b < anchor; ++b)
+            line(b, out++);
+    }
+    return text;
+}
+
+// `frames` frames, quiet (`quiet` texture bits) but for `busy_frames` busy ones from `busy_from`.
+QVector<int> detail(int frames, int busy_from, int busy_frames, int quiet = 0, int busy = 6000)
+{
+    QVector<int> tex(frames, quiet);
+    for (int i = busy_from; i < std::min(frames, busy_from + busy_frames); ++i)
+        tex[i] = busy;
+    return tex;
+}
 } // namespace
 
 class TestFitPlanner : public QObject
@@ -54,6 +90,8 @@ private Q_SLOTS:
     void longest_part_that_fits();
     void redo_rate_data();
     void redo_rate();
+    void peak_rate_factor_data();
+    void peak_rate_factor();
     void source_that_fits_is_never_refused();
 };
 
@@ -303,6 +341,48 @@ void TestFitPlanner::redo_rate()
     FitPlan fits = plan;
     fits.source_fits = true;
     QCOMPARE(fill_video_bitrate(fits, actual), 0);
+}
+
+void TestFitPlanner::peak_rate_factor_data()
+{
+    QTest::addColumn<QByteArray>("stats");
+    QTest::addColumn<double>("buffer_frames");
+    QTest::addColumn<double>("need");
+
+    // `need`: the highest share of the bits any stretch of w frames takes, less the buffer,
+    // as a rate over w; the factor is it with a tenth to spare, within its bounds.
+    QTest::newRow("even detail") << first_pass_stats(detail(900, 0, 900)) << 60.0 << (480.0 - 60.0) / 480.0;
+    QTest::newRow("black, then busy") << first_pass_stats(detail(900, 450, 450)) << 60.0 << (900.0 - 60.0) / 480.0;
+    QTest::newRow("busy last third") << first_pass_stats(detail(900, 600, 300)) << 60.0 << (240.0 * 3.0 - 60.0) / 240.0;
+    QTest::newRow("busy first third") << first_pass_stats(detail(900, 0, 300)) << 60.0 << (240.0 * 3.0 - 60.0) / 240.0;
+    QTest::newRow("a short burst") << first_pass_stats(detail(900, 810, 90)) << 60.0 << (600.0 - 60.0) / 60.0;
+    QTest::newRow("no longer than the buffer") << first_pass_stats(detail(50, 25, 25)) << 60.0 << 0.0;
+    QTest::newRow("no frames") << QByteArray("#options: 852x480\n") << 60.0 << 0.0;
+    QTest::newRow("not statistics") << QByteArray("in:x out:y q:- tex:nan mv:-3\n\x01\xff") << 60.0 << 0.0;
+    QTest::newRow("no buffer") << first_pass_stats(detail(900, 450, 450)) << 0.0 << 0.0;
+    QTest::newRow("NaN buffer") << first_pass_stats(detail(900, 450, 450)) << std::numeric_limits<double>::quiet_NaN()
+                                << 0.0;
+}
+
+void TestFitPlanner::peak_rate_factor()
+{
+    QFETCH(QByteArray, stats);
+    QFETCH(double, buffer_frames);
+    QFETCH(double, need);
+    const double factor = fit_peak_rate_factor(stats, buffer_frames);
+    const double expected = std::clamp(need * 1.1, fit_min_peak_rate_factor, fit_max_peak_rate_factor);
+    QVERIFY2(std::abs(factor - expected) < 0.02, qPrintable(QStringLiteral("%1 against %2").arg(factor).arg(expected)));
+
+    // What the factor sets: pass 2's cap, never below the default's 1.5 or above the most.
+    FitPlan plan = plan_fit_under(source(30, 1280, 720, 30, 8e6, false, 30000000), 3);
+    QVERIFY(plan.possible);
+    plan.peak_rate_factor = factor;
+    const QStringList command =
+        build_fit_command(QStringLiteral("ffmpeg"), QStringLiteral("in.mp4"), QStringLiteral("out.mp4"), plan, 700000,
+                          FitPass::Encode, QStringLiteral("x264"));
+    const int maxrate = command.indexOf(QStringLiteral("-maxrate"));
+    QVERIFY(maxrate > 0);
+    QCOMPARE(command.at(maxrate + 1), QString::number(static_cast<qint64>(700000 * expected)));
 }
 
 void TestFitPlanner::source_that_fits_is_never_refused()

@@ -1,5 +1,6 @@
 #include "app/preview_dialog.h"
 #include "app/preview_launcher.h"
+#include "app/single_video_flow.h"
 #include "app/video_compressor_app.h"
 #include "compression/fit_planner.h"
 #include "compression/fit_report.h"
@@ -24,9 +25,10 @@
 
 namespace {
 // The processes whose parent is this one.
-int child_count()
+// This process's children, as "pid name state", so that a failure says which is left.
+QStringList child_processes()
 {
-    int count = 0;
+    QStringList found;
     const QString me = QString::number(getpid());
     QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
@@ -36,11 +38,15 @@ int child_count()
             continue;
         const QString text = QString::fromUtf8(stat.readAll());
         // "pid (comm) state ppid ...": the name may hold spaces, so read after its closing parenthesis.
-        const QStringList fields = text.mid(text.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
-        if (fields.size() > 1 && fields.at(1) == me)
-            ++count;
+        const int close = text.lastIndexOf(QLatin1Char(')'));
+        const QStringList fields = text.mid(close + 2).split(QLatin1Char(' '));
+        if (fields.size() > 1 && fields.at(1) == me) {
+            const int open = text.indexOf(QLatin1Char('('));
+            found.append(
+                QStringLiteral("%1 %2 %3").arg(it.fileName(), text.mid(open + 1, close - open - 1), fields.at(0)));
+        }
     }
-    return count;
+    return found;
 }
 } // namespace
 
@@ -403,12 +409,16 @@ void TestPreview::cancel_leaves_nothing()
     QCOMPARE(finished.size(), 0);
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Preview cancelled"));
-    QCOMPARE(child_count(), 0);
+    QCOMPARE(child_processes(), QStringList());
     QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 
     // The window's Cancel, through the progress box.
     VideoCompressorApp window;
     window.load_file(clip_);
+    // Loading probes the video on a thread of its own, one child after another: once it has
+    // ended, every child is the preview's, and none comes and goes while they are counted.
+    QTRY_VERIFY_WITH_TIMEOUT(!window.flow()->looking_up(), 30000);
+    QCOMPARE(child_processes(), QStringList());
     window.preview_btn->click();
     QVERIFY(window.preview_launcher()->progress());
     // At once: the worker sees the flag wherever it is, and a sample this short takes little longer.
@@ -416,7 +426,7 @@ void TestPreview::cancel_leaves_nothing()
     QVERIFY(cancel);
     cancel->click();
     QTRY_VERIFY_WITH_TIMEOUT(!window.preview_launcher()->running(), 30000);
-    QTRY_COMPARE(child_count(), 0);
+    QTRY_COMPARE(child_processes(), QStringList());
     QVERIFY(!window.preview_launcher()->dialog());
 }
 
@@ -448,7 +458,7 @@ void TestPreview::quality_line_after_a_real_encode()
     QCOMPARE(match.captured(2), ssim_word(ssim));
     // After the specified lines, as the last one.
     QCOMPARE(log_messages(window).constLast(), match.captured(0));
-    QTRY_COMPARE(child_count(), 0);
+    QTRY_COMPARE(child_processes(), QStringList());
 }
 
 QTEST_MAIN(TestPreview)
