@@ -20,7 +20,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -263,7 +265,13 @@ int main(int argc, char **argv)
     QTemporaryDir work;
     QWidget window;
     window.resize(640, 480);
+    // Text and a button, as the app's window has: the first box would otherwise pay for loading
+    // the fonts and the style, which the app has done before any preview.
+    auto *label = new QLabel(QStringLiteral("Vantor"), &window);
+    new QPushButton(QStringLiteral("Preview"), &window);
     window.show();
+    spin_until([label] { return label->isVisible(); });
+    QCoreApplication::processEvents();
 
     struct Source {
         QString name;
