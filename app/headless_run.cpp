@@ -193,9 +193,18 @@ void HeadlessRun::_pump()
     if (!job_active(runner_->compression_state())) {
         for (int row = model_.first_in(QueueState::Waiting); row >= 0; row = model_.first_in(QueueState::Waiting)) {
             const QueueItem item = model_.item(row);
-            const QString preset = session_->preset_key();
-            if (const std::optional<JobNotice> refusal =
-                    runner_->check_output(item.input_path, item.output_path, preset)) {
+            JobRunner::CompressionJob job;
+            job.id = item.id;
+            job.input = item.input_path;
+            job.output = item.output_path;
+            job.preset = session_->preset_key();
+            job.ffmpeg = ffmpeg_;
+            job.output_record_path = default_output_record_path();
+            job.fit_under_mb = options_.fit_under_mb.value_or(0.0);
+            // A video the part does not fit is refused by the encode, as in the window.
+            job.trim = item.keep;
+            job.known_source = look_ahead_.take(item.id, item.input_path);
+            if (const std::optional<JobNotice> refusal = runner_->check_output(job)) {
                 model_.set_failed(row, refusal->text);
                 results_[row].error = refusal->text;
                 _say(QStringLiteral("❌ %1: %2").arg(QFileInfo(item.input_path).fileName(), refusal->text));
@@ -204,17 +213,6 @@ void HeadlessRun::_pump()
             }
             model_.set_state(row, QueueState::Compressing);
             steps_.restart();
-            JobRunner::CompressionJob job;
-            job.id = item.id;
-            job.input = item.input_path;
-            job.output = item.output_path;
-            job.preset = preset;
-            job.ffmpeg = ffmpeg_;
-            job.output_record_path = default_output_record_path();
-            job.fit_under_mb = options_.fit_under_mb.value_or(0.0);
-            // A video the part does not fit is refused by the encode, as in the window.
-            job.trim = item.keep;
-            job.known_source = look_ahead_.take(item.id, item.input_path);
             job.position = row;
             job.count = model_.size();
             runner_->start_compression(job);

@@ -21,6 +21,9 @@
 #include "upload/upload_worker.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -87,12 +90,14 @@ QString JobRunner::token_failure_text(const QString &reason)
         .arg(why);
 }
 
-std::optional<JobNotice> JobRunner::check_output(const QString &input, const QString &output,
-                                                 const QString &preset) const
+std::optional<JobNotice> JobRunner::check_output(const CompressionJob &job) const
 {
+    const double kept = kept_share(job.trim, job.known_source ? job.known_source->duration : 0.0);
+    double estimated_bytes = estimate_file(QFileInfo(job.input).size(), job.preset, kept).estimated_mb * 1048576.0;
+    if (std::isfinite(job.fit_under_mb) && job.fit_under_mb > 0.0)
+        estimated_bytes = std::min(estimated_bytes, static_cast<double>(fit_limit_bytes(job.fit_under_mb)));
     // Said before the encode, not as "FFmpeg error (code 1)" after it.
-    const QString problem = output_folder_problem(
-        QFileInfo(output).absolutePath(), estimate_file(QFileInfo(input).size(), preset).estimated_mb * 1048576.0);
+    const QString problem = output_folder_problem(QFileInfo(job.output).absolutePath(), estimated_bytes);
     if (problem.isEmpty())
         return std::nullopt;
     JobNotice refusal;
@@ -100,7 +105,7 @@ std::optional<JobNotice> JobRunner::check_output(const QString &input, const QSt
     refusal.title = tr("Cannot Write the Output");
     refusal.text = problem;
     refusal.actions = QStringList{other_folder_action()};
-    refusal.subject = input;
+    refusal.subject = job.input;
     return refusal;
 }
 

@@ -32,9 +32,11 @@ public:
 
     AppSession *session() const { return session_; }
 
+    struct CompressionJob;
     // Pre-checks: nothing when the job may go ahead, else what the user is told.
-    // The output folder must exist, take writes and have room for the estimate.
-    std::optional<JobNotice> check_output(const QString &input, const QString &output, const QString &preset) const;
+    // The output folder must exist, take writes and have room for the estimate: of the part
+    // `job` keeps, when its source's length is known, and never more than its Fit under limit.
+    std::optional<JobNotice> check_output(const CompressionJob &job) const;
     // FFmpeg is found (its path in `ffmpeg`).
     std::optional<JobNotice> check_ffmpeg(QString *ffmpeg) const;
     // Somewhere to upload to is set.

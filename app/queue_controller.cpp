@@ -325,14 +325,6 @@ void QueueController::_start_compression(int row)
 {
     const QueueItem &item = model_.item(row);
     running_preset_ = runner_->session()->preset_key();
-    // Said before the encode, as for a single video; the queue goes on with the next.
-    if (const std::optional<JobNotice> refusal =
-            runner_->check_output(item.input_path, item.output_path, running_preset_)) {
-        model_.set_failed(row, refusal->text);
-        Q_EMIT log_line(QStringLiteral("❌ %1").arg(refusal->text));
-        QTimer::singleShot(0, this, &QueueController::_pump);
-        return;
-    }
     JobRunner::CompressionJob job;
     job.id = item.id;
     job.input = item.input_path;
@@ -346,6 +338,13 @@ void QueueController::_start_compression(int row)
     if (item.keep.is_set())
         job.trim = item.keep;
     job.known_source = look_ahead_.take(item.id, item.input_path);
+    // Said before the encode, as for a single video; the queue goes on with the next.
+    if (const std::optional<JobNotice> refusal = runner_->check_output(job)) {
+        model_.set_failed(row, refusal->text);
+        Q_EMIT log_line(QStringLiteral("❌ %1").arg(refusal->text));
+        QTimer::singleShot(0, this, &QueueController::_pump);
+        return;
+    }
     job.output_record_path = output_record_path_;
     job.position = row;
     job.count = model_.size();

@@ -302,19 +302,22 @@ void SingleVideoFlow::start_compression()
         return;
     }
     const QString preset = session_->preset_key();
-    if (const std::optional<JobNotice> refusal = runner_->check_output(input_file, output, preset)) {
+    JobRunner::CompressionJob job;
+    job.input = input_file;
+    job.output = output;
+    job.preset = preset;
+    fill_fit_under(job);
+    job.known_source = _known_source();
+    if (const std::optional<JobNotice> refusal = runner_->check_output(job)) {
         Q_EMIT log_line(QStringLiteral("❌ %1").arg(refusal->text));
         if (show_notice(*refusal, true) == JobRunner::other_folder_action() && _choose_output_folder(input_file))
             start_compression();
         return;
     }
-    JobRunner::CompressionJob job;
     if (const std::optional<JobNotice> refusal = runner_->check_ffmpeg(&job.ffmpeg)) {
         show_notice(*refusal, true);
         return;
     }
-    job.input = input_file;
-    fill_fit_under(job);
     // A limit the planner refuses is said before anything starts: the probe runs first.
     if (job.fit_under_mb > 0.0) {
         _look_up();
@@ -337,8 +340,6 @@ void SingleVideoFlow::start_compression()
     compressed_source_ = input_file;
     compressed_file_complete_ = false;
     running_preset_ = preset;
-    job.output = output;
-    job.preset = preset;
     job.known_source = _known_source();
     job.output_record_path = default_output_record_path();
     runner_->start_compression(job);

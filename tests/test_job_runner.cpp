@@ -163,8 +163,13 @@ Run TestJobRunner::run(int count, Scenario scenario)
     QString ffmpeg;
     if (!result.refusal)
         result.refusal = runner.check_ffmpeg(&ffmpeg);
-    if (!result.refusal)
-        result.refusal = runner.check_output(inputs[0], output_of(inputs[0]), session.preset_key());
+    if (!result.refusal) {
+        JobRunner::CompressionJob first;
+        first.input = inputs[0];
+        first.output = output_of(inputs[0]);
+        first.preset = session.preset_key();
+        result.refusal = runner.check_output(first);
+    }
     if (result.refusal)
         return result;
 

@@ -1,3 +1,6 @@
+#include "app/fit_under_row.h"
+#include "app/keep_row.h"
+#include "app/single_video_flow.h"
 #include "app/video_compressor_app.h"
 #include "compression/compression_worker.h"
 #include "support/fake_ffmpeg.h"
@@ -5,6 +8,8 @@
 #include "support/test_env.h"
 #include "support/window_log.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QProcess>
 #include <QStorageInfo>
@@ -37,6 +42,8 @@ private Q_SLOTS:
     void cleanup();
     void unwritable_folder_refused_data();
     void unwritable_folder_refused();
+    void room_for_what_the_encode_keeps_data();
+    void room_for_what_the_encode_keeps();
     void disk_full_during_encode();
 
 private:
@@ -180,6 +187,66 @@ void TestOutputFolder::unwritable_folder_refused()
     QVERIFY(log_messages(window).contains(saved_in));
     QCOMPARE(QFileInfo(output).size(), qint64(10 * 1024));
     QCOMPARE(QDir(card).entryList(QDir::Files | QDir::Hidden), QStringList{"clip.mov"});
+}
+
+void TestOutputFolder::room_for_what_the_encode_keeps_data()
+{
+    QTest::addColumn<double>("keep_to");      // 0: the whole video
+    QTest::addColumn<double>("fit_under_mb"); // 0: off
+    QTest::addColumn<bool>("refused");
+    // About 5 MiB would come out of the whole 60 s, twice that is asked for, and 1 MiB is free.
+    QTest::newRow("the whole video") << 0.0 << 0.0 << true;
+    QTest::newRow("its first 3 s") << 3.0 << 0.0 << false;
+    QTest::newRow("a part too long for the room") << 30.0 << 0.0 << true;
+    QTest::newRow("under 0.2 MB") << 0.0 << 0.2 << false;
+}
+
+void TestOutputFolder::room_for_what_the_encode_keeps()
+{
+    QFETCH(double, keep_to);
+    QFETCH(double, fit_under_mb);
+    QFETCH(bool, refused);
+    const QString card = work_->filePath("card");
+    if (!mount_small_disk(card, "1m"))
+        QSKIP("a disk small enough to fill needs a tmpfs, which only root may mount");
+    const QString input = card + "/clip.mov";
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(50) * 1048576)); // sparse
+    file.close();
+    FakeFfmpegScript script;
+    script.output = "frame=1 time=00:00:03.00 speed=1x\r";
+    script.output_bytes = qint64(10) * 1024;
+    QVERIFY(!write_fake_ffmpeg(work_->path(), script).isEmpty());
+    QVERIFY(!write_fake_ffprobe(work_->path(), "60.000000\n").isEmpty());
+
+    VideoCompressorApp window;
+    window.load_file(input);
+    // The kept part's share needs the video's length, which the load's own probe reads.
+    QTRY_VERIFY_WITH_TIMEOUT(!window.flow()->looking_up(), run_limit_ms);
+    FitUnderRow *row = window.findChild<FitUnderRow *>("fit_under_row");
+    QVERIFY(row);
+    if (keep_to > 0.0)
+        row->keep_row->set_trim(0.0, keep_to);
+    if (fit_under_mb > 0.0) {
+        window.fit_under_check->setChecked(true);
+        window.fit_under_spin->setValue(fit_under_mb);
+    }
+    window.start_compression();
+
+    const auto space_refused = [&] {
+        return !log_messages(window).filter(QRegularExpression(QString::fromUtf8("^❌ Not enough space in "))).isEmpty();
+    };
+    if (refused) {
+        QVERIFY(!watcher_->boxes.isEmpty());
+        QVERIFY2(watcher_->boxes.first().text.startsWith("Not enough space in "),
+                 qPrintable(watcher_->boxes.first().text));
+        QVERIFY(space_refused());
+        return;
+    }
+    // Past the check: whatever comes next is the encode's own outcome.
+    QVERIFY(watcher_->wait_for_boxes(1, run_limit_ms));
+    QVERIFY2(!watcher_->boxes.first().text.startsWith("Not enough space"), qPrintable(watcher_->boxes.first().text));
+    QVERIFY(!space_refused());
 }
 
 void TestOutputFolder::disk_full_during_encode()
