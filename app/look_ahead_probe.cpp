@@ -2,8 +2,6 @@
 
 #include "common/child_process.h"
 
-#include <QFileInfo>
-
 LookAheadProbe::LookAheadProbe(QObject *parent) : QObject(parent)
 {
     timeout_.setSingleShot(true);
@@ -15,27 +13,13 @@ LookAheadProbe::~LookAheadProbe()
     _end_process();
 }
 
-LookAheadProbe::FileStamp LookAheadProbe::_stamp(const QString &path)
-{
-    const QFileInfo info(path);
-    FileStamp stamp;
-    stamp.exists = info.isFile();
-    if (stamp.exists) {
-        stamp.size = info.size();
-        stamp.modified = info.lastModified();
-        // A file put in its place by a rename keeps its own modification time, not this one.
-        stamp.changed = info.metadataChangeTime();
-    }
-    return stamp;
-}
-
 void LookAheadProbe::probe(quint64 id, const QString &path, const QString &ffprobe_path)
 {
     if (id == 0 || (id == id_ && path == path_))
         return;
     reset();
     // Taken first: a change while ffprobe reads the file shows at the hand-over.
-    const FileStamp stamp = _stamp(path);
+    const FileStamp stamp = FileStamp::of(path);
     if (!stamp.exists)
         return;
     id_ = id;
@@ -84,7 +68,7 @@ void LookAheadProbe::_end_process()
 std::optional<SourceInfo> LookAheadProbe::take(quint64 id, const QString &path)
 {
     std::optional<SourceInfo> found;
-    if (id == id_ && path == path_ && !process_ && _stamp(path) == stamp_)
+    if (id == id_ && path == path_ && !process_ && FileStamp::of(path) == stamp_)
         found = found_;
     reset();
     return found;

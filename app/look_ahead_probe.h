@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/file_stamp.h"
 #include "compression/source_info.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -37,18 +37,6 @@ public:
     int timeout_ms = 30 * 1000;
 
 private:
-    struct FileStamp {
-        bool exists = false;
-        qint64 size = 0;
-        QDateTime modified;
-        QDateTime changed;
-        bool operator==(const FileStamp &other) const
-        {
-            return exists == other.exists && size == other.size && modified == other.modified &&
-                   changed == other.changed;
-        }
-    };
-    static FileStamp _stamp(const QString &path);
     void _ended(bool ok);
     void _end_process();
 

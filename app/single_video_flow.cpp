@@ -152,8 +152,7 @@ void SingleVideoFlow::_look_up()
         return;
     // Asked again only when the file has changed: a probe that failed would fail again,
     // and the encode then probes for itself.
-    const QFileInfo info(input_file);
-    if (looked_up_path_ == input_file && info.size() == looked_up_size_ && info.lastModified() == looked_up_modified_)
+    if (looked_up_path_ == input_file && FileStamp::of(input_file) == looked_up_stamp_)
         return;
     for (SourceLookup *old : qAsConst(lookups_))
         old->is_cancelled = true;
@@ -164,8 +163,7 @@ void SingleVideoFlow::_look_up()
     looked_up_.reset();
     lookup_done_ = false;
     auto *lookup = new SourceLookup(input_file);
-    looked_up_size_ = info.size();
-    looked_up_modified_ = info.lastModified();
+    looked_up_stamp_ = lookup->stamp;
     lookups_.append(lookup);
     connect(lookup, &QThread::finished, this, [this, lookup] { _lookup_ended(lookup); });
     lookup->start();
@@ -177,7 +175,7 @@ void SingleVideoFlow::_lookup_ended(SourceLookup *lookup)
     const bool current = !lookup->is_cancelled && lookup->path == looked_up_path_;
     if (current) {
         lookup_done_ = true;
-        if (lookup->found.duration > 0.0 && lookup->still_holds())
+        if (lookup->found.duration > 0.0 && FileStamp::of(lookup->path) == lookup->stamp)
             looked_up_ = lookup->found;
     }
     lookup->deleteLater();
@@ -194,10 +192,7 @@ void SingleVideoFlow::_lookup_ended(SourceLookup *lookup)
 
 std::optional<SourceInfo> SingleVideoFlow::_known_source() const
 {
-    if (!looked_up_ || looked_up_path_ != input_file)
-        return std::nullopt;
-    const QFileInfo info(input_file);
-    if (!info.isFile() || info.size() != looked_up_size_ || info.lastModified() != looked_up_modified_)
+    if (!looked_up_ || looked_up_path_ != input_file || FileStamp::of(input_file) != looked_up_stamp_)
         return std::nullopt;
     return looked_up_;
 }
@@ -326,7 +321,6 @@ void SingleVideoFlow::start_compression()
             Q_EMIT log_line(tr("📊 Reading %1 before the encode…").arg(QFileInfo(input_file).fileName()));
             return;
         }
-        job.known_source = _known_source();
         if (const std::optional<JobNotice> refusal = runner_->check_fit(job)) {
             Q_EMIT log_line(tr("❌ Compression error: %1").arg(refusal->text));
             if (!refusal->informative.isEmpty())
@@ -340,7 +334,6 @@ void SingleVideoFlow::start_compression()
     compressed_source_ = input_file;
     compressed_file_complete_ = false;
     running_preset_ = preset;
-    job.known_source = _known_source();
     job.output_record_path = default_output_record_path();
     runner_->start_compression(job);
 }

@@ -3,9 +3,9 @@
 #include "app/file_estimate.h"
 #include "app/job_runner.h"
 #include "app/window_state.h"
+#include "common/file_stamp.h"
 #include "compression/source_info.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -70,7 +70,7 @@ private:
     // The file label's size line for input_file: the estimate, or the limit while "Fit under" is on
     // (or that the limit cannot be met, once the planner knows the source).
     FileEstimate _show_input_size();
-    // Under Fit under: asks ffprobe about input_file off the GUI thread, once per file.
+    // Asks ffprobe about input_file off the GUI thread, once per file as it is.
     void _look_up();
     void _lookup_ended(SourceLookup *lookup);
     // What the lookup found of input_file, while the file is still the one probed.
@@ -92,8 +92,6 @@ private:
     CompressionPanel *compression_panel_ = nullptr;
     QLabel *file_label_ = nullptr;
 
-    // How long input_file lasts, for the estimate of a part kept; 0 until its probe answers.
-
     // compressed_file holds a complete output: the compression that last wrote it succeeded.
     bool compressed_file_complete_ = false;
     bool upload_unlocked_ = false;
@@ -114,8 +112,7 @@ private:
     QString looked_up_path_; // the input the last lookup was for
     std::optional<SourceInfo> looked_up_;
     bool lookup_done_ = false;
-    qint64 looked_up_size_ = -1; // the file as it was probed
-    QDateTime looked_up_modified_;
+    FileStamp looked_up_stamp_; // the file as it was probed
     // COMPRESS was clicked while the lookup ran: the encode starts when it has answered.
     bool start_pending_ = false;
     // A folder the user chose for one input's output, when its own folder could not take it.

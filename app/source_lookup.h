@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/file_stamp.h"
 #include "compression/source_info.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QThread>
 
@@ -22,13 +22,10 @@ public:
     SourceInfo found;
     std::atomic<bool> is_cancelled{false};
 
-    // The file is still the one probed: same size and modification time.
-    bool still_holds() const;
+    // The file as it was when the probe began, taken first: a change while ffprobe reads it
+    // shows against it.
+    const FileStamp stamp;
 
 protected:
     void run() override;
-
-private:
-    qint64 size_ = -1;
-    QDateTime modified_;
 };
