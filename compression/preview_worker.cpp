@@ -6,6 +6,7 @@
 #include "compression/fit_report.h"
 #include "compression/fit_source.h"
 #include "compression/presets.h"
+#include "compression/side_thread.h"
 #include "compression/source_probe.h"
 #include "compression/tone_map_lut.h"
 #include "compression/tool_run.h"
@@ -131,12 +132,6 @@ QStringList with_sample(QStringList command, const PreviewSample &sample, double
     }
     return command;
 }
-
-// Waits for a helper thread on every way out of the scope.
-struct ThreadJoin {
-    QThread *thread;
-    ~ThreadJoin() { thread->wait(); }
-};
 
 int gop_of(const QStringList &command)
 {
@@ -293,13 +288,11 @@ void PreviewWorker::run()
 
         // The sample's picture and its frames' sizes are listed while it is compared.
         QByteArray listing;
-        const std::unique_ptr<QThread> lister(QThread::create([this, &listing, &sample_path] {
+        SideThread lister([this, &listing, &sample_path] {
             listing = list_packets(ffprobe_path_for(ffmpeg_path), sample_path,
                                    QStringLiteral("stream=width,height,r_frame_rate:packet=size,flags"), QString(),
                                    is_cancelled);
-        }));
-        lister->start();
-        const ThreadJoin join_lister{lister.get()};
+        });
 
         // The sample against the encode's own reference, frame by frame (both thinned alike), and a
         // few frames of both for the dialog, picked by time, so alike on both sides.
@@ -357,7 +350,7 @@ void PreviewWorker::run()
             _fail(tr("Preview error: the sample could not be compared"));
             return;
         }
-        lister->wait();
+        lister.wait();
         if (is_cancelled) {
             _fail(QString());
             return;

@@ -2,6 +2,7 @@
 
 #include "compression/ffmpeg_output.h"
 #include "compression/preview_plan.h"
+#include "compression/side_thread.h"
 #include "compression/source_probe.h"
 #include "compression/tool_run.h"
 
@@ -83,22 +84,15 @@ void QualityWorker::run()
         // Both files' packets at once, each run mostly ffprobe's own start; the result's picture
         // and length come with its listing. Packets only: ffprobe reads the files but decodes nothing.
         QByteArray packets;
-        const std::unique_ptr<QThread> lister(QThread::create([this, &packets, &ffprobe] {
+        SideThread lister([this, &packets, &ffprobe] {
             packets =
                 list_packets(ffprobe, source_path, QStringLiteral("packet=pts_time,flags"), QString(), is_cancelled);
-        }));
-        lister->start();
-        SampleCoding result;
-        try {
-            result = sample_coding_from_probe(
-                list_packets(ffprobe, result_path,
-                             QStringLiteral("stream=width,height,r_frame_rate:format=duration:packet=pts_time,flags"),
-                             QString(), is_cancelled));
-        } catch (...) {
-            lister->wait();
-            throw;
-        }
-        lister->wait();
+        });
+        const SampleCoding result = sample_coding_from_probe(
+            list_packets(ffprobe, result_path,
+                         QStringLiteral("stream=width,height,r_frame_rate:format=duration:packet=pts_time,flags"),
+                         QString(), is_cancelled));
+        lister.wait();
         if (is_cancelled)
             return;
         if (result.width <= 0 || result.height <= 0 || result.duration <= 0.0) {
@@ -137,21 +131,12 @@ void QualityWorker::run()
         }
         std::vector<ToolRun> compared(static_cast<size_t>(runs));
         {
-            // Each helper is waited for on every way out, a throw included.
-            struct Helpers {
-                std::vector<std::unique_ptr<QThread>> threads;
-                ~Helpers()
-                {
-                    for (const auto &thread : threads)
-                        thread->wait();
-                }
-            } helpers;
+            std::vector<std::unique_ptr<SideThread>> helpers;
             for (int i = 1; i < runs; ++i) {
                 ToolRun *slot = &compared[static_cast<size_t>(i)];
                 const QStringList &command = commands.at(i);
-                helpers.threads.emplace_back(
-                    QThread::create([this, slot, &command] { *slot = run_tool(command, is_cancelled); }));
-                helpers.threads.back()->start();
+                helpers.push_back(
+                    std::make_unique<SideThread>([this, slot, &command] { *slot = run_tool(command, is_cancelled); }));
             }
             compared[0] = run_tool(commands.at(0), is_cancelled);
         }
