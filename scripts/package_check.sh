@@ -108,7 +108,8 @@ scripts/with_keyring.sh xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     echo "window $wid mapped: $(xdotool getwindowname "$wid")"
     # The icon from the resource reaches the window manager, and the class matches the entry.
     # A busy machine may map the window a moment before the toolkit has set every property.
-    has_icon() { xprop -id "$wid" _NET_WM_ICON | grep -q "Icon ("; }
+    # Read whole: grep -q would stop at the first line, and under pipefail the broken pipe of xprop fails the test.
+    has_icon() { [[ $(xprop -id "$wid" _NET_WM_ICON) == *"Icon ("* ]]; }
     for _ in $(seq 50); do has_icon && break; sleep 0.2; done
     has_icon || { echo "FAIL: the window has no icon: $(xprop -id "$wid" _NET_WM_ICON)" >&2; exit 1; }
     xprop -id "$wid" WM_CLASS | grep -q "\"$wm_class\"" ||
